@@ -1,0 +1,20 @@
+#include "storage/datafolders.h"
+
+void CreateDataFolders(const DriveMap& drives,
+                       const std::function<bool(const QString&)>& folderFound) {
+    for (const char* folder : DataFolders) {
+        const QString path = QString::fromLatin1(folder);
+        const bool found = folderFound ? folderFound(path) : drives.folderExists(path);
+        if (!found) drives.makeFolder(path);
+    }
+}
+
+ResultsFolders DeriveResultsFolder(const QString& folder) {
+    ResultsFolders result;
+    qsizetype pos = folder.size();
+    while (pos > 0 && folder[pos - 1] != QLatin1Char('\\')) --pos;
+    result.CharPos = static_cast<int>(pos);
+    result.TestFolder = folder.left(pos);
+    result.ResultsFolder = result.TestFolder + QLatin1String("Results\\");
+    return result;
+}

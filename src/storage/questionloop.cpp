@@ -1,0 +1,26 @@
+#include "storage/questionloop.h"
+
+qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
+                          const std::function<void(qsizetype, const TestRecord&)>& store,
+                          qsizetype rowLimit) {
+    qsizetype row = 0;
+    // The end of the file ends the loop like an end record, so a file without one neither
+    // loops nor loses the questions before its end.
+    while (!isEndRecord(last) && last.complete) {
+        last = reader.ReadRecord();
+        store(row, last);
+        row = std::min(row + 1, rowLimit);
+    }
+    if (row > 0) store(row - 1, TestRecord{});
+    return row;
+}
+
+qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
+                          const std::array<StringList*, 4>& lists, qsizetype rowLimit) {
+    return runQuestionLoop(
+        reader, last,
+        [&lists](qsizetype row, const TestRecord& record) {
+            for (int i = 0; i < 4; ++i) lists[i]->setItem(row, record.fields[i]);
+        },
+        rowLimit);
+}

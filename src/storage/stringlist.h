@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// An ordered list of texts used as an array: item i, set item i (appending when i is the
+// count), clear and remove. Reading past the end gives the empty text.
+class StringList {
+public:
+    qsizetype count() const { return items_.size(); }
+    QString item(qsizetype i) const;
+    // Sets item i; i equal to the count appends. A larger i first pads with empty items.
+    void setItem(qsizetype i, const QString& text);
+    void clear() { items_.clear(); }
+    void removeItem(qsizetype i);
+    const QStringList& items() const { return items_; }
+
+private:
+    QStringList items_;
+};

@@ -1,0 +1,12 @@
+#include "storage/testrecord.h"
+
+bool isTestHeader(const TestRecord& record) { return record.fields[0] == QLatin1String("BOT"); }
+
+int endFieldIndex(const TestRecord& record) {
+    for (int i = 0; i < 4; ++i) {
+        if (record.fields[i] == QLatin1String("EOT")) return i;
+    }
+    return -1;
+}
+
+bool isEndRecord(const TestRecord& record) { return endFieldIndex(record) >= 0; }

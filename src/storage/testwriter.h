@@ -1,0 +1,26 @@
+#pragma once
+
+#include "storage/atomicwrite.h"
+#include "storage/drivemap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+struct Question {
+    QString number;
+    QString stationary;
+    QString fluid;
+    QString answer;
+};
+
+// "c:\Test\Tests\NewTest\" + name + ".csv": where every new test is saved.
+QString newTestPath(const QString& cleanedName);
+// The bytes of a test file: the header, one quoted line per question, the trailer, CR LF after
+// each line.
+QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions);
+// Writes the test into the new-tests folder, replacing a file of the same name. On failure
+// nothing is written and the outcome says why.
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
+                           const std::vector<Question>& questions);

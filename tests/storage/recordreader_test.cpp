@@ -1,0 +1,109 @@
+#include "storage/recordreader.h"
+
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Expected {
+    std::array<const char*, 4> fields;
+    bool complete = true;
+};
+
+struct ReaderCase {
+    const char* name;
+    const char* text;
+    std::vector<Expected> records;
+};
+
+class RecordReaderTable : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(RecordReaderTable, ReadsRecords) {
+    const ReaderCase& c = GetParam();
+    RecordReader reader(QString::fromUtf8(c.text));
+    for (size_t r = 0; r < c.records.size(); ++r) {
+        const TestRecord got = reader.ReadRecord();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(got.fields[i].toStdString(), c.records[r].fields[i])
+                << "record " << r << " field " << i;
+        }
+        EXPECT_EQ(got.complete, c.records[r].complete) << "record " << r;
+    }
+    EXPECT_TRUE(reader.atEnd());
+    const TestRecord past = reader.ReadRecord();
+    EXPECT_FALSE(past.complete);
+    EXPECT_TRUE(past.fields[0].isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordReaderTable,
+    ::testing::Values(
+        ReaderCase{"WrittenBySystem",
+                   "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"1\",\"a, b\",\"it's\",\"\"\r\n"
+                   "\"EOT\",,,\r\n",
+                   {{{"BOT", "T", "Question", "Answer"}},
+                    {{"1", "a, b", "it's", ""}},
+                    {{"EOT", "", "", ""}}}},
+        ReaderCase{"LineFeedsOnly", "\"BOT\",\"T\",\"Q\",\"A\"\n\"EOT\",,,\n",
+                   {{{"BOT", "T", "Q", "A"}}, {{"EOT", "", "", ""}}}},
+        ReaderCase{"CarriageReturnsOnly", "\"BOT\",\"T\",\"Q\",\"A\"\r\"EOT\",,,\r",
+                   {{{"BOT", "T", "Q", "A"}}, {{"EOT", "", "", ""}}}},
+        ReaderCase{"UnquotedFieldsLoseSurroundingBlanks", " BOT ,\tname\t, 12 ,x y\r\n",
+                   {{{"BOT", "name", "12", "x y"}}}},
+        ReaderCase{"TextAfterClosingQuoteDropped", "\"a\"junk,\"b\" ,\"c\"\"d\",e\n",
+                   {{{"a", "b", "c", "e"}}}},
+        ReaderCase{"QuotedFieldHoldsLineBreak", "\"a\",\"two\r\nlines\",c,d\r\n",
+                   {{{"a", "two\r\nlines", "c", "d"}}}},
+        ReaderCase{"LineEndsAreSeparators", "a,b\r\nc,d\r\ne,f,g,h,i\r\n",
+                   {{{"a", "b", "c", "d"}}, {{"e", "f", "g", "h"}}, {{"i", "", "", ""}, false}}},
+        ReaderCase{"CutShort", "\"BOT\",\"x\"", {{{"BOT", "x", "", ""}, false}}},
+        ReaderCase{"TrailingCommaBeginsLastField", "a,b,c,", {{{"a", "b", "c", ""}}}},
+        ReaderCase{"UnclosedQuoteRunsToEnd", "a,\"b,c\r\nd", {{{"a", "b,c\r\nd", "", ""}, false}}},
+        ReaderCase{"LastRecordWithoutLineEnd", "a,b,c,d", {{{"a", "b", "c", "d"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordReader, EmptyTextGivesIncompleteEmptyRecord) {
+    RecordReader reader(QString{});
+    const TestRecord r = reader.ReadRecord();
+    EXPECT_FALSE(r.complete);
+    EXPECT_FALSE(isTestHeader(r));
+}
+
+TEST(RecordReader, RecordsKnowTheLinesTheirFieldsStartOn) {
+    RecordReader reader(QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"x\r\ny\",\"z\",\r\nw\r\n"));
+    reader.ReadRecord();
+    const TestRecord r = reader.ReadRecord();
+    EXPECT_EQ(r.lines[0], 2);
+    EXPECT_EQ(r.lines[1], 2);
+    EXPECT_EQ(r.lines[2], 3);
+    EXPECT_EQ(r.lines[3], 3);
+    EXPECT_EQ(reader.ReadRecord().lines[0], 4);
+}
+
+TEST(RecordRules, AcceptAndEndRulesCompareExactly) {
+    auto rec = [](const char* a, const char* b, const char* c, const char* d) {
+        TestRecord r;
+        r.fields = {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c),
+                    QString::fromUtf8(d)};
+        return r;
+    };
+    EXPECT_TRUE(isTestHeader(rec("BOT", "x", "Question", "Answer")));
+    EXPECT_FALSE(isTestHeader(rec("bot", "x", "", "")));
+    EXPECT_FALSE(isTestHeader(rec("Bot", "x", "", "")));
+    EXPECT_FALSE(isTestHeader(rec(" BOT", "x", "", "")));
+    for (int field = 0; field < 4; ++field) {
+        TestRecord r = rec("1", "a", "b", "c");
+        r.fields[field] = QStringLiteral("EOT");
+        EXPECT_TRUE(isEndRecord(r)) << field;
+        EXPECT_EQ(endFieldIndex(r), field);
+        r.fields[field] = QStringLiteral("eot");
+        EXPECT_FALSE(isEndRecord(r)) << field;
+        r.fields[field] = QStringLiteral("Eot");
+        EXPECT_FALSE(isEndRecord(r)) << field;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+TempTree::TempTree() : drives_(DriveMap::withHome(QString())) {
+    if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary folder");
+    drives_ = DriveMap::withHome(dir_.path());
+}
+
+QString TempTree::real(const QString& pathText) const {
+    const auto native = drives_.nativePath(pathText);
+    if (!native) throw std::runtime_error("path text names no drive");
+    return *native;
+}
+
+void TempTree::put(const QString& pathText, const QByteArray& bytes) const {
+    const QString path = real(pathText);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write fixture file");
+    }
+}
+
+QByteArray TempTree::get(const QString& pathText) const {
+    QFile f(real(pathText));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+bool TempTree::exists(const QString& pathText) const { return QFileInfo::exists(real(pathText)); }
+
+void TempTree::makeFolders(const QString& pathText) const { QDir().mkpath(real(pathText)); }

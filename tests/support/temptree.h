@@ -1,0 +1,29 @@
+#pragma once
+
+#include "storage/drivemap.h"
+#include "support/printers.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh folder that stands for drive c:, so no test touches the real home folder.
+class TempTree {
+public:
+    TempTree();
+
+    const DriveMap& drives() const { return drives_; }
+    DriveMap& drives() { return drives_; }
+    // Real path of a path text such as "c:\Test\Tests\x.csv".
+    QString real(const QString& pathText) const;
+    // Writes bytes to the file at a path text, making its folders.
+    void put(const QString& pathText, const QByteArray& bytes) const;
+    QByteArray get(const QString& pathText) const;
+    bool exists(const QString& pathText) const;
+    void makeFolders(const QString& pathText) const;
+    QString root() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    DriveMap drives_;
+};
