@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+
+// The colours the windows use: green and black, and the system's button-face,
+// window-background and window-text colours as the palette gives them.
+namespace Colours {
+QColor green();
+QColor black();
+QColor buttonFace();
+QColor windowBackground();
+QColor windowText();
+}  // namespace Colours

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/control.h"
+
+#include <functional>
+
+class QPushButton;
+
+// A command button. A click, Space or Enter on it, or Value set to true, runs Click.
+class CommandButton : public Control {
+public:
+    std::function<void()> Click;
+
+    CommandButton();
+    QString caption() const;
+    void setCaption(const QString& text) override;
+    // Value := true: runs Click at once, nested in the caller.
+    void setValue(bool pressed);
+    // An automatic press: Click runs after the current handler has ended, and only if the
+    // button is then still enabled and visible.
+    void pressLater();
+
+private:
+    void paintColours() override;
+    QPushButton* button() const;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/fonts.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// Settings of a control's look that the layouts give.
+enum Look : unsigned {
+    Plain = 0,
+    Centred = 1u << 0,
+    RightAligned = 1u << 1,
+    Border = 1u << 2,
+    Transparent = 1u << 3,
+    MultiLine = 1u << 4,
+    ButtonFaceBack = 1u << 5,
+};
+
+// What every control has: Visible, Enabled, colours, font, focus and tab stop. Visible and
+// Enabled are the control's own settings, whatever its window or frame is set to.
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget* widget() const { return w_; }
+
+    bool visible() const;
+    void setVisible(bool on);
+    bool enabled() const;
+    void setEnabled(bool on);
+    QColor backColor() const { return back_; }
+    virtual void setBackColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
+    virtual void setForeColor(const QColor& c);
+    double fontSize() const;
+    void setFontSize(double points);
+    void setFontBold(bool on);
+    void setFontName(const QString& name);
+    void setFocus();
+    bool hasFocus() const;
+    bool tabStop() const;
+    void setTabStop(bool on);
+
+    // Used by the layouts once, when a window is built.
+    virtual void setCaption(const QString&) {}
+    virtual void applyLook(unsigned look);
+
+protected:
+    explicit Control(QWidget* w, QColor back);
+    virtual void paintColours();
+
+    QPointer<QWidget> w_;
+    QColor back_;
+    QColor fore_;
+};

@@ -1,0 +1,12 @@
+#include "shell/event.h"
+
+#include "shell/programend.h"
+
+void runEvent(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const ProgramEnded&) {
+        // The program was ended inside the handler; the steps after it have not run.
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/control.h"
+#include "storage/drivemap.h"
+
+#include <functional>
+
+class QListWidget;
+
+// A file list: the names of the files in Path that match Pattern, without regard to letter
+// case, hidden files included. A click on a name, or Enter on the selected one, sets FileName
+// and runs Click.
+class FileList : public Control {
+public:
+    std::function<void()> Click;
+
+    explicit FileList(const DriveMap& drives);
+    QString path() const { return path_; }
+    [[nodiscard]] bool setPath(const QString& text);
+    QString pattern() const { return pattern_; }
+    void setPattern(const QString& pattern);
+    QString fileName() const { return fileName_; }
+    QStringList names() const;
+    // Lists the folder again, as it now is.
+    void refresh();
+    // What a user's click on the name does; false when no such name is listed.
+    bool clickName(const QString& name);
+
+private:
+    QListWidget* list() const;
+    const DriveMap& drives_;
+    QString path_;
+    QString pattern_ = QStringLiteral("*.*");
+    QString fileName_;
+};

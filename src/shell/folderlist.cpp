@@ -1,0 +1,72 @@
+#include "shell/folderlist.h"
+
+#include "shell/colours.h"
+#include "shell/event.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QStyle>
+
+FolderList::FolderList(DriveMap& drives)
+    : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
+    w_->setAccessibleName(QStringLiteral("Folders"));
+    QObject::connect(list(), &QListWidget::itemActivated, list(), [this](QListWidgetItem* item) {
+        const QString target = item->data(Qt::UserRole).toString();
+        runEvent([this, target] {
+            if (!setPath(target)) relist();
+        });
+    });
+}
+
+QListWidget* FolderList::list() const { return static_cast<QListWidget*>(w_.data()); }
+
+bool FolderList::setPath(const QString& text) {
+    const QString norm = drives_.normalised(text);
+    if (norm.isEmpty() || !drives_.folderExists(norm)) return false;
+    if (norm == path_) return true;
+    path_ = norm;
+    relist();
+    if (Change) Change();
+    return true;
+}
+
+QStringList FolderList::entries() const {
+    QStringList out;
+    for (int i = 0; w_ && i < list()->count(); ++i) {
+        out << list()->item(i)->data(Qt::UserRole).toString();
+    }
+    return out;
+}
+
+void FolderList::relist() {
+    if (!w_) return;
+    list()->clear();
+    const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    const QString drive = DriveMap::driveOf(path_);
+    QStringList parts = path_.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    QString at = drive + QLatin1Char('\\');
+    auto add = [&](const QString& shown, const QString& target, int depth, const QIcon& icon) {
+        auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + shown);
+        item->setData(Qt::UserRole, target);
+        list()->addItem(item);
+        return item;
+    };
+    QListWidgetItem* current = add(at, at, 0, open);
+    int depth = 1;
+    for (const QString& part : parts) {
+        at = (at.endsWith(QLatin1Char('\\')) ? at : at + QLatin1Char('\\')) + part;
+        current = add(part, at, depth++, open);
+    }
+    if (const auto native = drives_.nativePath(path_)) {
+        const QStringList subs = QDir(*native).entryList(
+            QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
+        for (const QString& sub : subs) {
+            // A name with a backslash cannot be written as a path text.
+            if (!sub.contains(QLatin1Char('\\'))) add(sub, base + sub, depth, closed);
+        }
+    }
+    list()->setCurrentItem(current);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+
+// A font as the layouts give it. An empty name means the window's own font.
+struct FontSpec {
+    const char* name = nullptr;
+    double points = 0;
+    bool bold = false;
+    bool underline = false;
+};
+
+inline FontSpec comic(double points, bool bold = true, bool underline = false) {
+    return {"Comic Sans MS", points, bold, underline};
+}
+inline FontSpec msSans(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+
+QFont makeFont(const FontSpec& spec, const QFont& base);
+// Where a layout's font is missing, Comic Neue stands in for Comic Sans MS and the system's
+// sans-serif font for MS Sans Serif. Called once at start.
+void installFontSubstitutes();

@@ -1,0 +1,53 @@
+#include "shell/formwindow.h"
+
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
+                       TitleButtons buttons, const FontSpec& windowFont)
+    : QMainWindow(nullptr), client_(new QWidget) {
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons == TitleButtons::Close) flags |= Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimizeAndClose) {
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    }
+    setWindowFlags(flags);
+    if (windowFont.name) setFont(makeFont(windowFont, font()));
+    client_->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QMenu* FormWindow::addMenu(const QString& caption) { return menuBar()->addMenu(caption); }
+
+void FormWindow::setShown(bool on) {
+    if (!on) {
+        hide();
+        return;
+    }
+    if (!placed_) {
+        adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        placed_ = true;
+    }
+    if (isHidden()) show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (CloseRequest && !CloseRequest()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/fonts.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+// Which buttons a window's title bar has. Every window has a fixed single border.
+enum class TitleButtons { None, Close, MinimizeAndClose };
+
+// A window of the program: a client area of a fixed size in twips (below the menu bar, if the
+// window has menus), centred on the screen when first shown.
+class FormWindow : public QMainWindow {
+public:
+    // Runs when the window system asks to close the window: the close button, or a logout.
+    // Returns whether the window may close.
+    std::function<bool()> CloseRequest;
+
+    FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
+               TitleButtons buttons, const FontSpec& windowFont = {});
+
+    QWidget* client() const { return client_; }
+    QMenu* addMenu(const QString& caption);
+
+    bool isShown() const { return !isHidden(); }
+    // Visible := true shows the window (centred the first time) and brings it to the front.
+    void setShown(bool on);
+    void setEnabledWindow(bool on) { setEnabled(on); }
+    void minimize() { showMinimized(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* client_;
+    bool placed_ = false;
+};

@@ -1,0 +1,48 @@
+#include "shell/label.h"
+
+#include "shell/colours.h"
+
+#include <QLabel>
+
+Label::Label() : Control(new QLabel, Colours::buttonFace()) {
+    label()->setTextFormat(Qt::PlainText);
+    label()->setWordWrap(true);
+    label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    paintColours();
+}
+
+QLabel* Label::label() const { return static_cast<QLabel*>(w_.data()); }
+
+QString Label::caption() const { return w_ ? label()->text() : QString(); }
+
+void Label::setCaption(const QString& text) {
+    if (!w_) return;
+    label()->setText(text);
+    if (w_->accessibleName().isEmpty() || w_->property("nameFromCaption").toBool()) {
+        w_->setAccessibleName(text);
+        w_->setProperty("nameFromCaption", true);
+    }
+}
+
+void Label::applyLook(unsigned look) {
+    if (!w_) return;
+    Qt::Alignment h = Qt::AlignLeft;
+    if (look & Centred) h = Qt::AlignHCenter;
+    if (look & RightAligned) h = Qt::AlignRight;
+    label()->setAlignment(h | Qt::AlignTop);
+    if (look & Border) {
+        label()->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label()->setAlignment(h | Qt::AlignVCenter);
+    }
+    transparent_ = look & Transparent;
+    paintColours();
+}
+
+void Label::paintColours() {
+    if (!w_) return;
+    QPalette p = w_->palette();
+    p.setColor(QPalette::Window, back_);
+    p.setColor(QPalette::WindowText, fore_);
+    w_->setPalette(p);
+    w_->setAutoFillBackground(!transparent_);
+}

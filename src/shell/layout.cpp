@@ -1,0 +1,18 @@
+#include "shell/layout.h"
+
+#include "shell/frame.h"
+#include "shell/twips.h"
+
+void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows) {
+    for (const LayoutRow& row : rows) {
+        QWidget* w = row.control->widget();
+        QWidget* parent = row.frame ? row.frame->widget() : client;
+        w->setParent(parent);
+        w->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
+        w->setFont(makeFont(row.font, parent->font()));
+        row.control->applyLook(row.look);
+        if (row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.caption) row.control->setCaption(QString::fromUtf8(row.caption));
+        w->show();
+    }
+}

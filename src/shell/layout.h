@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/control.h"
+#include "shell/fonts.h"
+
+#include <initializer_list>
+
+class Frame;
+
+// One row of a window's layout table: the control, the frame holding it (none: the client
+// area), its place and size in twips, its caption, font and look, and the name a screen
+// reader gives it when that is not its caption.
+struct LayoutRow {
+    Control* control;
+    Frame* frame;
+    int left, top, width, height;
+    const char* caption;
+    FontSpec font;
+    unsigned look;
+    const char* accessibleName = nullptr;
+};
+
+// Puts every control of the table into the window's client area or its frame, at its place.
+void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows);

@@ -1,0 +1,56 @@
+#include "shell/listbox.h"
+
+#include "shell/colours.h"
+
+#include <QListWidget>
+
+ListBox::ListBox() : Control(new QListWidget, Colours::windowBackground()) {
+    list()->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QListWidget* ListBox::list() const { return static_cast<QListWidget*>(w_.data()); }
+
+void ListBox::setItem(qsizetype i, const QString& text) {
+    items_.setItem(i, text);
+    if (!w_) return;
+    while (list()->count() < items_.count()) list()->addItem(QString());
+    list()->item(static_cast<int>(i))->setText(text);
+}
+
+void ListBox::clear() {
+    items_.clear();
+    if (w_) list()->clear();
+}
+
+void ListBox::removeItem(qsizetype i) {
+    if (i < 0 || i >= items_.count()) return;
+    items_.removeItem(i);
+    if (w_) delete list()->takeItem(static_cast<int>(i));
+}
+
+qsizetype ListBox::listIndex() const {
+    if (!w_) return -1;
+    const auto selected = list()->selectedItems();
+    return selected.isEmpty() ? -1 : list()->row(selected.first());
+}
+
+void ListBox::setListIndex(qsizetype i) {
+    if (!w_) return;
+    if (i < 0 || i >= items_.count()) {
+        list()->clearSelection();
+        list()->setCurrentRow(-1);
+        return;
+    }
+    list()->setCurrentRow(static_cast<int>(i));
+    list()->scrollToItem(list()->item(static_cast<int>(i)), QAbstractItemView::PositionAtTop);
+}
+
+QString ListBox::text() const {
+    const qsizetype i = listIndex();
+    return i < 0 ? QString() : items_.item(i);
+}
+
+void ListBox::setText(const QString& text) {
+    const qsizetype i = items_.items().indexOf(text);
+    if (i >= 0) setListIndex(i);
+}

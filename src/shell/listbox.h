@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/control.h"
+#include "storage/stringlist.h"
+
+class QListWidget;
+
+// A visible list box over a StringList: item i, set item i (appending at the count), clear,
+// remove, and the selection as ListIndex and Text ("" and -1 when nothing is selected).
+class ListBox : public Control {
+public:
+    ListBox();
+
+    qsizetype count() const { return items_.count(); }
+    QString item(qsizetype i) const { return items_.item(i); }
+    void setItem(qsizetype i, const QString& text);
+    void clear();
+    void removeItem(qsizetype i);
+    const StringList& items() const { return items_; }
+
+    qsizetype listIndex() const;
+    void setListIndex(qsizetype i);
+    QString text() const;
+    // Selects the first item with that text; nothing when there is none.
+    void setText(const QString& text);
+
+private:
+    QListWidget* list() const;
+    StringList items_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+// A menu item; choosing it runs Click.
+class MenuItem {
+public:
+    std::function<void()> Click;
+
+    MenuItem() = default;
+    // Adds the item to a menu; an ampersand in the caption marks its access key.
+    void addTo(QMenu* menu, const QString& caption);
+    QAction* action() const { return action_; }
+
+private:
+    QPointer<QAction> action_;
+};

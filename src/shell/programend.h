@@ -1,0 +1,19 @@
+#pragma once
+
+// Ending the program at once: no message, no window's closing steps. The handler that asks
+// for it runs no further step.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    [[noreturn]] virtual void endNow() = 0;
+};
+
+// Thrown by an ending that cannot end the process (as in tests): it unwinds the handlers up to
+// the event that started them, where runEvent stops it.
+struct ProgramEnded {};
+
+// Ends the process itself.
+class ImmediateProgramEnd : public ProgramEnd {
+public:
+    [[noreturn]] void endNow() override;
+};

@@ -1,0 +1,132 @@
+#include "shell/textbox.h"
+
+#include "shell/colours.h"
+#include "shell/event.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace {
+
+int keyAsciiOf(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    const QString t = e->text();
+    return t.isEmpty() ? 0 : t.at(0).unicode();
+}
+
+class LineWidget : public QLineEdit {
+public:
+    explicit LineWidget(TextBox* owner) : owner_(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (const int k = keyAsciiOf(e)) runEvent([&] { owner_->userKey(k); });
+        QLineEdit::keyPressEvent(e);
+    }
+
+private:
+    TextBox* owner_;
+};
+
+class AreaWidget : public QTextEdit {
+public:
+    explicit AreaWidget(TextBox* owner) : owner_(owner) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (const int k = keyAsciiOf(e)) runEvent([&] { owner_->userKey(k); });
+        QTextEdit::keyPressEvent(e);
+    }
+
+private:
+    TextBox* owner_;
+};
+
+QWidget* makeWidget(TextBox* owner, bool multiLine) {
+    if (multiLine) {
+        auto* a = new AreaWidget(owner);
+        a->setAcceptRichText(false);
+        a->setTabChangesFocus(true);
+        a->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return a;
+    }
+    return new LineWidget(owner);
+}
+
+}  // namespace
+
+TextBox::TextBox(bool multiLine)
+    : Control(makeWidget(this, multiLine), Colours::windowBackground()) {
+    if (multiLine) {
+        area_ = static_cast<QTextEdit*>(w_.data());
+        QObject::connect(area_, &QTextEdit::textChanged, area_, [this] {
+            if (area_->toPlainText() != last_) runEvent([this] { userChanged(); });
+        });
+    } else {
+        line_ = static_cast<QLineEdit*>(w_.data());
+        QObject::connect(line_, &QLineEdit::textChanged, line_,
+                         [this](const QString&) { runEvent([this] { userChanged(); }); });
+    }
+    paintColours();
+}
+
+QString TextBox::text() const { return last_; }
+
+void TextBox::setText(const QString& text) {
+    if (!w_ || text == last_) return;
+    {
+        const QSignalBlocker block(w_);
+        if (line_) {
+            line_->setText(text);
+        } else {
+            area_->setPlainText(text);
+            area_->setAlignment(area_->property("centred").toBool() ? Qt::AlignHCenter
+                                                                     : Qt::AlignLeft);
+        }
+    }
+    last_ = text;
+    if (Change) Change();
+}
+
+void TextBox::userChanged() {
+    last_ = line_ ? line_->text() : area_->toPlainText();
+    if (Change) Change();
+}
+
+void TextBox::userKey(int keyAscii) {
+    if (KeyPress) KeyPress(keyAscii);
+}
+
+bool TextBox::locked() const { return line_ ? line_->isReadOnly() : area_->isReadOnly(); }
+
+void TextBox::setLocked(bool on) {
+    if (line_) {
+        line_->setReadOnly(on);
+    } else {
+        area_->setReadOnly(on);
+    }
+}
+
+void TextBox::applyLook(unsigned look) {
+    if (look & ButtonFaceBack) back_ = Colours::buttonFace();
+    if (line_) {
+        line_->setAlignment(look & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    } else {
+        area_->setProperty("centred", bool(look & Centred));
+        area_->setAlignment(look & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+    paintColours();
+}
+
+void TextBox::paintColours() {
+    if (!w_) return;
+    QPalette p = w_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, back_);
+        p.setColor(group, QPalette::Text, fore_);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Base, back_);
+    w_->setPalette(p);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTimer>
+
+#include <functional>
+
+// A timer: while Enabled, runs Timer every Interval milliseconds, between other handlers.
+class Timer {
+public:
+    std::function<void()> Tick;
+
+    explicit Timer(int intervalMs);
+    bool enabled() const { return timer_.isActive(); }
+    void setEnabled(bool on);
+    int interval() const { return timer_.interval(); }
+    void setInterval(int ms) { timer_.setInterval(ms); }
+
+private:
+    QTimer timer_;
+};

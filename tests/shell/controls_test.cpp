@@ -1,0 +1,161 @@
+#include "shell/checkbox.h"
+#include "shell/commandbutton.h"
+#include "shell/frame.h"
+#include "shell/label.h"
+#include "shell/layout.h"
+#include "shell/optionbutton.h"
+#include "shell/textbox.h"
+#include "support/printers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextBox, DifferentTextRunsChangeNestedAndSameTextRunsNothing) {
+    TextBox box;
+    std::vector<QString> seen;
+    box.Change = [&] { seen.push_back(box.text()); };
+    box.setText("a");
+    box.setText("a");
+    box.setText("");
+    EXPECT_EQ(seen, (std::vector<QString>{"a", ""}));
+}
+
+TEST(TextBox, TypingRunsKeyPressBeforeTheKeyReachesTheBoxAndThenChange) {
+    QWidget window;
+    TextBox box;
+    box.widget()->setParent(&window);
+    std::vector<std::pair<int, QString>> keys;
+    int changes = 0;
+    box.KeyPress = [&](int k) { keys.emplace_back(k, box.text()); };
+    box.Change = [&] { ++changes; };
+    QTest::keyClicks(box.widget(), "ab");
+    QTest::keyClick(box.widget(), Qt::Key_Return);
+    EXPECT_EQ(box.text(), QStringLiteral("ab"));
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0], std::make_pair(int('a'), QString()));
+    EXPECT_EQ(keys[2], std::make_pair(13, QStringLiteral("ab")));
+}
+
+TEST(TextBox, MultiLineBoxShowsMarkupAsPlainText) {
+    TextBox box(true);
+    box.setText("<b>x</b> <img src=y>");
+    EXPECT_EQ(static_cast<QTextEdit*>(box.widget())->toPlainText(), QStringLiteral("<b>x</b> <img src=y>"));
+}
+
+TEST(Label, CaptionIsPlainText) {
+    Label label;
+    label.setCaption("<b>x</b>");
+    auto* q = static_cast<QLabel*>(label.widget());
+    EXPECT_EQ(q->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label.caption(), QStringLiteral("<b>x</b>"));
+}
+
+TEST(Colours, RecordedColourSetBackGivesTheSameColour) {
+    Label label;
+    TextBox box;
+    CommandButton button;
+    for (Control* c : std::initializer_list<Control*>{&label, &box, &button}) {
+        const QColor before = c->backColor();
+        c->setBackColor(QColor(0, 255, 0));
+        EXPECT_EQ(c->backColor(), QColor(0, 255, 0));
+        c->setBackColor(before);
+        EXPECT_EQ(c->backColor(), before);
+    }
+}
+
+TEST(CommandButton, ValueTrueRunsClickAndFalseNothing) {
+    CommandButton b;
+    int clicks = 0;
+    b.Click = [&] { ++clicks; };
+    b.setValue(true);
+    b.setValue(false);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(CommandButton, AutomaticPressRunsAfterTheHandlerAndNotWhenDisabled) {
+    QWidget window;
+    CommandButton b;
+    b.widget()->setParent(&window);
+    int clicks = 0;
+    b.Click = [&] { ++clicks; };
+    b.pressLater();
+    EXPECT_EQ(clicks, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    b.pressLater();
+    b.setEnabled(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+}
+
+class Options : public ::testing::Test {
+protected:
+    void SetUp() override {
+        applyLayout(&window, {{&frame, nullptr, 0, 0, 3000, 3000, nullptr, {}, Plain},
+                              {&a, &frame, 100, 100, 1000, 300, "a", {}, Plain},
+                              {&b, &frame, 100, 500, 1000, 300, "b", {}, Plain}});
+        a.setGroup({&a, &b});
+        b.setGroup({&a, &b});
+        a.Click = [&] { clicks.push_back("a"); };
+        b.Click = [&] { clicks.push_back("b"); };
+        window.show();
+    }
+    QWidget window;
+    Frame frame;
+    OptionButton a, b;
+    std::vector<QString> clicks;
+};
+
+TEST_F(Options, ValueTrueSelectsClearsOthersAndClicksOnce) {
+    a.setValue(true);
+    b.setValue(true);
+    b.setValue(true);
+    EXPECT_FALSE(a.value());
+    EXPECT_TRUE(b.value());
+    b.setValue(false);
+    EXPECT_FALSE(b.value());
+    EXPECT_FALSE(a.value());  // all may be cleared
+    EXPECT_EQ(clicks, (std::vector<QString>{"a", "b"}));
+}
+
+TEST_F(Options, UserClickGoesThroughTheSameRuleAndNeverClears) {
+    QTest::mouseClick(a.widget(), Qt::LeftButton, {}, QPoint(8, a.widget()->height() / 2));
+    QTest::mouseClick(a.widget(), Qt::LeftButton, {}, QPoint(8, a.widget()->height() / 2));
+    EXPECT_TRUE(a.value());
+    QTest::keyClick(b.widget(), Qt::Key_Space);
+    EXPECT_TRUE(b.value());
+    EXPECT_FALSE(a.value());
+    EXPECT_EQ(clicks, (std::vector<QString>{"a", "b"}));
+}
+
+TEST_F(Options, DisabledFrameBlocksInputButKeepsOwnEnabled) {
+    frame.setEnabled(false);
+    QTest::mouseClick(a.widget(), Qt::LeftButton, {}, QPoint(8, a.widget()->height() / 2));
+    EXPECT_FALSE(a.value());
+    EXPECT_TRUE(a.enabled());
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(Options, EnterArrivesAsKeyPress13) {
+    int key = 0;
+    a.KeyPress = [&](int k) { key = k; };
+    QTest::keyClick(a.widget(), Qt::Key_Return);
+    EXPECT_EQ(key, 13);
+}
+
+TEST(CheckBox, ValueIsZeroOrOne) {
+    CheckBox c;
+    c.setValue(1);
+    EXPECT_EQ(c.value(), 1);
+    c.setValue(0);
+    EXPECT_EQ(c.value(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "shell/drivelist.h"
+#include "shell/filelist.h"
+#include "shell/folderlist.h"
+#include "shell/listbox.h"
+#include "support/temptree.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Lists : public ::testing::Test {
+protected:
+    Lists()
+        : other(),
+          drives({{"c:", tree.root(), true, "home"}, {"d:", other.path(), true, "d"},
+                  {"e:", "/nonexistent", false, "e"}}) {}
+    TempTree tree;
+    QTemporaryDir other;
+    DriveMap drives;
+};
+
+TEST_F(Lists, FolderListSetsRunChangeOnlyWhenThePathChanges) {
+    QDir(tree.root()).mkpath("Test/Tests/Sub");
+    FolderList dir(drives);
+    int changes = 0;
+    dir.Change = [&] { ++changes; };
+    EXPECT_TRUE(dir.setPath("c:\\Test\\Tests"));
+    EXPECT_TRUE(dir.setPath("c:\\Test\\Tests\\"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dir.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(dir.entries(), (QStringList{"c:\\", "c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Tests\\Sub"}));
+}
+
+TEST_F(Lists, FolderListSetFailsForMissingFolderAndUnreadyDrive) {
+    FolderList dir(drives);
+    ASSERT_TRUE(dir.setPath("c:\\"));
+    EXPECT_FALSE(dir.setPath("c:\\Missing"));
+    EXPECT_FALSE(dir.setPath("e:\\"));
+    EXPECT_FALSE(dir.setPath("e:"));
+    EXPECT_EQ(dir.path(), QStringLiteral("c:\\"));
+}
+
+TEST_F(Lists, BareDriveGoesToItsCurrentFolder) {
+    QDir(other.path()).mkpath("work");
+    drives.setCurrentFolder("d:", "d:\\work");
+    FolderList dir(drives);
+    ASSERT_TRUE(dir.setPath("d:"));
+    EXPECT_EQ(dir.path(), QStringLiteral("d:\\work"));
+}
+
+TEST_F(Lists, DoubleClickOnAnEntryMakesItThePath) {
+    QDir(tree.root()).mkpath("Test");
+    FolderList dir(drives);
+    ASSERT_TRUE(dir.setPath("c:\\"));
+    QString seen;
+    dir.Change = [&] { seen = dir.path(); };
+    auto* list = static_cast<QListWidget*>(dir.widget());
+    emit list->itemActivated(list->item(1));
+    EXPECT_EQ(seen, QStringLiteral("c:\\Test"));
+}
+
+TEST_F(Lists, DriveListChangesOnlyForAnotherKnownDrive) {
+    DriveList drive(drives);
+    int changes = 0;
+    drive.Change = [&] { ++changes; };
+    EXPECT_EQ(drive.drive(), QStringLiteral("c:"));
+    EXPECT_TRUE(drive.setDrive("c:"));
+    EXPECT_TRUE(drive.setDrive("D:"));
+    EXPECT_TRUE(drive.setDrive("e:"));
+    EXPECT_FALSE(drive.setDrive("q:"));
+    EXPECT_EQ(drive.drive(), QStringLiteral("e:"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Lists, FileListMatchesPatternWithoutRegardToCaseHiddenIncluded) {
+    for (const char* name : {"a.csv", "B.CSV", ".hidden.csv", "c.txt", "dcsv"}) {
+        tree.put(QStringLiteral("c:\\T\\") + name, "x");
+    }
+    QDir(tree.real("c:\\T")).mkpath("folder.csv");
+    FileList files(drives);
+    files.setPattern("*.csv");
+    ASSERT_TRUE(files.setPath("c:\\T\\"));
+    EXPECT_EQ(files.path(), QStringLiteral("c:\\T"));
+    EXPECT_EQ(files.names(), (QStringList{".hidden.csv", "a.csv", "B.CSV"}));
+    QString clicked;
+    files.Click = [&] { clicked = files.fileName(); };
+    EXPECT_TRUE(files.clickName("B.CSV"));
+    EXPECT_EQ(clicked, QStringLiteral("B.CSV"));
+    EXPECT_FALSE(files.setPath("c:\\Nowhere"));
+}
+
+TEST(ListBox, SetItemAppendsAtCountAndTextSelects) {
+    ListBox list;
+    list.setItem(0, "one");
+    list.setItem(1, "two");
+    list.setItem(0, "uno");
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.text(), QString());
+    list.setText("two");
+    EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(list.text(), QStringLiteral("two"));
+    list.removeItem(0);
+    EXPECT_EQ(list.item(0), QStringLiteral("two"));
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+}
+
+}  // namespace
