@@ -1,0 +1,28 @@
+#include "shell/about.h"
+
+#include "shell/colours.h"
+#include "shell/layout.h"
+
+About::About()
+    : form_(std::make_unique<FormWindow>(QStringLiteral("About the Author"), 6000, 3360,
+                                         TitleButtons::Close)) {
+    const FontSpec text = comic(12, false);
+    const FontSpec underlined = comic(12, false, true);
+    const unsigned label = Centred | Transparent;
+    applyLayout(form_->client(), {
+        // control     frame    left  top   width height caption                          font        look
+        {&Author,      nullptr, 960,  120,  3735, 375,  "Author:  The Velmora developers", underlined, label},
+        {&Label1,      nullptr, 360,  720,  5055, 735,  "Welcome to this program!  If you find it useful please consider a donation.", text, label},
+        {&Email,       nullptr, 840,  1680, 735,  375,  "Email:",                         text,       label},
+        {&Text1,       nullptr, 1800, 1680, 3975, 375,  "velmora@example.org",            text,       Centred, "Email address"},
+        {&SubjectLine, nullptr, 840,  2040, 2775, 375,  "In the subject line put:",       text,       label},
+        {&Text2,       nullptr, 3600, 2040, 1575, 375,  "Donation",                       text,       Centred, "Subject line"},
+        {&Address,     nullptr, 120,  2400, 5535, 375,  "From that email I will respond with an address.", text, label},
+        {&Thanks,      nullptr, 120,  2760, 5535, 375,  "Thanks in advance for any support offered!", text, label},
+    });
+    for (Label* l : {&Author, &Label1, &Email, &SubjectLine, &Address, &Thanks}) {
+        l->setForeColor(Colours::black());
+    }
+    Text1.setLocked(true);
+    Text2.setLocked(true);
+}
