@@ -1,10 +1,19 @@
-#include "storage/datafolders.h"
-#include "storage/drivemap.h"
+#include "app/program.h"
+#include "shell/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    CreateDataFolders(DriveMap::forThisSystem());
-    return 0;
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    installFontSubstitutes();
+
+    DriveMap drives = DriveMap::forThisSystem();
+    SystemClock clock;
+    SystemRandom random;
+    ImmediateProgramEnd end;
+    Program program(drives, clock, random, end);
+    program.start();
+    return QApplication::exec();
 }

@@ -1,0 +1,11 @@
+#include "shell/displaysize.h"
+
+#include "shell/textbox.h"
+
+void growFont(TextBox& box) {
+    if (box.fontSize() < 50) box.setFontSize(box.fontSize() + 2);
+}
+
+void shrinkFont(TextBox& box) {
+    if (box.fontSize() > 7) box.setFontSize(box.fontSize() - 2);
+}

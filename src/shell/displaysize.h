@@ -1,0 +1,8 @@
+#pragma once
+
+class TextBox;
+
+// The display-size buttons: "+" grows a box's font by 2 points while it is below 50, "-"
+// shrinks it by 2 while it is above 7, each box judged by its own size as read back.
+void growFont(TextBox& box);
+void shrinkFont(TextBox& box);

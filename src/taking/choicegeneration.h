@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/randomsource.h"
+#include "storage/stringlist.h"
+
+#include <array>
+
+// Builds the four choices of every question from first to last: its own answer in the list
+// drawn for it (one draw), then, list by list in ascending order, a drawn answer of the test
+// that is non-empty and unlike every choice already placed for that question (drawing again
+// until one fits). The answers must give every question three such texts, or this never ends.
+void generateSelections(const StringList& answers, qsizetype first, qsizetype last,
+                        const std::array<StringList*, 4>& lists, RandomSource& generator);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/drivelist.h"
+#include "shell/filelist.h"
+#include "shell/folderlist.h"
+#include "shell/formwindow.h"
+#include "shell/label.h"
+
+#include <functional>
+#include <memory>
+
+// The test file chooser: a drive, a folder and a "*.csv" file list. A click on a file peeks at
+// its first record, hides the chooser when the file is a test, and in every case hands the
+// pick to the main window's loader, which reads Dir1's Path and File1's FileName.
+class LoadTestFile {
+public:
+    LoadTestFile(DriveMap& drives, std::function<void()> loader);
+    FormWindow& form() { return *form_; }
+
+    void Form_Load();
+    void Dir1_Change();
+    void Drive1_Change();
+    void File1_Click();
+
+    DriveList Drive1;
+    FolderList Dir1;
+    Label Label1;
+    FileList File1;
+    QString testlocation;
+
+private:
+    // After a failed step of a drive change: back to drive c: at its root.
+    void recoverDrive();
+
+    DriveMap& drives_;
+    std::function<void()> loader_;
+    std::unique_ptr<FormWindow> form_;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "shell/velmoracontrols.h"
+#include "shell/windowslot.h"
+#include "storage/stringlist.h"
+#include "taking/loadtestfile.h"
+#include "taking/velmoraservices.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+// The main window: the test in progress from loading to review, with its state, its controls
+// and its handlers. It lives for the whole run.
+class Velmora : public VelmoraControls {
+public:
+    explicit Velmora(VelmoraServices services);
+    ~Velmora() override;
+
+    // Start-up and the test state.
+    void Form_Load();
+    void CheckReady();
+    void Text1_Change(int index);
+    void Option5_Click();
+    void Option6_Click();
+    void Timer2_Timer();
+
+    // Loading a test and building its choices.
+    void File1_Click();
+    void GenerateSelections_Click();
+
+    // Asking and answering.
+    void StartNext_Click();
+    void Option1_Click(int index);
+    void Option1_KeyPress(int index, int keyAscii);
+    void SelectDone_Click();
+
+    // Review and exit.
+    void Forward_Click();
+    void Backward_Click();
+    void ShowReviewQuestion();
+    void CompleteButton_Click();
+    void mnuExitItem_Click();
+    void Form_Terminate();
+    void Form_QueryUnload();
+    void ClearAndExit();
+    void Timer1_Timer();
+
+    // Menus and the display-size buttons.
+    void mnuOpenTestItem_Click();
+    void mnuMakeTestItem_Click();
+    void mnuCombineTestsItem_Click();
+    void mnuMinimize_Click();
+    void mnuAboutItem_Click();
+
+    WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
+
+    // Lists of the test in progress.
+    StringList Data1, Data2, Data3, Data4, Temp, random;
+    StringList SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
+    StringList TestQuestionStationary, TestQuestionFluid;
+    StringList TestPosition1, TestPosition2, TestPosition3, TestPosition4;
+    StringList CorrectAnswer, AnswerChosen, CorrectHolder, junk;
+
+    // Scalars of the test in progress.
+    QString ReadField1, ReadField2, ReadField3, ReadField4;
+    qsizetype LoadRow = 0;
+    qsizetype FirstQuestion = 0;
+    qsizetype LastQuestion = 0;
+    qsizetype CurrentQuestion = 0;
+    qsizetype RandomSlot = 0;
+    qsizetype CorrectCount = 0;
+    int ChosenPosition = 0;
+    double AnswerFontSize = 18;
+    int TestFinished = 0;
+    int CharPos = 0;
+    double Percent = 0;
+    QString TimeStamp, ResultsPath, ResultsFolder, TestPath, TestFolder;
+    QString TestLoaded, OrderChosen;
+    QColor StartNextColor, OrderLabelColor, NameBoxColor;
+
+private:
+    std::array<StringList*, 4> selectionLists();
+    std::array<StringList*, 4> testPositionLists();
+    bool isReady() const;
+    bool autoAnswering() const;
+    qsizetype questionIndex() const;
+    void runCompletion();
+    void writeResultsFile();
+    // Runs one step of the reset; should it fail, the results folder of new tests is made
+    // once more and the reset goes on.
+    void resetStep(const std::function<void()>& step);
+
+    VelmoraServices services_;
+    WindowSlot<LoadTestFile> LoadTestFileWindow;
+};

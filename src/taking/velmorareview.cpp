@@ -1,0 +1,56 @@
+#include "taking/velmora.h"
+
+#include "shell/colours.h"
+
+void Velmora::Forward_Click() {
+    CurrentQuestion += 1;
+    if (CurrentQuestion > LastQuestion) CurrentQuestion = LastQuestion;
+    ShowReviewQuestion();
+}
+
+void Velmora::Backward_Click() {
+    CurrentQuestion -= 1;
+    if (CurrentQuestion < FirstQuestion) CurrentQuestion = FirstQuestion;
+    ShowReviewQuestion();
+}
+
+void Velmora::ShowReviewQuestion() {
+    const qsizetype k = CurrentQuestion;
+    QuestionNumber.setCaption(QString::number(k + 1));
+    Text4.setText(TestQuestionStationary.item(k));
+    Text3.setText(TestQuestionFluid.item(k));
+    const auto shown = testPositionLists();
+    for (int i = 0; i < 4; ++i) Text2[i].setText(shown[i]->item(k));
+    for (OptionButton& o : Option1) o.setValue(false);
+    for (TextBox& box : Text2) box.setForeColor(Colours::windowText());
+    for (int i = 0; i < 4; ++i) {
+        if (Text2[i].text() == CorrectAnswer.item(k)) Text2[i].setForeColor(Colours::green());
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (Text2[i].text() == AnswerChosen.item(k)) Option1[i].setValue(true);
+    }
+}
+
+void Velmora::CompleteButton_Click() { ClearAndExit(); }
+
+void Velmora::mnuExitItem_Click() { ClearAndExit(); }
+
+void Velmora::Form_Terminate() { ClearAndExit(); }
+
+void Velmora::Form_QueryUnload() { ClearAndExit(); }
+
+void Velmora::ClearAndExit() {
+    Forward.setEnabled(false);
+    Backward.setEnabled(false);
+    for (TextBox& box : Text2) box.setText(QString());
+    Text3.setText(QString());
+    QuestionNumber.setCaption(QString());
+    TotalNumber.setCaption(QString());
+    Text4.setText(QString());
+    for (OptionButton& o : Option1) o.setEnabled(false);
+    SelectDone.setEnabled(false);
+    SelectDone.setCaption(QString());
+    Timer1.setEnabled(true);
+}
+
+void Velmora::Timer1_Timer() { services_.end.endNow(); }
