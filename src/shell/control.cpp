@@ -58,7 +58,7 @@ void Control::setFocus() {
     if (w_) w_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return w_ && w_->hasFocus(); }
+bool Control::hasFocus() const { return w_ && w_->window()->focusWidget() == w_; }
 
 bool Control::tabStop() const { return w_ && (w_->focusPolicy() & Qt::TabFocus); }
 

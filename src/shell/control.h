@@ -41,6 +41,7 @@ public:
     void setFontBold(bool on);
     void setFontName(const QString& name);
     void setFocus();
+    // Whether the control is the one in its window that has or will get the focus.
     bool hasFocus() const;
     bool tabStop() const;
     void setTabStop(bool on);

@@ -1,0 +1,137 @@
+#include "shell/colours.h"
+#include "velmorafixture.h"
+
+namespace {
+
+using Asking = VelmoraFixture;
+
+TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
+    startTest(numberedTest(6));
+    EXPECT_FALSE(w->Frame2.enabled());
+    EXPECT_TRUE(w->Text1[0].locked());
+    EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("S E L E C T"));
+    EXPECT_FALSE(w->SelectDone.enabled());
+    EXPECT_FALSE(w->StartNext.enabled());
+    EXPECT_TRUE(w->AnswerBigger.enabled());
+    EXPECT_EQ(w->Text4.text(), QStringLiteral("s1"));
+    EXPECT_EQ(w->Text3.text(), QStringLiteral("f1"));
+    EXPECT_EQ(w->TestQuestionFluid.item(0), QStringLiteral("f1"));
+    EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("a1"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->Option1[i].enabled());
+        EXPECT_FALSE(w->Option1[i].value());
+    }
+    const StringList* shown[] = {&w->TestPosition1, &w->TestPosition2, &w->TestPosition3, &w->TestPosition4};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
+}
+
+TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
+    startTest(numberedTest(6));
+    EXPECT_FALSE(w->Label14.visible());
+    answerRight();
+    EXPECT_TRUE(w->Label14.visible());
+    EXPECT_TRUE(w->Label15.visible());
+    EXPECT_EQ(w->TotalQuestions.caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->AnswersCorrect.caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
+    EXPECT_EQ(w->StartNext.caption(), QStringLiteral("NEXT"));
+    EXPECT_EQ(w->StartNext.backColor(), Colours::green());
+    next();
+    answerWrong();
+    EXPECT_EQ(w->AnswersCorrect.caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->Label13.caption(), QStringLiteral("50 %"));
+    next();
+    answerRight();
+    EXPECT_EQ(w->Label13.caption(), QStringLiteral("66.66 %"));
+    EXPECT_EQ(w->CorrectHolder.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+}
+
+TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
+    startTest(numberedTest(6));
+    const int right = [&] {
+        for (int i = 0; i < 4; ++i) if (w->Text2[i].text() == QLatin1String("a1")) return i;
+        return -1;
+    }();
+    const int other = (right + 2) % 4;
+    w->Option1[other].setValue(true);
+    EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("DONE"));
+    w->Option1[right].setValue(true);
+    w->SelectDone.setValue(true);
+    EXPECT_EQ(w->CorrectHolder.item(0), QStringLiteral("Correct"));
+    EXPECT_EQ(w->AnswerChosen.item(0), QStringLiteral("a1"));
+    EXPECT_EQ(w->Text2[right].foreColor(), Colours::green());
+    EXPECT_TRUE(w->Option1[right].value());
+    EXPECT_FALSE(w->Option1[right].enabled());
+}
+
+TEST_F(Asking, EnterInAChoiceMovesTheFocusOnlyWhenTheAnswerButtonIsEnabled) {
+    startTest(numberedTest(6));
+    w->Option1[0].setFocus();
+    QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
+    EXPECT_FALSE(w->SelectDone.hasFocus());
+    QTest::mouseClick(w->Option1[0].widget(), Qt::LeftButton, {}, QPoint(8, w->Option1[0].widget()->height() / 2));
+    ASSERT_TRUE(w->Option1[0].value());
+    w->Option1[0].setFocus();
+    QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
+    EXPECT_TRUE(w->SelectDone.hasFocus());
+    QTest::keyClick(w->SelectDone.widget(), Qt::Key_Return);  // a second Enter answers
+    EXPECT_EQ(w->CorrectHolder.count(), 1);
+}
+
+TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
+    typeName("x");
+    w->StartNext.setEnabled(true);
+    w->StartNext.setCaption("START");
+    w->StartNext.setValue(true);
+    EXPECT_FALSE(w->StartNext.enabled());
+    EXPECT_TRUE(w->StartNext.caption().isEmpty());
+    EXPECT_TRUE(w->TestQuestionFluid.items().isEmpty());
+}
+
+TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
+    startTest(numberedTest(6), false);
+    for (int k = 0; k < 6; ++k) {
+        const QString expected = QStringLiteral("f%1").arg(w->random.item(k));
+        EXPECT_EQ(w->Text3.text(), expected) << k;
+        answerRight();
+        if (k < 5) next();
+    }
+    EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
+}
+
+TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
+    startTest(testBytes("T", {{"s", "same", "A"}, {"s", "same", "B"}, {"s", "x", "C"},
+                              {"s", "y", "D"}, {"s", "z", "E"}, {"s", "w", "F"}}));
+    EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("B"));
+    answer("A");  // the question's own answer
+    EXPECT_EQ(w->CorrectHolder.item(0), QStringLiteral("Correct"));
+    next();
+    EXPECT_EQ(w->CorrectAnswer.item(1), QStringLiteral("B"));
+}
+
+TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
+    startTest(numberedTest(600), true, "demo player");
+    runQueued();
+    ASSERT_EQ(w->TestFinished, 1);
+    EXPECT_EQ(w->CorrectCount, 498);
+    EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
+    const QByteArray results = tree.get(
+        "c:\\Test\\Results\\T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
+    const QList<QByteArray> lines = results.split('\n');
+    ASSERT_EQ(lines.size(), 498 + 3 + 1);
+    EXPECT_EQ(lines[0], QByteArray("BOR,100 %,demo player,3-15-2024_2 05 09_PM,T\r"));
+    EXPECT_TRUE(lines[499].startsWith("498,Correct,s498,f498,a498,a498,")) << lines[499].toStdString();
+    EXPECT_EQ(lines[500], QByteArray("EOR\r"));
+}
+
+TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
+    for (const char* name : {"Demo player", "demo  player", "demo player "}) {
+        w->Form_Load();
+        startTest(numberedTest(6), true, name);
+        runQueued();
+        EXPECT_EQ(w->CorrectHolder.count(), 0) << name;
+        EXPECT_EQ(w->TestFinished, 0) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "support/printers.h"
+#include "support/temptree.h"
+#include "taking/loadtestfile.h"
+#include "velmorafixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A chooser over three drives: c: (the temporary home), d: (ready) and e: (not ready).
+class Chooser : public ::testing::Test {
+protected:
+    Chooser()
+        : drives({{"c:", tree.root(), true, "home"}, {"d:", other.path(), true, "d"},
+                  {"e:", "/nonexistent", false, "e"}}) {
+        CreateDataFolders(drives);
+        chooser = std::make_unique<LoadTestFile>(drives, [this] {
+            loads.push_back({chooser->form().isShown(), chooser->form().isEnabled(),
+                             chooser->Dir1.path(), chooser->File1.fileName()});
+        });
+        chooser->Form_Load();
+        chooser->form().setShown(true);
+    }
+    struct Load {
+        bool shown, enabled;
+        QString folder, file;
+    };
+    TempTree tree;
+    QTemporaryDir other;
+    DriveMap drives;
+    std::unique_ptr<LoadTestFile> chooser;
+    std::vector<Load> loads;
+};
+
+TEST_F(Chooser, StartsAtTheTestsFolderListingCsvFiles) {
+    EXPECT_EQ(chooser->form().windowTitle(), QStringLiteral("Load Test File"));
+    EXPECT_EQ(chooser->Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(chooser->testlocation, QStringLiteral("c:\\Test\\Tests\\"));
+    EXPECT_EQ(chooser->File1.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(chooser->Label1.caption(), QStringLiteral("Test File Listings (*.csv)"));
+}
+
+TEST_F(Chooser, DrivesOpenWhereTheyShould) {
+    QDir(other.path()).mkpath("work");
+    drives.setCurrentFolder("d:", "d:\\work");
+    tree.put("c:\\root.csv", "x");
+    struct Case {
+        const char* drive;
+        const char* folder;
+    };
+    for (const Case& c : {Case{"d:", "d:\\work"}, Case{"c:", "c:\\"}, Case{"e:", "c:\\"}}) {
+        ASSERT_TRUE(chooser->Drive1.setDrive(c.drive));
+        EXPECT_EQ(chooser->Dir1.path(), QString::fromUtf8(c.folder)) << c.drive;
+        EXPECT_EQ(chooser->File1.path(), chooser->Dir1.path());
+    }
+    EXPECT_EQ(chooser->Drive1.drive(), QStringLiteral("c:"));
+    EXPECT_EQ(chooser->File1.names(), QStringList{"root.csv"});
+}
+
+TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
+    tree.put("c:\\Test\\Tests\\good.csv", "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    chooser->File1.refresh();
+    ASSERT_TRUE(chooser->File1.clickName("bad.csv"));
+    ASSERT_TRUE(chooser->File1.clickName("good.csv"));
+    ASSERT_EQ(loads.size(), 2u);
+    EXPECT_TRUE(loads[0].shown);
+    EXPECT_TRUE(loads[0].enabled);
+    EXPECT_FALSE(loads[1].shown);
+    EXPECT_FALSE(loads[1].enabled);
+    EXPECT_EQ(loads[1].folder, QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(loads[1].file, QStringLiteral("good.csv"));
+}
+
+using ChooserInMain = VelmoraFixture;
+
+TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
+    tree.makeFolders("c:\\Test\\Tests\\NewTest");
+    pick(numberedTest(6), "c:\\Test\\Tests\\NewTest");
+    EXPECT_FALSE(w->chooser().get().form().isShown());
+    w->mnuOpenTestItem.Click();
+    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_TRUE(w->chooser().get().form().isEnabled());
+    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests\\NewTest"));
+    w->chooser().get().form().close();
+    QCoreApplication::processEvents();
+    w->mnuOpenTestItem.Click();
+    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
+}
+
+TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
+    pick("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    EXPECT_TRUE(end.ended);
+    EXPECT_TRUE(w->chooser().get().form().isShown());
+}
+
+TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
+    typeName("Jane");
+    w->Option6.setValue(true);
+    w->mnuOpenTestItem.Click();
+    EXPECT_EQ(w->Text1[0].text(), QStringLiteral("Jane"));
+    EXPECT_EQ(w->OrderChosen, QStringLiteral("DONE"));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "velmorafixture.h"
+
+#include <QDir>
+
+namespace {
+
+using Loading = VelmoraFixture;
+
+struct RowLimitCase {
+    int records;
+    qsizetype lastQuestion;
+};
+
+TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
+    for (const RowLimitCase& c : {RowLimitCase{6, 5}, RowLimitCase{497, 496}, RowLimitCase{498, 497},
+                                  RowLimitCase{499, 497}, RowLimitCase{600, 497}}) {
+        w->Form_Load();
+        pick(numberedTest(c.records));
+        EXPECT_FALSE(end.ended) << c.records;
+        EXPECT_EQ(w->LastQuestion, c.lastQuestion) << c.records;
+        EXPECT_EQ(w->TotalNumber.caption(), QString::number(c.lastQuestion + 1));
+        EXPECT_EQ(w->Data4.item(c.lastQuestion), QStringLiteral("a%1").arg(c.lastQuestion + 1));
+        EXPECT_TRUE(w->Data4.item(c.lastQuestion + 1).isEmpty());
+        EXPECT_LE(w->LoadRow, 498);
+    }
+}
+
+TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
+    pick(numberedTest(5));
+    EXPECT_TRUE(end.ended);
+    EXPECT_NE(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
+}
+
+TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
+    const QByteArray cases[] = {
+        "", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n",
+        "\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n" + numberedTest(6).mid(numberedTest(6).indexOf('\n') + 1),
+        "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"};
+    for (const QByteArray& bytes : cases) {
+        end.ended = false;
+        w->Form_Load();
+        pick(bytes);
+        EXPECT_TRUE(end.ended) << bytes.left(40).toStdString();
+    }
+}
+
+TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
+    for (int field = 0; field < 4; ++field) {
+        QByteArray bytes = numberedTest(9);
+        QList<QByteArray> lines = bytes.split('\n');
+        QList<QByteArray> fields = lines[8].split(',');  // question 8
+        fields[field] = "\"EOT\"";
+        lines[8] = fields.join(',');
+        end.ended = false;
+        w->Form_Load();
+        pick(lines.join('\n'));
+        EXPECT_FALSE(end.ended) << field;
+        EXPECT_EQ(w->LastQuestion, 6) << field;
+    }
+}
+
+TEST_F(Loading, NumbersInTheFileAreReplacedByFileOrder) {
+    QByteArray bytes = numberedTest(6);
+    bytes.replace("\"2\",", "\"77\",").replace("\"3\",", "\"1\",").replace("\"4\",", "\"x\",");
+    pick(bytes);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->Data1.item(i), QString::number(i + 1));
+}
+
+TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
+    QByteArray bytes = numberedTest(7);
+    bytes.chop(QByteArray("\"EOT\",,,\r\n").size());
+    pick(bytes);
+    EXPECT_FALSE(end.ended);
+    EXPECT_EQ(w->LastQuestion, 6);
+}
+
+TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
+    pick(testBytes("T", {{"s", "1", "Yes"}, {"s", "2", "No"}, {"s", "3", "Maybe"},
+                         {"s", "4", "Yes"}, {"s", "5", "No"}, {"s", "6", "Maybe"}}));
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(rng.draws, 0);
+}
+
+TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
+    typeName("Jane");
+    w->Option5.setValue(true);
+    pick(numberedTest(6, "Capitals"));
+    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_EQ(w->Label5.caption(), QStringLiteral("Capitals"));
+    EXPECT_TRUE(w->Label5.visible());
+    EXPECT_TRUE(w->Text4.visible());
+    EXPECT_FALSE(w->Label20.visible());
+    EXPECT_FALSE(w->Label6.visible());
+    EXPECT_TRUE(w->Frame1.enabled());
+    EXPECT_TRUE(w->QuestionFluidBigger.visible());
+    EXPECT_FALSE(w->QuestionFluidBigger.enabled());
+    EXPECT_EQ(w->QuestionNumber.caption(), QStringLiteral("1"));
+    EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
+    EXPECT_TRUE(w->StartNext.enabled());
+    EXPECT_EQ(rng.seeds, 1);
+    EXPECT_EQ(w->ResultsFolder, QStringLiteral("c:\\Test\\Results\\"));
+    EXPECT_EQ(w->TestPath, QStringLiteral("c:\\Test\\Tests\\t.csv"));
+}
+
+TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
+    pick(numberedTest(6, "First"));
+    const long draws = rng.draws;
+    tree.put("c:\\Test\\Tests\\other.csv", numberedTest(8, "Second"));
+    w->chooser().get().File1.refresh();
+    ASSERT_TRUE(w->chooser().get().File1.clickName("other.csv"));
+    EXPECT_EQ(w->Label5.caption(), QStringLiteral("First"));
+    EXPECT_EQ(w->LastQuestion, 5);
+    EXPECT_EQ(rng.draws, draws);
+}
+
+TEST_F(Loading, TestAtADriveRootHasItsResultsUnderThatRoot) {
+    pick(numberedTest(6), "c:\\");
+    EXPECT_EQ(w->TestPath, QStringLiteral("c:\\\\t.csv"));
+    EXPECT_EQ(w->ResultsFolder, QStringLiteral("c:\\Results\\"));
+    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+}
+
+TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEverySlot) {
+    // 6 questions, 1200 loads: each cell expects 200. A bound of 100..300 is more than seven
+    // standard deviations wide, so it fails only when the draws are biased.
+    int atPosition[6][6] = {};
+    int rightInList[4] = {};
+    for (int load = 0; load < 1200; ++load) {
+        w->Form_Load();
+        pick(numberedTest(6));
+        for (int k = 0; k < 6; ++k) ++atPosition[w->random.item(k).toInt() - 1][k];
+        for (int q = 0; q < 6; ++q) {
+            const StringList* lists[] = {&w->SelectionPosition1, &w->SelectionPosition2,
+                                         &w->SelectionPosition3, &w->SelectionPosition4};
+            for (int n = 0; n < 4; ++n) rightInList[n] += lists[n]->item(q) == w->Data4.item(q);
+        }
+    }
+    for (auto& row : atPosition) {
+        for (int count : row) {
+            EXPECT_GT(count, 100);
+            EXPECT_LT(count, 300);
+        }
+    }
+    for (int count : rightInList) {  // 7200 questions, 1800 expected in each list
+        EXPECT_GT(count, 1500);
+        EXPECT_LT(count, 2100);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "shell/colours.h"
+#include "velmorafixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace {
+
+class Review : public VelmoraFixture {
+protected:
+    // Six questions in order; question 2 (position 1) answered wrongly.
+    void finish() {
+        startTest(numberedTest(6));
+        for (int k = 0; k < 6; ++k) {
+            k == 1 ? answerWrong() : answerRight();
+            if (w->TestFinished == 0) next();
+        }
+        ASSERT_EQ(w->TestFinished, 1);
+    }
+    int selected() {
+        for (int i = 0; i < 4; ++i) if (w->Option1[i].value()) return i;
+        return -1;
+    }
+    int green() {
+        int slot = -1;
+        for (int i = 0; i < 4; ++i) {
+            if (w->Text2[i].foreColor() == Colours::green()) {
+                EXPECT_EQ(slot, -1) << "two slots marked";
+                slot = i;
+            }
+        }
+        return slot;
+    }
+};
+
+TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
+    finish();
+    struct Step {
+        void (Velmora::*press)();
+        qsizetype position;
+    };
+    const Step steps[] = {{&Velmora::Forward_Click, 5},  {&Velmora::Backward_Click, 4},
+                          {&Velmora::Backward_Click, 3}, {&Velmora::Backward_Click, 2},
+                          {&Velmora::Backward_Click, 1}, {&Velmora::Backward_Click, 0},
+                          {&Velmora::Backward_Click, 0}, {&Velmora::Forward_Click, 1}};
+    for (const Step& s : steps) {
+        (w.get()->*s.press)();
+        EXPECT_EQ(w->CurrentQuestion, s.position);
+        EXPECT_EQ(w->QuestionNumber.caption(), QString::number(s.position + 1));
+        EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
+        EXPECT_EQ(w->Text3.text(), QStringLiteral("f%1").arg(s.position + 1));
+        ASSERT_GE(green(), 0);
+        EXPECT_EQ(w->Text2[green()].text(), w->CorrectAnswer.item(s.position));
+        ASSERT_GE(selected(), 0);
+        EXPECT_EQ(w->Text2[selected()].text(), w->AnswerChosen.item(s.position));
+        EXPECT_EQ(selected() == green(), s.position != 1);
+        for (OptionButton& o : w->Option1) EXPECT_FALSE(o.enabled());
+    }
+}
+
+TEST_F(Review, SharedFluidPartMarksTheRecordedAnswerOrNothing) {
+    startTest(testBytes("T", {{"s", "same", "A"}, {"s", "same", "B"}, {"s", "x", "C"},
+                              {"s", "y", "D"}, {"s", "z", "E"}, {"s", "w", "F"}}));
+    for (int k = 0; k < 6; ++k) {
+        answer(w->Data4.item(k));
+        if (w->TestFinished == 0) next();
+    }
+    for (int k = 0; k < 6; ++k) w->Backward_Click();
+    // Question 1 recorded "B" as correct: its slot with "B" is green if "B" was offered.
+    const bool offered = w->TestPosition1.item(0) == "B" || w->TestPosition2.item(0) == "B" ||
+                         w->TestPosition3.item(0) == "B" || w->TestPosition4.item(0) == "B";
+    EXPECT_EQ(green() >= 0, offered);
+    if (offered) EXPECT_EQ(w->Text2[green()].text(), QStringLiteral("B"));
+}
+
+TEST_F(Review, CompleteEmptiesTheAreaAndEndsHalfASecondLater) {
+    finish();
+    w->CompleteButton.setValue(true);
+    for (TextBox& box : w->Text2) EXPECT_TRUE(box.text().isEmpty());
+    EXPECT_TRUE(w->Text3.text().isEmpty());
+    EXPECT_TRUE(w->Text4.text().isEmpty());
+    EXPECT_TRUE(w->QuestionNumber.caption().isEmpty());
+    EXPECT_FALSE(w->Forward.enabled());
+    EXPECT_TRUE(w->CompleteButton.visible());
+    ASSERT_TRUE(w->Timer1.enabled());
+    EXPECT_EQ(w->Timer1.interval(), 500);
+    EXPECT_FALSE(end.ended);
+    for (int i = 0; i < 300 && !end.ended; ++i) QTest::qWait(10);
+    EXPECT_TRUE(end.ended);
+}
+
+TEST_F(Review, ExitInTheMiddleOfATestEndsWithoutResults) {
+    startTest(numberedTest(6));
+    answerRight();
+    w->mnuExitItem.Click();
+    EXPECT_TRUE(w->Text3.text().isEmpty());
+    for (int i = 0; i < 300 && !end.ended; ++i) QTest::qWait(10);
+    EXPECT_TRUE(end.ended);
+    EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
+}
+
+TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
+    finish();
+    w->CompleteButton.setValue(true);
+    w->mnuOpenTestItem.Click();
+    EXPECT_FALSE(w->Timer1.enabled());
+    QTest::qWait(700);
+    EXPECT_FALSE(end.ended);
+    EXPECT_TRUE(w->TestLoaded.isEmpty());
+}
+
+TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
+    w->form().close();
+    EXPECT_TRUE(w->form().isShown());
+    EXPECT_TRUE(w->Timer1.enabled());
+}
+
+TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
+    startTest(numberedTest(6));
+    answerRight();
+    w->mnuOpenTestItem.Click();
+    EXPECT_TRUE(w->Text1[0].text().isEmpty());
+    EXPECT_TRUE(w->OrderChosen.isEmpty());
+    EXPECT_EQ(w->CorrectHolder.count(), 0);
+    EXPECT_EQ(w->CorrectCount, 0);
+    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "support/printers.h"
+#include "support/scripted.h"
+#include "taking/choicegeneration.h"
+#include "taking/choicerequirement.h"
+#include "taking/randomorder.h"
+#include "taking/resultsfile.h"
+#include "taking/score.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PercentCase {
+    int correct, asked;
+    const char* text;
+};
+
+class PercentTable : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentTable, IsCutToTwoDecimalsAndWrittenShortest) {
+    const auto& c = GetParam();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    EXPECT_EQ(percentText(scorePercent(c.correct, c.asked), us).toStdString(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, PercentTable,
+                         ::testing::Values(PercentCase{5, 6, "83.33"}, PercentCase{2, 3, "66.66"},
+                                           PercentCase{1, 8, "12.5"}, PercentCase{3, 6, "50"},
+                                           PercentCase{6, 6, "100"}, PercentCase{0, 1, "0"},
+                                           PercentCase{57, 100, "56.99"},
+                                           PercentCase{69, 100, "68.99"},
+                                           PercentCase{1, 200, "0.5"}));
+
+TEST(PercentText, UsesTheLocaleDecimalSeparator) {
+    EXPECT_EQ(percentText(83.33, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("83,33"));
+}
+
+struct CleanCase {
+    const char* input;
+    const char* expected;
+};
+
+TEST(ResultsNames, CleanTimeStampAndStudentName) {
+    const CleanCase stamps[] = {{"3/15/2024 2:05:09 PM", "3-15-2024_2 05 09_PM"},
+                                {"12/1/2023 11:59:00 AM", "12-1-2023_11 59 00_AM"},
+                                {"15.03.2024 14:05:09", "15.03.2024_14 05 09"},
+                                {"2024-03-15 a\\b*?\"<>|", "2024-03-15_a_b______"}};
+    for (const auto& c : stamps) EXPECT_EQ(CleanTimeStamp(c.input).toStdString(), c.expected);
+    const CleanCase names[] = {{"Jane/Doe: 2*", "JaneDoe 2"}, {"Jane Doe", "Jane Doe"},
+                               {"\\/:*?\"<>|", ""}};
+    for (const auto& c : names) EXPECT_EQ(CleanStudentName(c.input).toStdString(), c.expected);
+}
+
+TEST(ResultsNames, TitleCannotLeadOutOfTheResultsFolder) {
+    for (const char* title : {"..\\..\\x", "../../x", "a\tb\nc", "C:\\evil"}) {
+        const QString name = titleForFileName(QString::fromUtf8(title));
+        EXPECT_FALSE(name.contains('\\') || name.contains('/') || name.contains(':') ||
+                     name.contains('\n') || name.contains('\t'))
+            << title;
+    }
+    EXPECT_EQ(resultsFileName("c:\\R\\", "Quiz", "", "0", "s"),
+              QStringLiteral("c:\\R\\Quiz__0 percent_s_Results.csv"));
+}
+
+TEST(RandomOrder, IsAPermutationAndKeepsTheLastDraw) {
+    ScriptedRandom rng;
+    for (int n : {1, 6, 498}) {
+        StringList random, temp;
+        for (int i = 0; i < n; ++i) {
+            random.setItem(i, QString());
+            temp.setItem(i, QString::number(i + 1));
+        }
+        qsizetype slot = -1;
+        placeRandomOrder(random, temp, 0, n - 1, rng, slot);
+        QSet<QString> seen(random.items().begin(), random.items().end());
+        EXPECT_EQ(seen.size(), n);
+        for (int k = 1; k <= n; ++k) EXPECT_TRUE(seen.contains(QString::number(k)));
+        for (const QString& t : temp.items()) EXPECT_TRUE(t.isEmpty());
+        EXPECT_EQ(random.item(slot), QString::number(n));
+    }
+}
+
+TEST(RandomOrder, DrawsThatHitATakenPositionAreThrownAway) {
+    ScriptedRandom rng;
+    // Three positions: 1 goes to 2, then 2 draws 2 (taken) and 0, then 3 draws 0, 2, 1.
+    rng.script = {0.9, 0.9, 0.1, 0.1, 0.8, 0.5};
+    StringList random, temp;
+    for (int i = 0; i < 3; ++i) {
+        random.setItem(i, QString());
+        temp.setItem(i, QString::number(i + 1));
+    }
+    qsizetype slot = -1;
+    placeRandomOrder(random, temp, 0, 2, rng, slot);
+    EXPECT_EQ(random.items(), (QStringList{"2", "3", "1"}));
+    EXPECT_EQ(rng.draws, 6);
+}
+
+struct Choices {
+    StringList lists[4];
+    std::array<StringList*, 4> ptrs() { return {&lists[0], &lists[1], &lists[2], &lists[3]}; }
+};
+
+StringList answersOf(const QStringList& texts) {
+    StringList s;
+    for (qsizetype i = 0; i < texts.size(); ++i) s.setItem(i, texts[i]);
+    return s;
+}
+
+void expectInvariant(const StringList& answers, Choices& c) {
+    for (qsizetype i = 0; i < answers.count(); ++i) {
+        int own = 0;
+        QSet<QString> texts;
+        for (auto& l : c.lists) {
+            texts.insert(l.item(i));
+            if (l.item(i) == answers.item(i)) {
+                ++own;
+            } else {
+                EXPECT_FALSE(l.item(i).isEmpty()) << i;
+            }
+        }
+        EXPECT_EQ(own, 1) << i;
+        EXPECT_EQ(texts.size(), 4) << i;
+    }
+}
+
+TEST(ChoiceGeneration, DrawsInTheOrderGiven) {
+    // Question 0: one draw for the right list (3), then list 1, list 2 and list 4 in turn,
+    // each drawing again until a text fits. Candidates are floor(r * 6).
+    const StringList answers = answersOf({"A", "B", "C", "D", "E", "F"});
+    ScriptedRandom rng;
+    rng.script = {0.6,               // right list 3 gets "A"
+                  0.40,              // list 1: "C"
+                  0.40, 0.05, 0.20,  // list 2: "C" again, own "A", then "B"
+                  0.05, 0.95};       // list 4: "A", then "F"
+    Choices c;
+    generateSelections(answers, 0, 5, c.ptrs(), rng);
+    EXPECT_TRUE(rng.script.empty());
+    EXPECT_EQ(c.lists[0].item(0), QStringLiteral("C"));
+    EXPECT_EQ(c.lists[1].item(0), QStringLiteral("B"));
+    EXPECT_EQ(c.lists[2].item(0), QStringLiteral("A"));
+    EXPECT_EQ(c.lists[3].item(0), QStringLiteral("F"));
+    expectInvariant(answers, c);
+}
+
+TEST(ChoiceGeneration, InvariantHoldsForEveryQuestion) {
+    const std::vector<QStringList> tests = {
+        {"A", "B", "C", "D", "E", "F", "G"},
+        {"Paris", "paris", "Paris ", "Rome", "Rome", "Oslo"},   // case and spaces differ
+        {"", "B", "C", "D", "E", "F"},                          // an empty answer
+    };
+    for (const QStringList& t : tests) {
+        const StringList answers = answersOf(t);
+        ScriptedRandom rng;
+        Choices c;
+        generateSelections(answers, 0, answers.count() - 1, c.ptrs(), rng);
+        expectInvariant(answers, c);
+    }
+}
+
+TEST(ChoiceGeneration, SharedAnswerIsNeverAWrongChoiceForEitherQuestion) {
+    const StringList answers = answersOf({"X", "X", "C", "D", "E", "F"});
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        ScriptedRandom rng;
+        rng.reseed(seed);
+        Choices c;
+        generateSelections(answers, 0, 5, c.ptrs(), rng);
+        for (int q = 0; q < 6; ++q) {
+            int xs = 0;
+            for (auto& l : c.lists) xs += l.item(q) == QLatin1String("X");
+            if (q < 2) {
+                EXPECT_EQ(xs, 1) << q;
+            } else {
+                EXPECT_LE(xs, 1) << q;
+            }
+        }
+    }
+}
+
+TEST(ChoiceRequirement, NamesTheQuestionsWithoutThreeOtherAnswers) {
+    EXPECT_TRUE(questionsWithoutEnoughChoices({"A", "B", "C", "D"}).empty());
+    EXPECT_EQ(questionsWithoutEnoughChoices({"A", "B", "C", "A", "B", "C"}),
+              (std::vector<qsizetype>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(questionsWithoutEnoughChoices({"Yes", "No", "Yes", "No", "Yes", "No"}).size(), 6u);
+    // An empty answer needs three others, which A, B and C are; they each have only two.
+    EXPECT_EQ(questionsWithoutEnoughChoices({"", "A", "B", "C"}), (std::vector<qsizetype>{1, 2, 3}));
+}
+
+}  // namespace

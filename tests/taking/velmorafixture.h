@@ -1,0 +1,110 @@
+#pragma once
+
+#include "shell/about.h"
+#include "storage/datafolders.h"
+#include "support/printers.h"
+#include "support/scripted.h"
+#include "support/temptree.h"
+#include "taking/velmora.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window over a fresh data tree with a fixed clock, scripted random values and an
+// ending the test can see, reset as at start-up and shown.
+class VelmoraFixture : public ::testing::Test {
+protected:
+    VelmoraFixture() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        w = std::make_unique<Velmora>(VelmoraServices{
+            tree.drives(), clock, rng, end, about, {}, {},
+            [this](const QString& m) { messages << m; }});
+        w->Form_Load();
+        w->form().setShown(true);
+    }
+    ~VelmoraFixture() override { QLocale::setDefault(QLocale::c()); }
+
+public:
+    // A test file with the given questions (stationary, fluid, answer), numbered 1, 2, ...
+    static QByteArray testBytes(const QString& title,
+                                const std::vector<std::array<QString, 3>>& questions) {
+        QString t = QStringLiteral("\"BOT\",\"%1\",\"Question\",\"Answer\"\r\n").arg(title);
+        int n = 1;
+        for (const auto& q : questions) {
+            t += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\"\r\n").arg(n++).arg(q[0], q[1], q[2]);
+        }
+        return (t + QStringLiteral("\"EOT\",,,\r\n")).toUtf8();
+    }
+    // N questions "s<i>", "f<i>", "a<i>".
+    static QByteArray numberedTest(int n, const QString& title = QStringLiteral("T")) {
+        std::vector<std::array<QString, 3>> qs;
+        for (int i = 1; i <= n; ++i) {
+            qs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("f%1").arg(i),
+                          QStringLiteral("a%1").arg(i)});
+        }
+        return testBytes(title, qs);
+    }
+
+protected:
+    // Puts the file into a folder and picks it through File > Take Test and the chooser.
+    void pick(const QByteArray& bytes, const QString& folder = QString::fromLatin1(TestsFolder),
+              const QString& name = QStringLiteral("t.csv")) {
+        tree.put(folder + QLatin1Char('\\') + name, bytes);
+        w->mnuOpenTestItem_Click();
+        LoadTestFile& chooser = w->chooser().get();
+        ASSERT_TRUE(chooser.Dir1.setPath(folder));
+        ASSERT_TRUE(chooser.File1.clickName(name));
+    }
+
+    void typeName(const QString& name) { w->Text1[0].setText(name); }
+
+    // Name, order and test given; START pressed.
+    void startTest(const QByteArray& bytes, bool inOrder = true,
+                   const QString& name = QStringLiteral("Jane Doe")) {
+        typeName(name);
+        (inOrder ? w->Option5 : w->Option6).setValue(true);
+        pick(bytes);
+        ASSERT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+        w->StartNext.setValue(true);
+    }
+
+    // Answers the question shown by choosing the slot with that text.
+    void answer(const QString& text) {
+        for (int i = 0; i < 4; ++i) {
+            if (w->Text2[i].text() == text) {
+                w->Option1[i].setValue(true);
+                w->SelectDone.setValue(true);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no choice " << text.toStdString();
+    }
+    void answerRight() { answer(w->CorrectAnswer.item(w->CurrentQuestion)); }
+    void answerWrong() {
+        for (int i = 0; i < 4; ++i) {
+            if (w->Text2[i].text() != w->CorrectAnswer.item(w->CurrentQuestion)) {
+                answer(w->Text2[i].text());
+                return;
+            }
+        }
+    }
+    void next() { w->StartNext.setValue(true); }
+
+    // Lets queued automatic presses run until the test is finished or nothing is left to do.
+    void runQueued() {
+        for (int i = 0; i < 5000 && w->TestFinished == 0; ++i) QCoreApplication::processEvents();
+    }
+
+    TempTree tree;
+    FixedClock clock;
+    ScriptedRandom rng;
+    RecordingEnd end;
+    WindowSlot<About> about{[] { return std::make_unique<About>(); }};
+    QStringList messages;
+    std::unique_ptr<Velmora> w;
+};
