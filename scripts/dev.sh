@@ -12,6 +12,8 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-comic-neue
+    clang libclang-rt-14-dev
+    xvfb xdotool x11-utils imagemagick time
 )
 
 as_root() {
