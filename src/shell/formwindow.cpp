@@ -40,8 +40,11 @@ void FormWindow::setShown(bool on) {
         placed_ = true;
     }
     if (isHidden()) show();
-    raise();
-    activateWindow();
+    // The offscreen platform used by the tests has no stacking order or window activation.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
