@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/commandbutton.h"
+#include "shell/drivelist.h"
+#include "shell/filelist.h"
+#include "shell/folderlist.h"
+#include "shell/formwindow.h"
+#include "shell/label.h"
+#include "shell/listbox.h"
+#include "shell/textbox.h"
+#include "storage/drivemap.h"
+#include "storage/stringlist.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The combine-tests window. The user names a new test, picks test files one at a time from
+// the window's drive, folder and file lists (each accepted file's full path goes into
+// TestsAdded), may remove entries, and presses "Load": every listed file is read in list
+// order and all their questions are written, numbered from 1, as one new test into
+// "c:\Test\Tests\NewTest". The window then reads "DONE" (reset and hide) and "Another?"
+// (reset and stay open).
+//
+// A listed file that can no longer be read as a test, or a new test file that cannot be
+// written, is reported through Warn; nothing is written and the window keeps collecting with
+// its entries as they were.
+class CombineTests {
+  public:
+    explicit CombineTests(DriveMap& drives);
+    FormWindow& form() { return *form_; }
+    // File > Combine Tests: Visible := true, then Enabled := true.
+    void open();
+
+    void Form_Load();
+    void TestName_Change();
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void RemoveSelected_Click();
+    void DoneButton_Click();
+
+    // Shows a warning to the user; by default a message box over this window.
+    std::function<void(const QString& text)> Warn;
+
+    Label Label2, Label4, Label7;
+    TextBox TestName;
+    Label Label3, TotalQuestions;
+    CommandButton RemoveSelected, DoneButton;
+    ListBox TestsAdded;
+    DriveList Drive1;
+    FolderList Dir1;
+    Label Label1;
+    FileList File1;
+
+    // Work rows of the file being read (number, stationary part, fluid part, answer); they
+    // are not emptied between files.
+    StringList Data1, Data2, Data3, Data4;
+    // The gathered questions in order; NewData1 holds the numbers as read and is not written.
+    StringList NewData1, NewData2, NewData3, NewData4;
+
+    qsizetype FileCount = 0;      // entries in TestsAdded
+    qsizetype QuestionTotal = 0;  // questions gathered into NewData1 .. NewData4
+    qsizetype RemoveIndex = 0;    // the entry being removed
+    qint16 Combined = 0;          // 1 once the combined test is written, until the next reset
+    QColor TestNameColor;         // TestName's normal back colour
+
+  private:
+    // After a failed step of a drive change: drive c: at its root. False when even that
+    // cannot be shown; the folder and file lists then stay where they were.
+    bool recoverDrive();
+    // Dir1 at "c:\Test", or at c:\ when that folder cannot be shown.
+    void showDataRoot();
+    void emptyLists();
+    // Reads every listed file into NewData1 .. NewData4. False, with the user warned and
+    // nothing gathered, when a listed file cannot be read or is no test.
+    bool gatherQuestions();
+    void forgetGathered();
+    // Writes the gathered questions under the cleaned name; false, with the user warned,
+    // when the file cannot be written.
+    bool writeCombinedTest(const QString& cleanedName);
+
+    DriveMap& drives_;
+    std::unique_ptr<FormWindow> form_;
+};

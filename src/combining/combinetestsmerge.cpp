@@ -1,0 +1,107 @@
+// "Load" and "DONE": gathering the listed tests' questions and writing the combined test.
+#include "combining/combinetests.h"
+
+#include "storage/datafolders.h"
+#include "storage/questionloop.h"
+#include "storage/testfile.h"
+#include "storage/testwriter.h"
+#include "storage/textcleaning.h"
+
+#include <array>
+#include <vector>
+
+void CombineTests::DoneButton_Click() {
+    if (Combined > 0) {
+        // "DONE": reset, back at the data folder, and close. The name box keeps its normal
+        // colour until the window is loaded afresh.
+        emptyLists();
+        TestName.setText(QString());
+        TotalQuestions.setCaption(QString());
+        DoneButton.setCaption(QStringLiteral("Load"));
+        RemoveSelected.setCaption(QStringLiteral("Remove Selected"));
+        QuestionTotal = 0;
+        Combined = 0;
+        FileCount = 0;
+        showDataRoot();
+        form_->setEnabled(false);
+        form_->setShown(false);
+        return;
+    }
+    if (TestName.text().isEmpty())
+        return;
+
+    if (!gatherQuestions())
+        return;
+    TestName.setBackColor(TestNameColor);
+    TestName.setText(CleanTestName(TestName.text()));
+    if (!writeCombinedTest(TestName.text())) {
+        // Gathered questions are dropped, so the next Load counts each question once.
+        forgetGathered();
+        return;
+    }
+    DoneButton.setCaption(QStringLiteral("DONE"));
+    Combined = 1;
+    RemoveSelected.setCaption(QStringLiteral("Another?"));
+}
+
+void CombineTests::forgetGathered() {
+    for (StringList* list : {&NewData1, &NewData2, &NewData3, &NewData4}) list->clear();
+    QuestionTotal = 0;
+    TotalQuestions.setCaption(QString());
+}
+
+bool CombineTests::gatherQuestions() {
+    const std::array<StringList*, 4> work{&Data1, &Data2, &Data3, &Data4};
+    for (qsizetype i = 0; i < FileCount; ++i) {
+        const QString path = TestsAdded.item(i);
+        // Merging without a listed file would write a test that silently lacks its questions.
+        QString reason;
+        auto file = openTestFile(drives_, path, &reason);
+        TestRecord last;
+        if (file) {
+            last = file->reader.ReadRecord();
+        }
+        if (!file || !isTestHeader(last)) {
+            forgetGathered();
+            const QString why = file ? QStringLiteral("it is no longer a test file") : reason;
+            Warn(QStringLiteral("The test \"%1\" cannot be combined: %2.\n\nNothing was "
+                                "written. Remove it from the list and press Load again.")
+                     .arg(path, why));
+            return false;
+        }
+        // Rows that an earlier, longer file left in the work lists lie past this file's end
+        // row and are never read again.
+        const qsizetype rows = runQuestionLoop(file->reader, last, work);
+        const qsizetype questions = rows > 0 ? rows - 1 : 0;
+        for (qsizetype row = 0; row < questions; ++row) {
+            NewData1.setItem(QuestionTotal, Data1.item(row));
+            NewData2.setItem(QuestionTotal, Data2.item(row));
+            NewData3.setItem(QuestionTotal, Data3.item(row));
+            NewData4.setItem(QuestionTotal, Data4.item(row));
+            QuestionTotal = QuestionTotal + 1;
+        }
+        TotalQuestions.setCaption(QString::number(QuestionTotal));
+    }
+    return true;
+}
+
+bool CombineTests::writeCombinedTest(const QString& cleanedName) {
+    std::vector<Question> questions;
+    questions.reserve(static_cast<size_t>(QuestionTotal));
+    for (qsizetype i = 0; i < QuestionTotal; ++i) {
+        questions.push_back(
+            {QString::number(i + 1), NewData2.item(i), NewData3.item(i), NewData4.item(i)});
+    }
+    const WriteOutcome outcome = WriteTestFile(drives_, cleanedName, questions);
+    if (!outcome.ok) {
+        Warn(QStringLiteral("The combined test \"%1\" could not be written: %2.\n\nYour list "
+                            "of tests is kept; press Load again once the file can be written.")
+                 .arg(newTestPath(cleanedName), outcome.reason));
+        return false;
+    }
+    // When the new-tests folder is the one shown, the new file is listed at once.
+    if (File1.path() == QLatin1String(NewTestFolder)) {
+        File1.refresh();
+    }
+    return true;
+}

@@ -1,0 +1,253 @@
+// Gathering the listed tests and writing the combined test.
+#include "combinefixture.h"
+
+#include "storage/testfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class CombineMerge : public CombineFixture {
+  protected:
+    CombineMerge() {
+        putTest("ten.csv", sampleQuestions("ten", 10));
+        putTest("fifteen.csv", sampleQuestions("fifteen", 15));
+        putTest("three.csv", sampleQuestions("three", 3));
+        // A question with "EOT" in its fluid part ends that file's questions.
+        auto eot = sampleQuestions("eot", 9);
+        eot[5].fluid = QStringLiteral("EOT");
+        putBytes("eot.csv", testFileBytes("eot", eot), {eot.begin(), eot.begin() + 5});
+        // A file cut off before its trailer still gives the questions before its end.
+        const auto cut = sampleQuestions("cut", 4);
+        putBytes("cut.csv", testFileBytes("cut", cut).chopped(int(qstrlen("\"EOT\",,,\r\n"))), cut);
+    }
+};
+
+TEST_F(CombineMerge, TenAndFifteenGiveTwentyFiveNumberedFromOneFirstFileFirst) {
+    CombineTests& w = open();
+    pick(w, {"ten.csv", "fifteen.csv"});
+    EXPECT_EQ(w.TestsAdded.items().items(),
+              (QStringList{"c:\\Test\\Tests\\ten.csv", "c:\\Test\\Tests\\fifteen.csv"}));
+    w.TestName.setText("Both");
+    click(w.DoneButton);
+
+    EXPECT_EQ(written("Both"), combined("Both", {"ten.csv", "fifteen.csv"}));
+    EXPECT_EQ(w.TotalQuestions.caption(), QStringLiteral("25"));
+    EXPECT_EQ(w.QuestionTotal, 25);
+    EXPECT_EQ(w.Combined, 1);
+    EXPECT_EQ(w.DoneButton.caption(), QStringLiteral("DONE"));
+    EXPECT_EQ(w.RemoveSelected.caption(), QStringLiteral("Another?"));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+struct Selection {
+    const char* what;
+    std::vector<QString> picks;
+    qsizetype removeIndex;  // -1: nothing removed
+    std::vector<QString> contributes;
+};
+void PrintTo(const Selection& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CombineSelections : public CombineMerge, public ::testing::WithParamInterface<Selection> {};
+
+TEST_P(CombineSelections, EveryEntryContributesItsOwnQuestionsInListOrder) {
+    const Selection& s = GetParam();
+    CombineTests& w = open();
+    ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+    for (const QString& f : s.picks) ASSERT_TRUE(w.File1.clickName(f));
+    if (s.removeIndex >= 0) {
+        w.TestsAdded.setListIndex(s.removeIndex);
+        click(w.RemoveSelected);
+    }
+    EXPECT_EQ(w.FileCount, qsizetype(s.contributes.size()));
+    w.TestName.setText("Mix");
+    click(w.DoneButton);
+
+    std::vector<Question> all;
+    for (const QString& f : s.contributes) {
+        all.insert(all.end(), sources.at(f).begin(), sources.at(f).end());
+    }
+    EXPECT_EQ(written("Mix"), testFileBytes("Mix", renumbered(all)));
+    EXPECT_EQ(w.TotalQuestions.caption(), QString::number(all.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombineSelections,
+    ::testing::Values(
+        Selection{"AddedTwice", {"three.csv", "three.csv"}, -1, {"three.csv", "three.csv"}},
+        Selection{"RemovedEntryGivesNothing",
+                  {"ten.csv", "three.csv", "fifteen.csv"},
+                  1,
+                  {"ten.csv", "fifteen.csv"}},
+        Selection{"RemovedFirst", {"three.csv", "ten.csv"}, 0, {"ten.csv"}},
+        Selection{"ShorterAfterLonger",
+                  {"fifteen.csv", "three.csv", "ten.csv"},
+                  -1,
+                  {"fifteen.csv", "three.csv", "ten.csv"}},
+        Selection{
+            "EotInAQuestionCutsThatFile", {"eot.csv", "three.csv"}, -1, {"eot.csv", "three.csv"}},
+        Selection{"FileWithoutTrailer", {"cut.csv", "three.csv"}, -1, {"cut.csv", "three.csv"}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CombineMerge, WorkListsKeepTheRowsALongerFileLeftBehind) {
+    CombineTests& w = open();
+    pick(w, {"fifteen.csv", "three.csv"});
+    w.TestName.setText("Rows");
+    click(w.DoneButton);
+    // three.csv filled rows 0..2 and blanked row 3; rows 4..14 are still fifteen.csv's.
+    EXPECT_EQ(w.Data3.item(2), QStringLiteral("three fluid 2"));
+    EXPECT_EQ(w.Data3.item(3), QString());
+    EXPECT_EQ(w.Data3.item(14), QStringLiteral("fifteen fluid 14"));
+    EXPECT_EQ(w.NewData1.item(0), QStringLiteral("9"));
+}
+
+struct NameCase {
+    const char* what;
+    const char* typed;
+    const char* cleaned;
+};
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CombineNames : public CombineMerge, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(CombineNames, TypedNameIsCleanedIntoTheBoxTheFileAndTheHeader) {
+    CombineTests& w = open();
+    pick(w, {"three.csv"});
+    QTest::keyClicks(w.TestName.widget(), GetParam().typed);
+    click(w.DoneButton);
+    const QString cleaned = QString::fromUtf8(GetParam().cleaned);
+    EXPECT_EQ(w.TestName.text(), cleaned);
+    EXPECT_EQ(written(cleaned), combined(cleaned, {"three.csv"}));
+    EXPECT_EQ(w.Combined, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombineNames,
+                         ::testing::Values(NameCase{"SpaceAndQuestionMark", "My Test?", "MyTest"},
+                                           NameCase{"OnlyRemovedCharacters", "???", ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CombineMerge, ANameAndNoEntriesWriteHeaderAndTrailerOnly) {
+    CombineTests& w = open();
+    w.TestName.setText("Empty");
+    click(w.DoneButton);
+    EXPECT_EQ(written("Empty"),
+              QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+    EXPECT_EQ(w.TotalQuestions.caption(), QString());
+    EXPECT_EQ(w.DoneButton.caption(), QStringLiteral("DONE"));
+}
+
+TEST_F(CombineMerge, LoadWithoutANameDoesNothing) {
+    CombineTests& w = open();
+    pick(w, {"three.csv"});
+    click(w.DoneButton);
+    expectCollecting(w, {"c:\\Test\\Tests\\three.csv"});
+    EXPECT_TRUE(QDir(tree.real(NewTestFolder)).isEmpty());
+}
+
+TEST_F(CombineMerge, AFileThatIsNoTestIsNotAdded) {
+    tree.put("c:\\Test\\Tests\\lower.csv",
+             "\"bot\",\"x\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    tree.put("c:\\Test\\Tests\\notes.csv", "shopping,list\r\n");
+    tree.put("c:\\Test\\Tests\\empty.csv", "");
+    CombineTests& w = open();
+    pick(w, {"lower.csv", "notes.csv", "empty.csv"});
+    EXPECT_EQ(w.FileCount, 0);
+    EXPECT_EQ(w.TestsAdded.count(), 0);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+struct BrokenEntry {
+    const char* what;
+    void (*breakIt)(const TempTree& tree, const QString& path);
+};
+void PrintTo(const BrokenEntry& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class CombineBrokenEntry : public CombineMerge,
+                           public ::testing::WithParamInterface<BrokenEntry> {};
+
+TEST_P(CombineBrokenEntry, WritesNothingNamesTheFileAndKeepsCollecting) {
+    CombineTests& w = open();
+    pick(w, {"ten.csv", "fifteen.csv", "three.csv"});
+    const QString broken = QStringLiteral("c:\\Test\\Tests\\fifteen.csv");
+    GetParam().breakIt(tree, broken);
+    w.TestName.setText("Broken");
+    click(w.DoneButton);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(broken)) << warnings[0].toStdString();
+    EXPECT_FALSE(tree.exists(newTestPath("Broken")));
+    const QStringList entries{"c:\\Test\\Tests\\ten.csv", broken, "c:\\Test\\Tests\\three.csv"};
+    expectCollecting(w, entries);
+
+    // Removing the entry lets the rest combine, each question once.
+    w.TestsAdded.setText(broken);
+    click(w.RemoveSelected);
+    click(w.DoneButton);
+    EXPECT_EQ(written("Broken"), combined("Broken", {"ten.csv", "three.csv"}));
+    EXPECT_EQ(w.TotalQuestions.caption(), QStringLiteral("13"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombineBrokenEntry,
+                         ::testing::Values(BrokenEntry{"Deleted",
+                                                       [](const TempTree& t, const QString& p) {
+                                                           QFile::remove(t.real(p));
+                                                       }},
+                                           BrokenEntry{"NoLongerATest",
+                                                       [](const TempTree& t, const QString& p) {
+                                                           t.put(p, "\"Bot\",\"x\",,\r\n");
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CombineMerge, AnUnwritableFolderKeepsTheEntriesUntilItCanBeWritten) {
+    CombineTests& w = open();
+    pick(w, {"ten.csv", "three.csv"});
+    // A file where the new-tests folder should be.
+    ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
+    tree.put(NewTestFolder, "in the way");
+    w.TestName.setText("Blocked");
+    click(w.DoneButton);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(newTestPath("Blocked"))) << warnings[0].toStdString();
+    expectCollecting(w, {"c:\\Test\\Tests\\ten.csv", "c:\\Test\\Tests\\three.csv"});
+
+    QFile::remove(tree.real(NewTestFolder));
+    tree.makeFolders(NewTestFolder);
+    click(w.DoneButton);
+    EXPECT_EQ(written("Blocked"), combined("Blocked", {"ten.csv", "three.csv"}));
+    EXPECT_EQ(w.DoneButton.caption(), QStringLiteral("DONE"));
+    EXPECT_EQ(warnings.size(), 1);
+}
+
+TEST_F(CombineMerge, ANameTheFileSystemRefusesIsReportedWithItsReason) {
+    CombineTests& w = open();
+    pick(w, {"three.csv"});
+    const QString name(300, QLatin1Char('n'));
+    w.TestName.setText(name);
+    click(w.DoneButton);
+    ASSERT_EQ(warnings.size(), 1);
+    const QString path = newTestPath(name);
+    EXPECT_TRUE(warnings[0].contains(path + QStringLiteral("\" could not be written: ")));
+    EXPECT_FALSE(warnings[0].contains(QStringLiteral("written: .")));
+    expectCollecting(w, {"c:\\Test\\Tests\\three.csv"});
+}
+
+TEST_F(CombineMerge, FortyThousandQuestionsAreWrittenWhole) {
+    auto many = sampleQuestions("many", 20000);
+    putTest("many.csv", std::move(many));
+    CombineTests& w = open();
+    pick(w, {"many.csv", "many.csv"});
+    w.TestName.setText("Large");
+    click(w.DoneButton);
+    EXPECT_EQ(w.TotalQuestions.caption(), QStringLiteral("40000"));
+    EXPECT_EQ(written("Large"), combined("Large", {"many.csv", "many.csv"}));
+}
+
+}  // namespace
