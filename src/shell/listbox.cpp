@@ -6,6 +6,8 @@
 
 ListBox::ListBox() : Control(new QListWidget, Colours::windowBackground()) {
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every entry is one line, so long lists need not be measured item by item.
+    list()->setUniformItemSizes(true);
 }
 
 QListWidget* ListBox::list() const { return static_cast<QListWidget*>(w_.data()); }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shell/about.h"
+#include "shell/checkbox.h"
+#include "shell/commandbutton.h"
+#include "shell/formwindow.h"
+#include "shell/label.h"
+#include "shell/listbox.h"
+#include "shell/menuitem.h"
+#include "shell/textbox.h"
+#include "shell/windowslot.h"
+#include "storage/drivemap.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The test creator window. The author types a test question by question: each Next stores the
+// stationary part, fluid part and answer typed into the four feedback lists Data1 .. Data4
+// (the number into Data1), and DONE writes them, numbered from 1, as a new test into
+// "c:\Test\Tests\NewTest" under the cleaned name, then resets and hides the window.
+//
+// A test file that cannot be written is reported through Warn with the file and the reason;
+// the window then keeps every question stored and stays as it is, so DONE can be pressed
+// again once the cause is fixed.
+class TestCreator {
+  public:
+    TestCreator(const DriveMap& drives, WindowSlot<About>& about,
+                std::function<void()> openCombineTests);
+    FormWindow& form() { return *form_; }
+
+    // The reset: empty boxes and lists, question number 1, both buttons disabled. Check1 is
+    // left as the user set it.
+    void Form_Load();
+    // The reset, the focus into TestName, the window hidden.
+    void ResetAndHide();
+    void NextQuestion_Click();
+    void Done_Click();
+    void QuestionFluid_Change();
+    void Answer_Change();
+    void TestName_KeyPress(int keyAscii);
+    void QuestionStationary_KeyPress(int keyAscii);
+    void QuestionFluid_KeyPress(int keyAscii);
+    void Answer_KeyPress(int keyAscii);
+    void mnuCombineTestsItem_Click();
+    void mnuExitItem_Click();
+    void mnuAboutItem_Click();
+
+    // Shows a warning to the user; by default a message box over this window.
+    std::function<void(const QString& text)> Warn;
+
+    Label Label9, Label8, Label11, Label12, Label7;
+    TextBox TestName;
+    Label Label1, Label2, Label3;
+    CheckBox Check1;
+    Label Label4, QuestionNumber;
+    TextBox QuestionStationary, QuestionFluid;
+    Label Label5, Label6;
+    TextBox Answer;
+    Label Label10;
+    // The test in memory: item i holds question i's number, stationary part, fluid part and
+    // answer. Each shows the entry stored last.
+    ListBox Data1, Data2, Data3, Data4;
+    CommandButton NextQuestion, Done;
+    MenuItem mnuCombineTestsItem, mnuExitItem, mnuAboutItem;
+
+    // Questions stored so far: the index at which Next stores the next one.
+    qsizetype QuestionCount = 0;
+
+  private:
+    const DriveMap& drives_;
+    WindowSlot<About>& about_;
+    std::function<void()> openCombineTests_;
+    std::unique_ptr<FormWindow> form_;
+};

@@ -1,0 +1,48 @@
+// DONE: saving the typed test.
+#include "authoring/testcreator.h"
+
+#include "storage/testwriter.h"
+#include "storage/textcleaning.h"
+
+#include <vector>
+
+void TestCreator::Done_Click() {
+    if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty())
+        return;
+    QuestionCount = QuestionCount - 1;  // now the index of the last question stored
+
+    TestName.setText(CleanTestName(TestName.text()));
+    const QString path = newTestPath(TestName.text());
+    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) {
+        for (qsizetype i = 0; i <= QuestionCount; ++i) {
+            list->setItem(i, QuotesToApostrophes(list->item(i)));
+        }
+    }
+    std::vector<Question> questions;
+    questions.reserve(static_cast<size_t>(QuestionCount + 1));
+    for (qsizetype i = 0; i <= QuestionCount; ++i) {
+        questions.push_back({Data1.item(i), Data2.item(i), Data3.item(i), Data4.item(i)});
+    }
+
+    const WriteOutcome outcome = WriteTestFile(drives_, TestName.text(), questions);
+    if (!outcome.ok) {
+        // Resetting now would drop every question typed. Everything stays as it is, so the
+        // author can fix the cause and press DONE again.
+        QuestionCount = QuestionCount + 1;
+        Warn(QStringLiteral("The test could not be saved as %1: %2.\n\n"
+                            "Your questions are kept. Press DONE again once the problem is fixed.")
+                 .arg(path, outcome.reason));
+        return;
+    }
+
+    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
+        box->setText(QString());
+    }
+    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
+    QuestionNumber.setCaption(QString());
+    for (Control* c : std::initializer_list<Control*>{
+             &TestName, &QuestionStationary, &QuestionFluid, &Answer, &Done, &NextQuestion}) {
+        c->setEnabled(false);
+    }
+    ResetAndHide();
+}

@@ -1,0 +1,295 @@
+// Saving with DONE, dropping with Exit and the close button, a save that fails, and the menus.
+#include "creatorfixture.h"
+
+#include "storage/testwriter.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+using Save = CreatorFixture;
+
+TEST_F(Save, ATestTypedWithTheKeyboardAloneIsSavedByteForByte) {
+    TestCreator& w = makeTest();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    type(w, "State Capitals");
+    enter(w);
+    type(w, "The Capital of :");
+    enter(w);
+    const std::pair<const char*, const char*> questions[] = {
+        {"Alabama", "Montgomery"},   {"Alaska", "Juneau"},         {"Arizona", "Phoenix"},
+        {"Arkansas", "Little Rock"}, {"California", "Sacramento"}, {"Colorado", "Denver"},
+    };
+    for (const auto& [fluid, answer] : questions) {
+        type(w, fluid);
+        enter(w);
+        type(w, answer);
+        enter(w);
+    }
+    EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("7"));
+    click(w.Done);
+
+    EXPECT_EQ(saved("StateCapitals.csv"),
+              QByteArray("\"BOT\",\"StateCapitals\",\"Question\",\"Answer\"\r\n"
+                         "\"1\",\"The Capital of :\",\"Alabama\",\"Montgomery\"\r\n"
+                         "\"2\",\"The Capital of :\",\"Alaska\",\"Juneau\"\r\n"
+                         "\"3\",\"The Capital of :\",\"Arizona\",\"Phoenix\"\r\n"
+                         "\"4\",\"The Capital of :\",\"Arkansas\",\"Little Rock\"\r\n"
+                         "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
+                         "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
+                         "\"EOT\",,,\r\n"));
+    EXPECT_EQ(newTestFiles(), QStringList{"StateCapitals.csv"});
+    EXPECT_FALSE(w.form().isShown());
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+struct SaveCase {
+    const char* label;
+    const char* typedName;
+    std::vector<std::array<const char*, 3>> questions;
+    const char* file;
+    const char* bytes;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class SavesAsTyped : public CreatorFixture, public ::testing::WithParamInterface<SaveCase> {};
+
+// DONE right after the last Next: every stored question is written, the last one included.
+TEST_P(SavesAsTyped, WithTheNameCleanedAndQuotesReplaced) {
+    TestCreator& w = makeTest();
+    w.TestName.setText(QString::fromUtf8(GetParam().typedName));
+    for (const auto& [stationary, fluid, answer] : GetParam().questions) {
+        store(w, QString::fromUtf8(stationary), QString::fromUtf8(fluid),
+              QString::fromUtf8(answer));
+    }
+    click(w.Done);
+    EXPECT_EQ(newTestFiles(), QStringList{QString::fromUtf8(GetParam().file)});
+    EXPECT_EQ(saved(QString::fromUtf8(GetParam().file)), QByteArray(GetParam().bytes));
+    EXPECT_FALSE(w.form().isShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavesAsTyped,
+    ::testing::Values(
+        SaveCase{"OneQuestionAndACleanedName",
+                 "Unit 3: Verbs?",
+                 {{"Past of", "go", "went"}},
+                 "Unit3Verbs.csv",
+                 "\"BOT\",\"Unit3Verbs\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"Past of\",\"go\",\"went\"\r\n"
+                 "\"EOT\",,,\r\n"},
+        SaveCase{"EmptyName",
+                 "",
+                 {{"a", "b", "c"}, {"d", "e", "f"}},
+                 ".csv",
+                 "\"BOT\",\"\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"a\",\"b\",\"c\"\r\n"
+                 "\"2\",\"d\",\"e\",\"f\"\r\n"
+                 "\"EOT\",,,\r\n"},
+        SaveCase{"DoubleQuotesBecomeApostrophes",
+                 "Quotes",
+                 {{"Say \"yes\" in:", "French", "oui"}, {"Say, \"no\"", "\"German\"", "\"nein\""}},
+                 "Quotes.csv",
+                 "\"BOT\",\"Quotes\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"Say 'yes' in:\",\"French\",\"oui\"\r\n"
+                 "\"2\",\"Say, 'no'\",\"'German'\",\"'nein'\"\r\n"
+                 "\"EOT\",,,\r\n"},
+        SaveCase{"SameAnswerTwice",
+                 "Twins",
+                 {{"Capital of", "Georgia", "Atlanta"}, {"Largest city of", "Georgia", "Atlanta"}},
+                 "Twins.csv",
+                 "\"BOT\",\"Twins\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"Capital of\",\"Georgia\",\"Atlanta\"\r\n"
+                 "\"2\",\"Largest city of\",\"Georgia\",\"Atlanta\"\r\n"
+                 "\"EOT\",,,\r\n"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(Save, AThousandQuestionsAreSavedAsTyped) {
+    TestCreator& w = makeTest();
+    w.TestName.setText("Big");
+    std::vector<Question> expected;
+    for (int i = 1; i <= 1000; ++i) {
+        const QString n = QString::number(i);
+        store(w, "Square of", n, QString::number(i * i));
+        expected.push_back({n, "Square of", n, QString::number(i * i)});
+    }
+    EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("1001"));
+    click(w.Done);
+    EXPECT_EQ(saved("Big.csv"), testFileBytes("Big", expected));
+}
+
+TEST_F(Save, DoneIsIgnoredWhileTheFluidOrAnswerBoxHoldsText) {
+    TestCreator& w = makeTest();
+    w.TestName.setText("Kept");
+    store(w, "s", "f", "a");
+    w.QuestionFluid.setText("typing");
+    w.Done.setValue(true);
+    w.QuestionFluid.setText(QString());
+    w.Answer.setText("typing");
+    w.Done.setValue(true);
+    EXPECT_TRUE(newTestFiles().isEmpty());
+    EXPECT_EQ(w.QuestionCount, 1);
+    EXPECT_TRUE(w.form().isShown());
+}
+
+enum class Leave { Done, Exit };
+void PrintTo(Leave l, std::ostream* os) {
+    *os << (l == Leave::Done ? "DONE" : "Exit");
+}
+
+class LeavingResets : public CreatorFixture, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LeavingResets, AndTheNextMakeTestShowsTheWindowEmpty) {
+    TestCreator& w = makeTest();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    QTest::keyClick(w.Check1.widget(), Qt::Key_Space);  // the author unchecks it
+    ASSERT_EQ(w.Check1.value(), 0);
+    w.mnuAboutItem.action()->trigger();
+    ASSERT_TRUE(about.loaded()->form().isShown());
+    w.TestName.setText("Left");
+    store(w, "s1", "f1", "a1");
+    store(w, "s2", "f2", "a2");
+    w.QuestionStationary.setText("s3");
+
+    if (GetParam() == Leave::Done) {
+        click(w.Done);
+        EXPECT_EQ(newTestFiles(), QStringList{"Left.csv"});
+    } else {
+        w.mnuExitItem.action()->trigger();
+        EXPECT_TRUE(newTestFiles().isEmpty());
+    }
+    EXPECT_FALSE(w.form().isShown());
+    EXPECT_FALSE(about.loaded()->form().isShown());
+
+    EXPECT_EQ(&makeTest(), &w);
+    EXPECT_TRUE(w.form().isShown());
+    expectEmpty(w);
+    EXPECT_EQ(w.Check1.value(), 0);
+
+    // The next test starts at number 1 and holds only its own questions.
+    w.TestName.setText("Next");
+    store(w, "s", "f", "a");
+    click(w.Done);
+    EXPECT_EQ(saved("Next.csv"), QByteArray("\"BOT\",\"Next\",\"Question\",\"Answer\"\r\n"
+                                            "\"1\",\"s\",\"f\",\"a\"\r\n\"EOT\",,,\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, LeavingResets, ::testing::Values(Leave::Done, Leave::Exit),
+                         [](const auto& info) {
+                             return std::string(info.param == Leave::Done ? "Done" : "Exit");
+                         });
+
+enum class Cause { FolderIsAFile, NameTooLong };
+void PrintTo(Cause c, std::ostream* os) {
+    *os << (c == Cause::NameTooLong ? "name too long" : "folder is a file");
+}
+
+class BlockedSave : public CreatorFixture, public ::testing::WithParamInterface<Cause> {
+  protected:
+    // The name as typed (it is already clean) and a word of the reason the system gives.
+    QString name() const {
+        return GetParam() == Cause::NameTooLong ? QString(300, 'L') : QStringLiteral("Languages");
+    }
+    const char* reason() const { return GetParam() == Cause::NameTooLong ? "too long" : "folder"; }
+
+    void block() {
+        if (GetParam() != Cause::FolderIsAFile)
+            return;
+        ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
+        tree.put(NewTestFolder, "not a folder");
+    }
+    // What the author does about it: makes the folder again, or types a shorter name.
+    void unblock(TestCreator& w) {
+        if (GetParam() == Cause::NameTooLong) {
+            w.TestName.setText("Languages");
+            return;
+        }
+        ASSERT_TRUE(QFile::remove(tree.real(NewTestFolder)));
+        tree.makeFolders(NewTestFolder);
+    }
+};
+
+// A save that fails keeps everything and says why; once the cause is gone, DONE saves.
+TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
+    TestCreator& w = makeTest();
+    block();
+    w.TestName.setText(name());
+    store(w, "Say \"yes\" in:", "French", "oui");
+    store(w, "Say \"yes\" in:", "German", "ja");
+    store(w, "Say \"yes\" in:", "Dutch", "ja");
+
+    click(w.Done);
+    click(w.Done);  // pressing again before the cause is fixed loses nothing either
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings[0].contains(newTestPath(name()))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(reason()), Qt::CaseInsensitive))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(w.form().isShown());
+    EXPECT_EQ(w.TestName.text(), name());
+    EXPECT_EQ(w.QuestionCount, 3);
+    EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("4"));
+    EXPECT_EQ(w.Data1.items().items(), (QStringList{"1", "2", "3"}));
+    // The replaced quotes are what the lists show now.
+    EXPECT_EQ(w.Data2.items().items(), QStringList(3, "Say 'yes' in:"));
+    EXPECT_EQ(w.Data3.items().items(), (QStringList{"French", "German", "Dutch"}));
+    EXPECT_EQ(w.Data4.items().items(), (QStringList{"oui", "ja", "ja"}));
+    EXPECT_EQ(w.QuestionStationary.text(), QStringLiteral("Say \"yes\" in:"));
+    EXPECT_TRUE(w.Done.enabled());
+    EXPECT_FALSE(w.NextQuestion.enabled());
+    EXPECT_TRUE(newTestFiles().isEmpty());
+
+    unblock(w);
+    click(w.Done);
+    EXPECT_EQ(warnings.size(), 2);
+    EXPECT_FALSE(w.form().isShown());
+    EXPECT_EQ(saved("Languages.csv"), QByteArray("\"BOT\",\"Languages\",\"Question\",\"Answer\"\r\n"
+                                                 "\"1\",\"Say 'yes' in:\",\"French\",\"oui\"\r\n"
+                                                 "\"2\",\"Say 'yes' in:\",\"German\",\"ja\"\r\n"
+                                                 "\"3\",\"Say 'yes' in:\",\"Dutch\",\"ja\"\r\n"
+                                                 "\"EOT\",,,\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, BlockedSave,
+                         ::testing::Values(Cause::FolderIsAFile, Cause::NameTooLong),
+                         [](const auto& info) {
+                             return std::string(info.param == Cause::NameTooLong ? "NameTooLong"
+                                                                                 : "FolderIsAFile");
+                         });
+
+TEST_F(Save, TheCloseButtonDropsTheEntriesWithTheWindow) {
+    TestCreator& w = makeTest();
+    QTest::keyClick(w.Check1.widget(), Qt::Key_Space);
+    w.TestName.setText("Dropped");
+    store(w, "s", "f", "a");
+    QPointer<FormWindow> old = &w.form();
+    w.form().close();
+    EXPECT_FALSE(slot.isLoaded());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(newTestFiles().isEmpty());
+
+    TestCreator& fresh = makeTest();
+    EXPECT_TRUE(fresh.form().isShown());
+    expectEmpty(fresh);
+    EXPECT_EQ(fresh.Check1.value(), 1);
+}
+
+TEST_F(Save, MenusOpenTheCombineAndAboutWindows) {
+    TestCreator& w = makeTest();
+    w.mnuCombineTestsItem.action()->trigger();
+    EXPECT_EQ(combineOpenings, 1);
+    EXPECT_FALSE(about.isLoaded());
+    w.mnuAboutItem.action()->trigger();
+    ASSERT_TRUE(about.isLoaded());
+    EXPECT_TRUE(about.loaded()->form().isShown());
+    EXPECT_TRUE(w.form().isShown());
+}
+
+}  // namespace
