@@ -1,8 +1,15 @@
 #include "app/program.h"
 
 Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end)
-    : about_([] { return std::make_unique<About>(); }) {
-    main_ = std::make_unique<Velmora>(VelmoraServices{drives, clock, random, end, about_, {}, {}, {}});
+    : about_([] { return std::make_unique<About>(); }),
+      combiner_([&drives] { return std::make_unique<CombineTests>(drives); }),
+      creator_([this, &drives] {
+          return std::make_unique<TestCreator>(drives, about_, [this] { openCombineTests(); });
+      }) {
+    main_ = std::make_unique<Velmora>(VelmoraServices{drives, clock, random, end, about_,
+                                                      [this] { openTestCreator(); },
+                                                      [this] { openCombineTests(); },
+                                                      {}});
 }
 
 Program::~Program() = default;
@@ -10,4 +17,12 @@ Program::~Program() = default;
 void Program::start() {
     main_->Form_Load();
     main_->form().setShown(true);
+}
+
+void Program::openTestCreator() { creator_.get().form().setShown(true); }
+
+void Program::openCombineTests() {
+    CombineTests& window = combiner_.get();
+    window.form().setShown(true);
+    window.form().setEnabled(true);
 }

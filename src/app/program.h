@@ -1,5 +1,7 @@
 #pragma once
 
+#include "authoring/testcreator.h"
+#include "combining/combinetests.h"
 #include "shell/about.h"
 #include "shell/clock.h"
 #include "shell/programend.h"
@@ -21,8 +23,17 @@ public:
     void start();
     Velmora& main() { return *main_; }
     WindowSlot<About>& about() { return about_; }
+    WindowSlot<TestCreator>& creator() { return creator_; }
+    WindowSlot<CombineTests>& combiner() { return combiner_; }
+
+    // File > Make Test: shows the creator; showing it while shown changes nothing.
+    void openTestCreator();
+    // File > Combine Tests, in the main window and in the creator: Visible, then Enabled.
+    void openCombineTests();
 
 private:
     WindowSlot<About> about_;
+    WindowSlot<CombineTests> combiner_;
+    WindowSlot<TestCreator> creator_;
     std::unique_ptr<Velmora> main_;
 };

@@ -1,0 +1,121 @@
+#include "app/program.h"
+#include "storage/datafolders.h"
+#include "support/printers.h"
+#include "support/scripted.h"
+#include "support/temptree.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole program over a temporary drive c:.
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        program.start();
+    }
+    ~ProgramTest() override { QLocale::setDefault(QLocale::c()); }
+
+    // Types into whichever box of the window has the focus, then Enter.
+    static void typeLine(FormWindow& window, const QString& text) {
+        QWidget* at = window.focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClicks(at, text);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    }
+
+    // Takes the test in the new-tests folder as "demo player" and waits for the end.
+    void takeAsDemoPlayer(const QString& file) {
+        Velmora& w = program.main();
+        w.mnuOpenTestItem.Click();
+        w.Text1[0].setText("demo player");
+        w.Option6.setValue(true);
+        LoadTestFile& chooser = w.chooser().get();
+        ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(NewTestFolder)));
+        ASSERT_TRUE(chooser.File1.clickName(file));
+        ASSERT_EQ(w.TestLoaded, QStringLiteral("DONE"));
+        w.StartNext.setValue(true);
+        for (int i = 0; i < 5000 && w.TestFinished == 0; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(w.TestFinished, 1);
+    }
+
+    TempTree tree;
+    FixedClock clock;
+    ScriptedRandom rng;
+    RecordingEnd end;
+    Program program{tree.drives(), clock, rng, end};
+};
+
+TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
+    EXPECT_TRUE(program.main().form().isShown());
+    program.main().mnuMakeTestItem.Click();
+    ASSERT_TRUE(program.creator().isLoaded());
+    EXPECT_TRUE(program.creator().get().form().isShown());
+    program.creator().get().mnuCombineTestsItem.Click();
+    ASSERT_TRUE(program.combiner().isLoaded());
+    EXPECT_TRUE(program.combiner().get().form().isShown());
+    EXPECT_TRUE(program.combiner().get().form().isEnabled());
+    program.combiner().get().form().setShown(false);
+    program.main().mnuCombineTestsItem.Click();
+    EXPECT_TRUE(program.combiner().get().form().isShown());
+}
+
+TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
+    program.main().mnuMakeTestItem.Click();
+    TestCreator& creator = program.creator().get();
+    typeLine(creator.form(), "State Capitals");
+    typeLine(creator.form(), "The Capital of :");
+    const char* rows[][2] = {{"Alabama", "Montgomery"}, {"Alaska", "Juneau"},
+                             {"Arizona", "Phoenix"},    {"Arkansas", "Little Rock"},
+                             {"California", "Sacramento"}, {"Colorado", "Denver"}};
+    for (auto& row : rows) {
+        typeLine(creator.form(), row[0]);
+        typeLine(creator.form(), row[1]);
+    }
+    QTest::mouseClick(creator.Done.widget(), Qt::LeftButton);
+    EXPECT_FALSE(creator.form().isShown());
+    EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"),
+              QByteArray("\"BOT\",\"StateCapitals\",\"Question\",\"Answer\"\r\n"
+                         "\"1\",\"The Capital of :\",\"Alabama\",\"Montgomery\"\r\n"
+                         "\"2\",\"The Capital of :\",\"Alaska\",\"Juneau\"\r\n"
+                         "\"3\",\"The Capital of :\",\"Arizona\",\"Phoenix\"\r\n"
+                         "\"4\",\"The Capital of :\",\"Arkansas\",\"Little Rock\"\r\n"
+                         "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
+                         "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
+                         "\"EOT\",,,\r\n"));
+
+    takeAsDemoPlayer("StateCapitals.csv");
+    EXPECT_EQ(program.main().Label13.caption(), QStringLiteral("100 %"));
+    EXPECT_TRUE(tree.exists("c:\\Test\\Tests\\Results\\StateCapitals_demo player_100 percent_"
+                            "3-15-2024_2 05 09_PM_Results.csv"));
+}
+
+TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
+    auto put = [&](const QString& name, int from, int count) {
+        QString t = QStringLiteral("\"BOT\",\"%1\",\"Question\",\"Answer\"\r\n").arg(name);
+        for (int i = from; i < from + count; ++i) {
+            t += QStringLiteral("\"%1\",\"s\",\"f%1\",\"a%1\"\r\n").arg(i);
+        }
+        tree.put("c:\\Test\\Tests\\" + name + ".csv", (t + "\"EOT\",,,\r\n").toUtf8());
+    };
+    put("first", 1, 4);
+    put("second", 5, 3);
+    program.main().mnuCombineTestsItem.Click();
+    CombineTests& combine = program.combiner().get();
+    ASSERT_TRUE(combine.Dir1.setPath(QString::fromLatin1(TestsFolder)));
+    ASSERT_TRUE(combine.File1.clickName("first.csv"));
+    ASSERT_TRUE(combine.File1.clickName("second.csv"));
+    combine.TestName.setText("Both");
+    combine.DoneButton.setValue(true);
+    EXPECT_EQ(combine.TotalQuestions.caption(), QStringLiteral("7"));
+
+    takeAsDemoPlayer("Both.csv");
+    EXPECT_EQ(program.main().LastQuestion, 6);
+    EXPECT_EQ(program.main().CorrectCount, 7);
+}
+
+}  // namespace
