@@ -1,0 +1,106 @@
+#include "check/checkcommand.h"
+
+#include "check/checkreport.h"
+#include "check/checktestfile.h"
+
+#include <algorithm>
+
+namespace {
+
+const char kUsage[] = "Usage: velmora-check [--quiet] FILE...\n";
+
+int usageError(QTextStream& err, const QString& message) {
+    err << "velmora-check: " << message << '\n'
+        << kUsage << "Try 'velmora-check --help' for more information.\n";
+    err.flush();
+    return CheckUsageOrReadError;
+}
+
+}  // namespace
+
+QString checkHelpText() {
+    return QString::fromLatin1(kUsage) + QStringLiteral(R"(
+Tells, for each test file named, what Velmora makes of it: whether the test can
+be taken, how many of its questions are used, and what to look at. The files
+are read with the program's own reader, rules and limits.
+
+For each file it prints one line with the verdict,
+  FILE: ok|ok with warnings|cannot be taken (test "NAME", N question records, U used)
+then one line per finding, in the style of a compiler's messages:
+  FILE:LINE: error|warning|note: TEXT
+Lines are those of the file, counted from 1. Questions are numbered 1, 2, 3 ...
+in file order, as the program numbers them.
+
+Errors (the test cannot be taken):
+  the first field is not exactly "BOT" ("bot" or "Bot" is no test);
+  fewer than 6 questions;
+  too few different answers to give a question three different wrong choices.
+Warnings (the test can be taken, but maybe not as meant):
+  "EOT" in a field other than the first, which ends the questions there;
+  no end record, or a last record the file cuts short;
+  records after the end of the questions, which are never read;
+  a first field such as "eot", which is read as a question;
+  lines with fewer or more than four fields, or fields holding line breaks;
+  more than 498 questions: only the first 498 are used;
+  questions sharing a fluid part: the later one's answer is recorded as the
+  correct answer of each;
+  questions sharing an answer: none of them is offered it as a wrong choice.
+Notes: the text encoding, where the questions end, empty fields and fields
+with a space at their start or end.
+
+Options:
+  --quiet   print only the files that cannot be taken
+  --help    print this text and exit
+  --        every argument after it is a file name
+
+Exit status:
+  0  every file can be taken
+  1  some file cannot be taken
+  2  a usage error, or a file that cannot be read
+)");
+}
+
+int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    bool quiet = false;
+    bool help = false;
+    bool optionsEnded = false;
+    QStringList files;
+    for (const QString& arg : arguments) {
+        if (optionsEnded || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            files << arg;
+        } else if (arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (arg == QLatin1String("--quiet")) {
+            quiet = true;
+        } else if (arg == QLatin1String("--help")) {
+            help = true;
+        } else {
+            return usageError(err, QStringLiteral("unknown option '%1'").arg(arg));
+        }
+    }
+    if (help) {
+        out << checkHelpText();
+        out.flush();
+        return CheckAllCanBeTaken;
+    }
+    if (files.isEmpty())
+        return usageError(err, QStringLiteral("no test file named"));
+
+    int status = CheckAllCanBeTaken;
+    for (const QString& file : files) {
+        const CheckResult result = checkTestFile(file);
+        if (!result.readable) {
+            err << "velmora-check: cannot read '" << file << "': " << result.readError << '\n';
+            err.flush();
+            status = CheckUsageOrReadError;
+            continue;
+        }
+        if (!result.canBeTaken())
+            status = std::max(status, CheckSomeCannotBeTaken);
+        if (!quiet || !result.canBeTaken()) {
+            out << formatReport(file, result);
+            out.flush();
+        }
+    }
+    return status;
+}

@@ -1,0 +1,48 @@
+#include "check/checkreport.h"
+
+#include "check/showntext.h"
+
+QString verdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok:
+            return QStringLiteral("ok");
+        case Verdict::OkWithWarnings:
+            return QStringLiteral("ok with warnings");
+        case Verdict::CannotBeTaken:
+            return QStringLiteral("cannot be taken");
+    }
+    return {};
+}
+
+QString severityText(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return QStringLiteral("error");
+        case Severity::Warning:
+            return QStringLiteral("warning");
+        case Severity::Note:
+            return QStringLiteral("note");
+    }
+    return {};
+}
+
+QString formatReport(const QString& name, const CheckResult& result) {
+    QString summary;
+    if (result.isTest) {
+        summary = QStringLiteral("test %1, %2 question record%3, %4 used")
+                      .arg(shownText(result.testName))
+                      .arg(result.questionRecords)
+                      .arg(result.questionRecords == 1 ? QString() : QStringLiteral("s"))
+                      .arg(result.questionsUsed);
+    } else {
+        summary = QStringLiteral("no test");
+    }
+    QString text = QStringLiteral("%1: %2 (%3)\n").arg(name, verdictText(result.verdict), summary);
+    for (const Finding& f : result.findings) {
+        text += QStringLiteral("%1:%2: %3: %4\n")
+                    .arg(name)
+                    .arg(f.line)
+                    .arg(severityText(f.severity), f.message);
+    }
+    return text;
+}

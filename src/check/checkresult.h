@@ -1,0 +1,32 @@
+#pragma once
+
+#include "check/finding.h"
+#include "storage/textencoding.h"
+
+#include <QString>
+
+#include <vector>
+
+enum class Verdict { Ok, OkWithWarnings, CannotBeTaken };
+
+// What the program makes of one test file, and why.
+struct CheckResult {
+    // False when the file could not be read; readError then says why and nothing else is set.
+    bool readable = true;
+    QString readError;
+
+    TextEncoding encoding = TextEncoding::Utf8;
+    // The first record is a header: its first field is exactly "BOT".
+    bool isTest = false;
+    QString testName;
+    // Question records read up to the end of the questions, and how many of them the loader
+    // keeps (at most 498). A test that cannot be taken still gives the loader's count.
+    qsizetype questionRecords = 0;
+    qsizetype questionsUsed = 0;
+
+    Verdict verdict = Verdict::CannotBeTaken;
+    // In the order of their lines.
+    std::vector<Finding> findings;
+
+    bool canBeTaken() const { return readable && verdict != Verdict::CannotBeTaken; }
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Errors make a test that cannot be taken; warnings point at what the program reads otherwise
+// than an author may expect; notes are for information.
+enum class Severity { Error, Warning, Note };
+
+enum class FindingKind {
+    Encoding,            // note: the text encoding the file was read in
+    NotATest,            // error: the first field is not exactly "BOT"
+    EndRecord,           // note: the questions end at the end record
+    EndFieldInRecord,    // warning: "EOT" in a field other than the first ends the questions
+    NoEndRecord,         // warning: the file ends without an end record
+    RecordCutShort,      // warning: the file ends inside a record, which is then no question
+    UnreadRecords,       // warning: records after the end of the questions are never read
+    EndTextInWrongCase,  // warning: a first field such as "eot" is text, not the end
+    RecordsOffLines,     // warning: records do not match the file's lines
+    QuestionsDropped,    // warning: questions beyond the loader's limit are not used
+    TooFewQuestions,     // error: fewer questions than a test needs
+    TooFewAnswers,       // error: some question cannot get three different wrong choices
+    SharedFluidPart,     // warning: the later question's answer is recorded for all of them
+    SharedAnswer,        // warning: that answer is offered to none of them as a wrong choice
+    EmptyField,          // note
+    SpacesAroundField,   // note: a space at the start or end of a field's text
+};
+
+Severity severityOf(FindingKind kind);
+
+struct Finding {
+    Severity severity = Severity::Note;
+    FindingKind kind = FindingKind::Encoding;
+    // Line of the file, from 1.
+    qsizetype line = 1;
+    QString message;
+    // The questions concerned, numbered from 1 in file order as the program numbers them.
+    std::vector<qsizetype> questions;
+};
+
+Finding makeFinding(FindingKind kind, qsizetype line, QString message,
+                    std::vector<qsizetype> questions = {});

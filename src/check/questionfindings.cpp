@@ -1,0 +1,139 @@
+#include "check/questionfindings.h"
+
+#include "check/showntext.h"
+#include "taking/choicerequirement.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+// Question numbers (from 1) of the questions whose field `field` holds the same text, for each
+// text held by more than one question, in the order the texts first appear.
+std::vector<std::vector<qsizetype>> sharedTexts(const std::vector<TestRecord>& questions, int field,
+                                                bool skipEmpty) {
+    QHash<QString, qsizetype> groupOf;
+    std::vector<std::vector<qsizetype>> groups;
+    for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
+        const QString& text = questions[i].fields[field];
+        if (skipEmpty && text.isEmpty())
+            continue;
+        const auto found = groupOf.constFind(text);
+        if (found == groupOf.constEnd()) {
+            groupOf.insert(text, qsizetype(groups.size()));
+            groups.push_back({i + 1});
+        } else {
+            groups[*found].push_back(i + 1);
+        }
+    }
+    std::erase_if(groups, [](const auto& g) { return g.size() < 2; });
+    return groups;
+}
+
+void addChoiceFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
+    QStringList answers;
+    for (const TestRecord& q : questions) answers << q.fields[3];
+    const std::vector<qsizetype> lacking = questionsWithoutEnoughChoices(answers);
+    if (lacking.empty())
+        return;
+    QSet<QString> distinct(answers.begin(), answers.end());
+    distinct.remove(QString());
+    std::vector<qsizetype> numbers;
+    for (qsizetype i : lacking) numbers.push_back(i + 1);
+    out.push_back(makeFinding(
+        FindingKind::TooFewAnswers, questions[lacking.front()].lines[3],
+        QStringLiteral("too few different answers: %1 cannot be offered three wrong choices "
+                       "that differ from %2 own answer and from each other (the answers hold "
+                       "%3 different non-empty texts); the program ends when the test is loaded")
+            .arg(questionsText(numbers),
+                 numbers.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"))
+            .arg(distinct.size()),
+        numbers));
+}
+
+void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
+    for (const auto& group : sharedTexts(questions, 2, false)) {
+        const TestRecord& later = questions[group.back() - 1];
+        QSet<QString> answers;
+        for (qsizetype n : group) answers.insert(questions[n - 1].fields[3]);
+        // With one answer among them, recording the later one's changes nothing.
+        if (answers.size() < 2)
+            continue;
+        out.push_back(makeFinding(
+            FindingKind::SharedFluidPart, later.lines[2],
+            QStringLiteral("%1 have the same fluid part %2: the program records the answer of "
+                           "question %3, %4, as the correct answer of each of them")
+                .arg(questionsText(group), shownText(later.fields[2]))
+                .arg(group.back())
+                .arg(shownText(later.fields[3])),
+            group));
+    }
+}
+
+void addSharedAnswers(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
+    for (const auto& group : sharedTexts(questions, 3, true)) {
+        const TestRecord& later = questions[group.back() - 1];
+        out.push_back(makeFinding(
+            FindingKind::SharedAnswer, later.lines[3],
+            QStringLiteral("%1 have the same answer %2: %3 is offered it as a wrong choice")
+                .arg(questionsText(group), shownText(later.fields[3]),
+                     group.size() == 2 ? QStringLiteral("neither") : QStringLiteral("none")),
+            group));
+    }
+}
+
+}  // namespace
+
+void addFieldNotes(const QString& what, const QString& text, qsizetype line,
+                   std::vector<Finding>& out) {
+    if (text.isEmpty()) {
+        out.push_back(
+            makeFinding(FindingKind::EmptyField, line, what + QStringLiteral(" is empty")));
+    } else if (text.front().isSpace() || text.back().isSpace()) {
+        // Texts are compared exactly, so "Paris " and "Paris" are different answers.
+        out.push_back(makeFinding(
+            FindingKind::SpacesAroundField, line,
+            QStringLiteral("%1, %2, has a space at its start or end").arg(what, shownText(text))));
+    }
+}
+
+void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
+    addChoiceFindings(questions, out);
+    addSharedFluidParts(questions, out);
+    addSharedAnswers(questions, out);
+    // The number field is left out: the program numbers the questions itself.
+    static const char* const kParts[] = {nullptr, "stationary part", "fluid part", "answer"};
+    for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
+        for (int f = 1; f < 4; ++f) {
+            const qsizetype count = qsizetype(out.size());
+            addFieldNotes(
+                QStringLiteral("the %1 of question %2").arg(QLatin1String(kParts[f])).arg(i + 1),
+                questions[i].fields[f], questions[i].lines[f], out);
+            if (qsizetype(out.size()) > count)
+                out.back().questions = {i + 1};
+        }
+    }
+}
+
+QString questionsText(const std::vector<qsizetype>& numbers) {
+    if (numbers.empty())
+        return QStringLiteral("no question");
+    QStringList parts;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+        if (j >= i + 2) {
+            parts << QStringLiteral("%1 to %2").arg(numbers[i]).arg(numbers[j]);
+        } else {
+            for (size_t k = i; k <= j; ++k) parts << QString::number(numbers[k]);
+        }
+        i = j + 1;
+    }
+    const QString head =
+        numbers.size() == 1 ? QStringLiteral("question ") : QStringLiteral("questions ");
+    if (parts.size() == 1)
+        return head + parts.front();
+    const QString lastPart = parts.takeLast();
+    return head + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + lastPart;
+}

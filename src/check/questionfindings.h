@@ -1,0 +1,17 @@
+#pragma once
+
+#include "check/finding.h"
+#include "storage/testrecord.h"
+
+#include <vector>
+
+// Findings on the questions the loader keeps, in file order: answers too few for choice
+// generation, shared fluid parts and answers, and notes on empty or space-edged texts.
+void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out);
+
+// Notes on one text: empty, or with a space at its start or end. `what` names it in the note.
+void addFieldNotes(const QString& what, const QString& text, qsizetype line,
+                   std::vector<Finding>& out);
+
+// "question 4", "questions 2 and 5", "questions 1 to 3, 7 and 9": numbers in ascending order.
+QString questionsText(const std::vector<qsizetype>& numbers);
