@@ -5,20 +5,6 @@ namespace {
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
-// Line ends inside a text: CR LF counts once, like a lone CR or a lone LF.
-qsizetype lineEndsIn(QStringView text) {
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n')) {
-            ++n;
-        } else if (text[i] == QLatin1Char('\r')) {
-            ++n;
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
-        }
-    }
-    return n;
-}
-
 }  // namespace
 
 RecordReader::RecordReader(QString text) : text_(std::move(text)) {}
@@ -37,7 +23,6 @@ TestRecord RecordReader::ReadRecord() {
     return record;
 }
 
-bool RecordReader::atLineEnd() const { return pos_ < text_.size() && isLineBreak(text_[pos_]); }
 
 void RecordReader::skipLineEnd() {
     if (text_[pos_] == QLatin1Char('\r') && pos_ + 1 < text_.size() &&
@@ -50,32 +35,35 @@ void RecordReader::skipLineEnd() {
 
 RecordReader::FieldEnd RecordReader::readField(QString& value) {
     const qsizetype size = text_.size();
-    while (pos_ < size && isBlank(text_[pos_])) ++pos_;
+    const QChar* d = text_.constData();
+    while (pos_ < size && isBlank(d[pos_])) ++pos_;
 
-    if (pos_ < size && text_[pos_] == QLatin1Char('"')) {
-        ++pos_;
-        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_);
-        if (close < 0) {
-            // A quote that never closes runs to the end of the file.
-            value = text_.mid(pos_);
-            line_ += lineEndsIn(value);
-            pos_ = size;
-            return FieldEnd::EndOfText;
+    if (pos_ < size && d[pos_] == QLatin1Char('"')) {
+        // One pass finds the closing quote and counts the line ends inside the field.
+        const qsizetype start = ++pos_;
+        while (pos_ < size && d[pos_] != QLatin1Char('"')) {
+            if (d[pos_] == QLatin1Char('\n')) {
+                ++line_;
+            } else if (d[pos_] == QLatin1Char('\r')) {
+                if (pos_ + 1 >= size || d[pos_ + 1] != QLatin1Char('\n')) ++line_;
+            }
+            ++pos_;
         }
-        value = text_.mid(pos_, close - pos_);
-        line_ += lineEndsIn(value);
-        pos_ = close + 1;
-        while (pos_ < size && text_[pos_] != QLatin1Char(',') && !atLineEnd()) ++pos_;
+        value = QString(d + start, pos_ - start);
+        // A quote that never closes runs to the end of the file.
+        if (pos_ >= size) return FieldEnd::EndOfText;
+        ++pos_;
+        while (pos_ < size && d[pos_] != QLatin1Char(',') && !isLineBreak(d[pos_])) ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (pos_ < size && text_[pos_] != QLatin1Char(',') && !atLineEnd()) ++pos_;
+        while (pos_ < size && d[pos_] != QLatin1Char(',') && !isLineBreak(d[pos_])) ++pos_;
         qsizetype end = pos_;
-        while (end > start && isBlank(text_[end - 1])) --end;
-        value = text_.mid(start, end - start);
+        while (end > start && isBlank(d[end - 1])) --end;
+        value = QString(d + start, end - start);
     }
 
     if (pos_ >= size) return FieldEnd::EndOfText;
-    if (text_[pos_] == QLatin1Char(',')) {
+    if (d[pos_] == QLatin1Char(',')) {
         ++pos_;
     } else {
         skipLineEnd();

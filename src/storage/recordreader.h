@@ -22,7 +22,6 @@ private:
     enum class FieldEnd { Separator, EndOfText };
     FieldEnd readField(QString& value);
     void skipLineEnd();
-    bool atLineEnd() const;
 
     QString text_;
     qsizetype pos_ = 0;

@@ -1,25 +1,49 @@
 #include "storage/testwriter.h"
 
 #include "storage/datafolders.h"
-#include "storage/textencoding.h"
+#include <QStringEncoder>
+
+#include <cstring>
 
 namespace {
 
-void appendQuoted(QString& line, const QString& field) {
-    line += QLatin1Char('"');
-    line += field;
-    line += QLatin1Char('"');
-}
-
-void appendLine(QString& out, std::initializer_list<const QString*> fields) {
-    bool first = true;
-    for (const QString* f : fields) {
-        if (!first) out += QLatin1Char(',');
-        appendQuoted(out, *f);
-        first = false;
+// Writes the lines straight into UTF-8, without a whole UTF-16 copy of the file first.
+class Utf8Lines {
+public:
+    explicit Utf8Lines(qsizetype utf16Units) {
+        // A UTF-16 unit never takes more than three bytes of UTF-8.
+        bytes_.resize(utf16Units * 3);
+        at_ = bytes_.data();
     }
-    out += QLatin1String("\r\n");
-}
+    void raw(const char* text) {
+        const size_t n = std::strlen(text);
+        std::memcpy(at_, text, n);
+        at_ += n;
+    }
+    void quoted(QStringView field) {
+        *at_++ = '"';
+        at_ = encoder_.appendToBuffer(at_, field);
+        *at_++ = '"';
+    }
+    void line(std::initializer_list<QStringView> fields) {
+        bool first = true;
+        for (QStringView f : fields) {
+            if (!first) *at_++ = ',';
+            quoted(f);
+            first = false;
+        }
+        raw("\r\n");
+    }
+    QByteArray take() {
+        bytes_.resize(at_ - bytes_.data());
+        return std::move(bytes_);
+    }
+
+private:
+    QByteArray bytes_;
+    char* at_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
 
 }  // namespace
 
@@ -28,16 +52,15 @@ QString newTestPath(const QString& cleanedName) {
 }
 
 QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
-    static const QString bot = QStringLiteral("BOT");
-    static const QString question = QStringLiteral("Question");
-    static const QString answer = QStringLiteral("Answer");
-    QString out;
-    appendLine(out, {&bot, &cleanedName, &question, &answer});
+    qsizetype units = cleanedName.size() + 64;
     for (const Question& q : questions) {
-        appendLine(out, {&q.number, &q.stationary, &q.fluid, &q.answer});
+        units += q.number.size() + q.stationary.size() + q.fluid.size() + q.answer.size() + 13;
     }
-    out += QLatin1String("\"EOT\",,,\r\n");
-    return encodeFileText(out);
+    Utf8Lines out(units);
+    out.line({u"BOT", cleanedName, u"Question", u"Answer"});
+    for (const Question& q : questions) out.line({q.number, q.stationary, q.fluid, q.answer});
+    out.raw("\"EOT\",,,\r\n");
+    return out.take();
 }
 
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
