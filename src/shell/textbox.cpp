@@ -16,28 +16,16 @@ int keyAsciiOf(const QKeyEvent* e) {
     return t.isEmpty() ? 0 : t.at(0).unicode();
 }
 
-class LineWidget : public QLineEdit {
+// A one-line or several-line box whose character keys reach the owner's KeyPress first.
+template <class Base>
+class KeyedWidget : public Base {
 public:
-    explicit LineWidget(TextBox* owner) : owner_(owner) {}
+    explicit KeyedWidget(TextBox* owner) : owner_(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (const int k = keyAsciiOf(e)) runEvent([&] { owner_->userKey(k); });
-        QLineEdit::keyPressEvent(e);
-    }
-
-private:
-    TextBox* owner_;
-};
-
-class AreaWidget : public QTextEdit {
-public:
-    explicit AreaWidget(TextBox* owner) : owner_(owner) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        if (const int k = keyAsciiOf(e)) runEvent([&] { owner_->userKey(k); });
-        QTextEdit::keyPressEvent(e);
+        Base::keyPressEvent(e);
     }
 
 private:
@@ -46,13 +34,13 @@ private:
 
 QWidget* makeWidget(TextBox* owner, bool multiLine) {
     if (multiLine) {
-        auto* a = new AreaWidget(owner);
+        auto* a = new KeyedWidget<QTextEdit>(owner);
         a->setAcceptRichText(false);
         a->setTabChangesFocus(true);
         a->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         return a;
     }
-    return new LineWidget(owner);
+    return new KeyedWidget<QLineEdit>(owner);
 }
 
 }  // namespace

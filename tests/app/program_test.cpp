@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "support/samples.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,14 +81,7 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
     QTest::mouseClick(creator.Done.widget(), Qt::LeftButton);
     EXPECT_FALSE(creator.form().isShown());
     EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"),
-              QByteArray("\"BOT\",\"StateCapitals\",\"Question\",\"Answer\"\r\n"
-                         "\"1\",\"The Capital of :\",\"Alabama\",\"Montgomery\"\r\n"
-                         "\"2\",\"The Capital of :\",\"Alaska\",\"Juneau\"\r\n"
-                         "\"3\",\"The Capital of :\",\"Arizona\",\"Phoenix\"\r\n"
-                         "\"4\",\"The Capital of :\",\"Arkansas\",\"Little Rock\"\r\n"
-                         "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
-                         "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
-                         "\"EOT\",,,\r\n"));
+              StateCapitalsFile);
 
     takeAsDemoPlayer("StateCapitals.csv");
     EXPECT_EQ(program.main().Label13.caption(), QStringLiteral("100 %"));

@@ -1,5 +1,6 @@
 // Saving with DONE, dropping with Exit and the close button, a save that fails, and the menus.
 #include "creatorfixture.h"
+#include "support/samples.h"
 
 #include "storage/testwriter.h"
 
@@ -34,14 +35,7 @@ TEST_F(Save, ATestTypedWithTheKeyboardAloneIsSavedByteForByte) {
     click(w.Done);
 
     EXPECT_EQ(saved("StateCapitals.csv"),
-              QByteArray("\"BOT\",\"StateCapitals\",\"Question\",\"Answer\"\r\n"
-                         "\"1\",\"The Capital of :\",\"Alabama\",\"Montgomery\"\r\n"
-                         "\"2\",\"The Capital of :\",\"Alaska\",\"Juneau\"\r\n"
-                         "\"3\",\"The Capital of :\",\"Arizona\",\"Phoenix\"\r\n"
-                         "\"4\",\"The Capital of :\",\"Arkansas\",\"Little Rock\"\r\n"
-                         "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
-                         "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
-                         "\"EOT\",,,\r\n"));
+              StateCapitalsFile);
     EXPECT_EQ(newTestFiles(), QStringList{"StateCapitals.csv"});
     EXPECT_FALSE(w.form().isShown());
     EXPECT_TRUE(warnings.isEmpty());

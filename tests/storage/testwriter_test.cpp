@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include "support/samples.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -58,14 +60,7 @@ TEST_F(TestWriter, WritesStateCapitalsByteForByte) {
     const WriteOutcome w = WriteTestFile(tree.drives(), QStringLiteral("StateCapitals"), stateCapitals());
     ASSERT_TRUE(w.ok) << w.reason.toStdString();
     EXPECT_EQ(tree.get(QStringLiteral("c:\\Test\\Tests\\NewTest\\StateCapitals.csv")),
-              QByteArray("\"BOT\",\"StateCapitals\",\"Question\",\"Answer\"\r\n"
-                         "\"1\",\"The Capital of :\",\"Alabama\",\"Montgomery\"\r\n"
-                         "\"2\",\"The Capital of :\",\"Alaska\",\"Juneau\"\r\n"
-                         "\"3\",\"The Capital of :\",\"Arizona\",\"Phoenix\"\r\n"
-                         "\"4\",\"The Capital of :\",\"Arkansas\",\"Little Rock\"\r\n"
-                         "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
-                         "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
-                         "\"EOT\",,,\r\n"));
+              StateCapitalsFile);
     const ReadBack back = readBack(tree, newTestPath(QStringLiteral("StateCapitals")));
     EXPECT_EQ(back.name, QStringLiteral("StateCapitals"));
     ASSERT_EQ(back.questions.size(), 6u);

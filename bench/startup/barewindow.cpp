@@ -1,0 +1,21 @@
+// A bare Qt window of the size of Velmora's main window (769 x 505 pixels) with one label,
+// shown and painted once; the yardstick for the program's start-up.
+#include "firstpaint.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    FreshHome home;
+    QApplication app(argc, argv);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.resize(769, 505);
+    QLabel label(QStringLiteral("A bare window"), &window);
+    label.move(24, 24);
+    QuitAfterFirstPaint quit(&window);
+    window.show();
+    return QApplication::exec();
+}

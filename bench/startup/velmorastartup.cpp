@@ -1,0 +1,72 @@
+// Velmora started as by its own main(), ended as soon as its main window has been shown and
+// painted. With `--load FILE` the test in FILE is first loaded through File > Take Test and
+// the chooser, after a name and an order have been given, so that START is ready.
+#include "app/program.h"
+#include "firstpaint.h"
+#include "shell/fonts.h"
+#include "storage/datafolders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+bool loadTest(Program& program, const QString& home, const QString& source) {
+    const QString name = QFileInfo(source).fileName();
+    const QString target = QDir(home).filePath(QStringLiteral("Test/Tests/") + name);
+    if (!QFile::copy(source, target)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
+        return false;
+    }
+    Velmora& main = program.main();
+    main.Text1[0].setText(QStringLiteral("Start Up"));
+    main.Option5.setValue(true);
+    main.mnuOpenTestItem_Click();
+    LoadTestFile& chooser = main.chooser().get();
+    if (!chooser.Dir1.setPath(QString::fromLatin1(TestsFolder)) || !chooser.File1.clickName(name)) {
+        std::fprintf(stderr, "the chooser does not list %s\n", qPrintable(name));
+        return false;
+    }
+    if (main.TestLoaded != QLatin1String("DONE") || !main.StartNext.enabled()) {
+        std::fprintf(stderr, "%s was not loaded ready to start\n", qPrintable(name));
+        return false;
+    }
+    std::printf("%s: %lld questions loaded\n", qPrintable(name),
+                static_cast<long long>(main.LastQuestion + 1));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    FreshHome home;
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    installFontSubstitutes();
+
+    DriveMap drives = DriveMap::forThisSystem();
+    SystemClock clock;
+    SystemRandom random;
+    ImmediateProgramEnd end;
+    Program program(drives, clock, random, end);
+    QuitAfterFirstPaint quit(&program.main().form());
+    program.start();
+
+    const QStringList args = QApplication::arguments();
+    const qsizetype load = args.indexOf(QStringLiteral("--load"));
+    if (load >= 0) {
+        if (load + 1 >= args.size()) {
+            std::fputs("usage: velmora_startup [--load FILE]\n", stderr);
+            return 2;
+        }
+        if (!loadTest(program, home.path(), args[load + 1]))
+            return 2;
+    }
+
+    return QApplication::exec();
+}

@@ -1,0 +1,26 @@
+# A Debian package of the program: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME velmora)
+set(CPACK_PACKAGE_VENDOR "The Velmora developers")
+set(CPACK_PACKAGE_CONTACT "The Velmora developers <velmora@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Make and take multiple-choice tests")
+# The long description, in lines short enough for package tools.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Velmora makes and takes multiple-choice tests. A student types a name,\n"
+    "loads a test and answers each question by picking one of four choices;\n"
+    "the score shows as they go and a results file is written at the end.\n"
+    "An author types a new test question by question, and several tests can\n"
+    "be combined into one.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmora developers <velmora@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries at least as new as the ones built against, and the font that stands in for
+# Comic Sans MS. The C and C++ runtimes come with Qt's own dependencies.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), libqt6core6 (>= ${Qt6_VERSION}), fonts-comic-neue")
+
+include(CPack)
