@@ -29,8 +29,7 @@ struct BenchTree {
     DriveMap drives = DriveMap::withHome(dir.path());
 
     BenchTree() {
-        if (!dir.isValid())
-            throw std::runtime_error("cannot make a temporary folder");
+        if (!dir.isValid()) throw std::runtime_error("cannot make a temporary folder");
         CreateDataFolders(drives);
         const QString folder = *drives.nativePath(SourceFolder);
         QDir().mkpath(folder);
@@ -83,8 +82,7 @@ void BM_CombineTests(benchmark::State& state) {
     window.Form_Load();
     for (auto _ : state) {
         state.PauseTiming();
-        if (window.Combined > 0)
-            window.DoneButton_Click();  // "DONE": reset
+        if (window.Combined > 0) window.DoneButton_Click();  // "DONE": reset
         if (!window.Dir1.setPath(SourceFolder)) {
             state.SkipWithError("cannot show the source folder");
             break;

@@ -17,7 +17,7 @@
 namespace {
 
 class NoEnd : public ProgramEnd {
-  public:
+public:
     [[noreturn]] void endNow() override { throw std::runtime_error("the program ended"); }
 };
 
@@ -44,8 +44,7 @@ struct Bench {
     Bench() {
         CreateDataFolders(drives);
         QFile f(*drives.nativePath(QStringLiteral("c:\\Test\\Tests\\big.csv")));
-        if (!f.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write the test");
+        if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the test");
         f.write(largestTest());
         f.close();
         w.Form_Load();
@@ -68,8 +67,7 @@ void BM_PickLargestTest(benchmark::State& state) {
         b.pick(QStringLiteral("Jane"));
         benchmark::DoNotOptimize(b.w.LastQuestion);
     }
-    if (b.w.LastQuestion != 497)
-        state.SkipWithError("the test did not load");
+    if (b.w.LastQuestion != 497) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +84,7 @@ void BM_AnswerOneQuestion(benchmark::State& state) {
         }
         b.w.Option1[1].setValue(true);
         b.w.SelectDone.setValue(true);
-        if (b.w.TestFinished == 0)
-            b.w.StartNext.setValue(true);
+        if (b.w.TestFinished == 0) b.w.StartNext.setValue(true);
     }
 }
 BENCHMARK(BM_AnswerOneQuestion)->Unit(benchmark::kMicrosecond);
@@ -99,8 +96,7 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         b.w.StartNext.setValue(true);
         while (b.w.TestFinished == 0) QCoreApplication::processEvents();
     }
-    if (b.w.CorrectCount != 498)
-        state.SkipWithError("the run did not answer every question");
+    if (b.w.CorrectCount != 498) state.SkipWithError("the run did not answer every question");
     // Each run appends a results block; keep the folder from growing without end.
     QDir(*b.drives.nativePath(QStringLiteral("c:\\Test\\Results"))).removeRecursively();
 }
@@ -111,8 +107,7 @@ void BM_ReadAndSplitLinesYardstick(benchmark::State& state) {
     const QString path = b.realPath();
     for (auto _ : state) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read");
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read");
         const QByteArray bytes = f.readAll();
         const char* p = bytes.constData();
         const char* end = p + bytes.size();

@@ -15,7 +15,7 @@
 // Points HOME at a fresh temporary folder, so that a measured run never touches the user's
 // own files. Call before the application object is made; the folder goes with the object.
 class FreshHome {
-  public:
+public:
     FreshHome() {
         if (!folder_.isValid()) {
             std::fputs("cannot make a temporary home folder\n", stderr);
@@ -25,7 +25,7 @@ class FreshHome {
     }
     QString path() const { return folder_.path(); }
 
-  private:
+private:
     QTemporaryDir folder_;
 };
 
@@ -35,7 +35,7 @@ class FreshHome {
 // run its own exit steps. A window that is not painted within a few seconds ends the run with a
 // failure.
 class QuitAfterFirstPaint : public QObject {
-  public:
+public:
     explicit QuitAfterFirstPaint(QWidget* window) : window_(window) {
         window_->installEventFilter(this);
         QTimer::singleShot(10000, this, [] {
@@ -44,7 +44,7 @@ class QuitAfterFirstPaint : public QObject {
         });
     }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
@@ -53,7 +53,7 @@ class QuitAfterFirstPaint : public QObject {
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     QWidget* window_;
     bool painted_ = false;
 };

@@ -64,8 +64,7 @@ int main(int argc, char* argv[]) {
             std::fputs("usage: velmora_startup [--load FILE]\n", stderr);
             return 2;
         }
-        if (!loadTest(program, home.path(), args[load + 1]))
-            return 2;
+        if (!loadTest(program, home.path(), args[load + 1])) return 2;
     }
 
     return QApplication::exec();

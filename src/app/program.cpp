@@ -6,7 +6,11 @@ Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, Pro
       creator_([this, &drives] {
           return std::make_unique<TestCreator>(drives, about_, [this] { openCombineTests(); });
       }) {
-    main_ = std::make_unique<Velmora>(VelmoraServices{drives, clock, random, end, about_,
+    main_ = std::make_unique<Velmora>(VelmoraServices{drives,
+                                                      clock,
+                                                      random,
+                                                      end,
+                                                      about_,
                                                       [this] { openTestCreator(); },
                                                       [this] { openCombineTests(); },
                                                       {}});
@@ -19,7 +23,9 @@ void Program::start() {
     main_->form().setShown(true);
 }
 
-void Program::openTestCreator() { creator_.get().form().setShown(true); }
+void Program::openTestCreator() {
+    creator_.get().form().setShown(true);
+}
 
 void Program::openCombineTests() {
     CombineTests& window = combiner_.get();

@@ -78,8 +78,7 @@ TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
 }
 
 void TestCreator::mnuCombineTestsItem_Click() {
-    if (openCombineTests_)
-        openCombineTests_();
+    if (openCombineTests_) openCombineTests_();
 }
 
 void TestCreator::mnuExitItem_Click() {

@@ -25,7 +25,7 @@
 // the window then keeps every question stored and stays as it is, so DONE can be pressed
 // again once the cause is fixed.
 class TestCreator {
-  public:
+public:
     TestCreator(const DriveMap& drives, WindowSlot<About>& about,
                 std::function<void()> openCombineTests);
     FormWindow& form() { return *form_; }
@@ -68,7 +68,7 @@ class TestCreator {
     // Questions stored so far: the index at which Next stores the next one.
     qsizetype QuestionCount = 0;
 
-  private:
+private:
     const DriveMap& drives_;
     WindowSlot<About>& about_;
     std::function<void()> openCombineTests_;

@@ -52,8 +52,7 @@ void TestCreator::NextQuestion_Click() {
     QuestionFluid.setText(QString());
     Answer.setText(QString());
     const bool reuse = Check1.value() == 1;
-    if (!reuse)
-        QuestionStationary.setText(QString());
+    if (!reuse) QuestionStationary.setText(QString());
     if (reuse) {
         QuestionFluid.setFocus();
     } else {
@@ -74,8 +73,7 @@ void TestCreator::Answer_Change() {
 }
 
 void TestCreator::TestName_KeyPress(int keyAscii) {
-    if (keyAscii != EnterKey)
-        return;
+    if (keyAscii != EnterKey) return;
     if (QuestionStationary.text().isEmpty()) {
         QuestionStationary.setFocus();
     } else {
@@ -84,17 +82,14 @@ void TestCreator::TestName_KeyPress(int keyAscii) {
 }
 
 void TestCreator::QuestionStationary_KeyPress(int keyAscii) {
-    if (keyAscii == EnterKey)
-        QuestionFluid.setFocus();
+    if (keyAscii == EnterKey) QuestionFluid.setFocus();
 }
 
 void TestCreator::QuestionFluid_KeyPress(int keyAscii) {
-    if (keyAscii == EnterKey)
-        Answer.setFocus();
+    if (keyAscii == EnterKey) Answer.setFocus();
 }
 
 void TestCreator::Answer_KeyPress(int keyAscii) {
     // Enter stores the question whether or not the Next button is enabled.
-    if (keyAscii == EnterKey)
-        NextQuestion_Click();
+    if (keyAscii == EnterKey) NextQuestion_Click();
 }

@@ -7,8 +7,7 @@
 #include <vector>
 
 void TestCreator::Done_Click() {
-    if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty())
-        return;
+    if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty()) return;
     QuestionCount = QuestionCount - 1;  // now the index of the last question stored
 
     TestName.setText(CleanTestName(TestName.text()));

@@ -83,8 +83,7 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         out.flush();
         return CheckAllCanBeTaken;
     }
-    if (files.isEmpty())
-        return usageError(err, QStringLiteral("no test file named"));
+    if (files.isEmpty()) return usageError(err, QStringLiteral("no test file named"));
 
     int status = CheckAllCanBeTaken;
     for (const QString& file : files) {
@@ -95,8 +94,7 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             status = CheckUsageOrReadError;
             continue;
         }
-        if (!result.canBeTaken())
-            status = std::max(status, CheckSomeCannotBeTaken);
+        if (!result.canBeTaken()) status = std::max(status, CheckSomeCannotBeTaken);
         if (!quiet || !result.canBeTaken()) {
             out << formatReport(file, result);
             out.flush();

@@ -84,10 +84,8 @@ void addEndFindings(const TestRecord& header, const std::vector<TestRecord>& rea
     while (!reader.atEnd()) {
         const TestRecord r = reader.ReadRecord();
         for (int i = 0; i < 4; ++i) {
-            if (r.fields[i].isEmpty())
-                continue;
-            if (unreadLines.isEmpty())
-                firstUnread = r.lines[i];
+            if (r.fields[i].isEmpty()) continue;
+            if (unreadLines.isEmpty()) firstUnread = r.lines[i];
             unreadLines.insert(r.lines[i]);
         }
     }
@@ -146,10 +144,8 @@ Verdict verdictOf(const std::vector<Finding>& findings) {
         return std::any_of(findings.begin(), findings.end(),
                            [s](const Finding& f) { return f.severity == s; });
     };
-    if (any(Severity::Error))
-        return Verdict::CannotBeTaken;
-    if (any(Severity::Warning))
-        return Verdict::OkWithWarnings;
+    if (any(Severity::Error)) return Verdict::CannotBeTaken;
+    if (any(Severity::Warning)) return Verdict::OkWithWarnings;
     return Verdict::Ok;
 }
 
@@ -188,8 +184,7 @@ CheckResult checkTestBytes(const QByteArray& bytes) {
                 }
             },
             LoaderRowLimit);
-        if (counter > 0)
-            read.pop_back();  // the blanking store, no record read
+        if (counter > 0) read.pop_back();  // the blanking store, no record read
 
         // The loader keeps rows 0 .. counter - 2; the last record read ended the questions.
         result.questionsUsed = std::max<qsizetype>(counter - 1, 0);

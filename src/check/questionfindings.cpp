@@ -17,8 +17,7 @@ std::vector<std::vector<qsizetype>> sharedTexts(const std::vector<TestRecord>& q
     std::vector<std::vector<qsizetype>> groups;
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
         const QString& text = questions[i].fields[field];
-        if (skipEmpty && text.isEmpty())
-            continue;
+        if (skipEmpty && text.isEmpty()) continue;
         const auto found = groupOf.constFind(text);
         if (found == groupOf.constEnd()) {
             groupOf.insert(text, qsizetype(groups.size()));
@@ -35,8 +34,7 @@ void addChoiceFindings(const std::vector<TestRecord>& questions, std::vector<Fin
     QStringList answers;
     for (const TestRecord& q : questions) answers << q.fields[3];
     const std::vector<qsizetype> lacking = questionsWithoutEnoughChoices(answers);
-    if (lacking.empty())
-        return;
+    if (lacking.empty()) return;
     QSet<QString> distinct(answers.begin(), answers.end());
     distinct.remove(QString());
     std::vector<qsizetype> numbers;
@@ -58,8 +56,7 @@ void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<F
         QSet<QString> answers;
         for (qsizetype n : group) answers.insert(questions[n - 1].fields[3]);
         // With one answer among them, recording the later one's changes nothing.
-        if (answers.size() < 2)
-            continue;
+        if (answers.size() < 2) continue;
         out.push_back(makeFinding(
             FindingKind::SharedFluidPart, later.lines[2],
             QStringLiteral("%1 have the same fluid part %2: the program records the answer of "
@@ -110,15 +107,13 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
             addFieldNotes(
                 QStringLiteral("the %1 of question %2").arg(QLatin1String(kParts[f])).arg(i + 1),
                 questions[i].fields[f], questions[i].lines[f], out);
-            if (qsizetype(out.size()) > count)
-                out.back().questions = {i + 1};
+            if (qsizetype(out.size()) > count) out.back().questions = {i + 1};
         }
     }
 }
 
 QString questionsText(const std::vector<qsizetype>& numbers) {
-    if (numbers.empty())
-        return QStringLiteral("no question");
+    if (numbers.empty()) return QStringLiteral("no question");
     QStringList parts;
     for (size_t i = 0; i < numbers.size();) {
         size_t j = i;
@@ -132,8 +127,7 @@ QString questionsText(const std::vector<qsizetype>& numbers) {
     }
     const QString head =
         numbers.size() == 1 ? QStringLiteral("question ") : QStringLiteral("questions ");
-    if (parts.size() == 1)
-        return head + parts.front();
+    if (parts.size() == 1) return head + parts.front();
     const QString lastPart = parts.takeLast();
     return head + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + lastPart;
 }

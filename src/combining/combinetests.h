@@ -28,7 +28,7 @@
 // written, is reported through Warn; nothing is written and the window keeps collecting with
 // its entries as they were.
 class CombineTests {
-  public:
+public:
     explicit CombineTests(DriveMap& drives);
     FormWindow& form() { return *form_; }
     // File > Combine Tests: Visible := true, then Enabled := true.
@@ -67,7 +67,7 @@ class CombineTests {
     qint16 Combined = 0;          // 1 once the combined test is written, until the next reset
     QColor TestNameColor;         // TestName's normal back colour
 
-  private:
+private:
     // After a failed step of a drive change: drive c: at its root. False when even that
     // cannot be shown; the folder and file lists then stay where they were.
     bool recoverDrive();

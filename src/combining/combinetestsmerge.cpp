@@ -27,11 +27,9 @@ void CombineTests::DoneButton_Click() {
         form_->setShown(false);
         return;
     }
-    if (TestName.text().isEmpty())
-        return;
+    if (TestName.text().isEmpty()) return;
 
-    if (!gatherQuestions())
-        return;
+    if (!gatherQuestions()) return;
     TestName.setBackColor(TestNameColor);
     TestName.setText(CleanTestName(TestName.text()));
     if (!writeCombinedTest(TestName.text())) {

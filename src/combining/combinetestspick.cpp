@@ -8,20 +8,17 @@ void CombineTests::Dir1_Change() {
 }
 
 void CombineTests::Drive1_Change() {
-    if (!Dir1.setPath(Drive1.drive()) && !recoverDrive())
-        return;
+    if (!Dir1.setPath(Drive1.drive()) && !recoverDrive()) return;
     // Drive c: opens at its root rather than at its current folder.
     if (Drive1.drive() == QLatin1String("c:")) {
-        if (!Dir1.setPath(Drive1.drive() + QLatin1Char('\\')))
-            recoverDrive();
+        if (!Dir1.setPath(Drive1.drive() + QLatin1Char('\\'))) recoverDrive();
     }
 }
 
 bool CombineTests::recoverDrive() {
     // Setting the drive to c: runs the drive change again, nested, when the list was on
     // another drive; on c: itself it runs nothing, so the recovery cannot loop.
-    if (!Drive1.setDrive(QStringLiteral("c:")))
-        return false;
+    if (!Drive1.setDrive(QStringLiteral("c:"))) return false;
     return Dir1.setPath(Drive1.drive() + QLatin1Char('\\'));
 }
 
@@ -29,8 +26,7 @@ void CombineTests::File1_Click() {
     // The backslash is added even after a drive root; the path texts join doubled ones.
     const QString path = File1.path() + QLatin1Char('\\') + File1.fileName();
     auto file = openTestFile(drives_, path);
-    if (!file || !isTestHeader(file->reader.ReadRecord()))
-        return;
+    if (!file || !isTestHeader(file->reader.ReadRecord())) return;
     TestsAdded.setItem(FileCount, path);
     FileCount = FileCount + 1;
 }

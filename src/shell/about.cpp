@@ -9,6 +9,7 @@ About::About()
     const FontSpec text = comic(12, false);
     const FontSpec underlined = comic(12, false, true);
     const unsigned label = Centred | Transparent;
+    // clang-format off
     applyLayout(form_->client(), {
         // control     frame    left  top   width height caption                          font        look
         {&Author,      nullptr, 960,  120,  3735, 375,  "Author:  The Velmora developers", underlined, label},
@@ -20,6 +21,7 @@ About::About()
         {&Address,     nullptr, 120,  2400, 5535, 375,  "From that email I will respond with an address.", text, label},
         {&Thanks,      nullptr, 120,  2760, 5535, 375,  "Thanks in advance for any support offered!", text, label},
     });
+    // clang-format on
     for (Label* l : {&Author, &Label1, &Email, &SubjectLine, &Address, &Thanks}) {
         l->setForeColor(Colours::black());
     }

@@ -6,9 +6,13 @@
 
 CheckBox::CheckBox() : Control(new QCheckBox, Colours::buttonFace()) {}
 
-QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(w_.data()); }
+QCheckBox* CheckBox::box() const {
+    return static_cast<QCheckBox*>(w_.data());
+}
 
-int CheckBox::value() const { return w_ && box()->isChecked() ? 1 : 0; }
+int CheckBox::value() const {
+    return w_ && box()->isChecked() ? 1 : 0;
+}
 
 void CheckBox::setValue(int v) {
     if (w_) box()->setChecked(v != 0);

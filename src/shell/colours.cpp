@@ -4,9 +4,19 @@
 #include <QPalette>
 
 namespace Colours {
-QColor green() { return QColor(0, 255, 0); }
-QColor black() { return QColor(0, 0, 0); }
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
-QColor windowBackground() { return QApplication::palette().color(QPalette::Base); }
-QColor windowText() { return QApplication::palette().color(QPalette::Text); }
+QColor green() {
+    return QColor(0, 255, 0);
+}
+QColor black() {
+    return QColor(0, 0, 0);
+}
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor windowBackground() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor windowText() {
+    return QApplication::palette().color(QPalette::Text);
+}
 }  // namespace Colours

@@ -31,7 +31,9 @@ CommandButton::CommandButton() : Control(new ButtonWidget, Colours::buttonFace()
     paintColours();
 }
 
-QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(w_.data()); }
+QPushButton* CommandButton::button() const {
+    return static_cast<QPushButton*>(w_.data());
+}
 
 QString CommandButton::caption() const {
     return w_ ? w_->property("caption").toString() : QString();

@@ -9,12 +9,16 @@ Control::~Control() {
     if (w_ && !w_->parent()) delete w_.data();
 }
 
-bool Control::visible() const { return w_ && !w_->isHidden(); }
+bool Control::visible() const {
+    return w_ && !w_->isHidden();
+}
 void Control::setVisible(bool on) {
     if (w_) w_->setVisible(on);
 }
 
-bool Control::enabled() const { return w_ && !w_->testAttribute(Qt::WA_ForceDisabled); }
+bool Control::enabled() const {
+    return w_ && !w_->testAttribute(Qt::WA_ForceDisabled);
+}
 void Control::setEnabled(bool on) {
     if (w_) w_->setEnabled(on);
 }
@@ -31,7 +35,9 @@ void Control::setForeColor(const QColor& c) {
 
 void Control::paintColours() {}
 
-double Control::fontSize() const { return w_ ? w_->font().pointSizeF() : 0; }
+double Control::fontSize() const {
+    return w_ ? w_->font().pointSizeF() : 0;
+}
 
 void Control::setFontSize(double points) {
     if (!w_ || points <= 0) return;
@@ -58,9 +64,13 @@ void Control::setFocus() {
     if (w_) w_->setFocus(Qt::OtherFocusReason);
 }
 
-bool Control::hasFocus() const { return w_ && w_->window()->focusWidget() == w_; }
+bool Control::hasFocus() const {
+    return w_ && w_->window()->focusWidget() == w_;
+}
 
-bool Control::tabStop() const { return w_ && (w_->focusPolicy() & Qt::TabFocus); }
+bool Control::tabStop() const {
+    return w_ && (w_->focusPolicy() & Qt::TabFocus);
+}
 
 void Control::setTabStop(bool on) {
     if (w_) w_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);

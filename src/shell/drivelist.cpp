@@ -9,7 +9,8 @@
 DriveList::DriveList(const DriveMap& drives)
     : Control(new QComboBox, Colours::buttonFace()), drives_(drives) {
     for (const DriveMap::Drive& d : drives_.drives()) {
-        const QString shown = d.label.isEmpty() ? d.letter : d.letter + QStringLiteral(" [%1]").arg(d.label);
+        const QString shown =
+            d.label.isEmpty() ? d.letter : d.letter + QStringLiteral(" [%1]").arg(d.label);
         combo()->addItem(shown, d.letter);
     }
     if (!drives_.drives().empty()) select(drives_.drives().front().letter);
@@ -22,7 +23,9 @@ DriveList::DriveList(const DriveMap& drives)
     });
 }
 
-QComboBox* DriveList::combo() const { return static_cast<QComboBox*>(w_.data()); }
+QComboBox* DriveList::combo() const {
+    return static_cast<QComboBox*>(w_.data());
+}
 
 void DriveList::select(const QString& letter) {
     drive_ = letter;

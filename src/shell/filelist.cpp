@@ -17,7 +17,9 @@ FileList::FileList(const DriveMap& drives)
     QObject::connect(list(), &QListWidget::itemActivated, list(), picked);
 }
 
-QListWidget* FileList::list() const { return static_cast<QListWidget*>(w_.data()); }
+QListWidget* FileList::list() const {
+    return static_cast<QListWidget*>(w_.data());
+}
 
 bool FileList::setPath(const QString& text) {
     const QString norm = drives_.normalised(text);
@@ -43,8 +45,8 @@ void FileList::refresh() {
     list()->clear();
     const auto native = drives_.nativePath(path_);
     if (!native) return;
-    const QStringList files =
-        QDir(*native).entryList({pattern_}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    const QStringList files = QDir(*native).entryList({pattern_}, QDir::Files | QDir::Hidden,
+                                                      QDir::Name | QDir::IgnoreCase);
     for (const QString& f : files) {
         // A name with a backslash cannot be written as a path text.
         if (!f.contains(QLatin1Char('\\'))) list()->addItem(f);

@@ -19,7 +19,9 @@ FolderList::FolderList(DriveMap& drives)
     });
 }
 
-QListWidget* FolderList::list() const { return static_cast<QListWidget*>(w_.data()); }
+QListWidget* FolderList::list() const {
+    return static_cast<QListWidget*>(w_.data());
+}
 
 bool FolderList::setPath(const QString& text) {
     const QString norm = drives_.normalised(text);
@@ -60,8 +62,8 @@ void FolderList::relist() {
         current = add(part, at, depth++, open);
     }
     if (const auto native = drives_.nativePath(path_)) {
-        const QStringList subs = QDir(*native).entryList(
-            QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QStringList subs = QDir(*native).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
+                                                         QDir::Name | QDir::IgnoreCase);
         const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
         for (const QString& sub : subs) {
             // A name with a backslash cannot be written as a path text.

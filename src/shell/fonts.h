@@ -13,7 +13,9 @@ struct FontSpec {
 inline FontSpec comic(double points, bool bold = true, bool underline = false) {
     return {"Comic Sans MS", points, bold, underline};
 }
-inline FontSpec msSans(double points, bool bold = false) { return {"MS Sans Serif", points, bold}; }
+inline FontSpec msSans(double points, bool bold = false) {
+    return {"MS Sans Serif", points, bold};
+}
 
 QFont makeFont(const FontSpec& spec, const QFont& base);
 // Where a layout's font is missing, Comic Neue stands in for Comic Sans MS and the system's

@@ -24,7 +24,9 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QMenu* FormWindow::addMenu(const QString& caption) { return menuBar()->addMenu(caption); }
+QMenu* FormWindow::addMenu(const QString& caption) {
+    return menuBar()->addMenu(caption);
+}
 
 void FormWindow::setShown(bool on) {
     if (!on) {

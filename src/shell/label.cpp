@@ -11,9 +11,13 @@ Label::Label() : Control(new QLabel, Colours::buttonFace()) {
     paintColours();
 }
 
-QLabel* Label::label() const { return static_cast<QLabel*>(w_.data()); }
+QLabel* Label::label() const {
+    return static_cast<QLabel*>(w_.data());
+}
 
-QString Label::caption() const { return w_ ? label()->text() : QString(); }
+QString Label::caption() const {
+    return w_ ? label()->text() : QString();
+}
 
 void Label::setCaption(const QString& text) {
     if (!w_) return;

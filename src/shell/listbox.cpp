@@ -10,7 +10,9 @@ ListBox::ListBox() : Control(new QListWidget, Colours::windowBackground()) {
     list()->setUniformItemSizes(true);
 }
 
-QListWidget* ListBox::list() const { return static_cast<QListWidget*>(w_.data()); }
+QListWidget* ListBox::list() const {
+    return static_cast<QListWidget*>(w_.data());
+}
 
 void ListBox::setItem(qsizetype i, const QString& text) {
     items_.setItem(i, text);

@@ -36,9 +36,13 @@ private:
 
 OptionButton::OptionButton() : Control(new RadioWidget(this), Colours::buttonFace()) {}
 
-QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(w_.data()); }
+QRadioButton* OptionButton::radio() const {
+    return static_cast<QRadioButton*>(w_.data());
+}
 
-bool OptionButton::value() const { return w_ && radio()->isChecked(); }
+bool OptionButton::value() const {
+    return w_ && radio()->isChecked();
+}
 
 void OptionButton::setValue(bool on) {
     if (!w_) return;

@@ -60,7 +60,9 @@ TextBox::TextBox(bool multiLine)
     paintColours();
 }
 
-QString TextBox::text() const { return last_; }
+QString TextBox::text() const {
+    return last_;
+}
 
 void TextBox::setText(const QString& text) {
     if (!w_ || text == last_) return;
@@ -71,7 +73,7 @@ void TextBox::setText(const QString& text) {
         } else {
             area_->setPlainText(text);
             area_->setAlignment(area_->property("centred").toBool() ? Qt::AlignHCenter
-                                                                     : Qt::AlignLeft);
+                                                                    : Qt::AlignLeft);
         }
     }
     last_ = text;
@@ -87,7 +89,9 @@ void TextBox::userKey(int keyAscii) {
     if (KeyPress) KeyPress(keyAscii);
 }
 
-bool TextBox::locked() const { return line_ ? line_->isReadOnly() : area_->isReadOnly(); }
+bool TextBox::locked() const {
+    return line_ ? line_->isReadOnly() : area_->isReadOnly();
+}
 
 void TextBox::setLocked(bool on) {
     if (line_) {

@@ -68,7 +68,8 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
     File1.setPattern(QStringLiteral("*.csv"));
     Option5.setGroup({&Option5, &Option6});
     Option6.setGroup({&Option5, &Option6});
-    for (OptionButton& o : Option1) o.setGroup({&Option1[0], &Option1[1], &Option1[2], &Option1[3]});
+    for (OptionButton& o : Option1)
+        o.setGroup({&Option1[0], &Option1[1], &Option1[2], &Option1[3]});
 
     QMenu* file = form_->addMenu(QStringLiteral("&File"));
     mnuOpenTestItem.addTo(file, QStringLiteral("Take &Test"));

@@ -7,14 +7,17 @@
 
 namespace {
 
-WriteOutcome failure(const QString& reason) { return {false, reason}; }
+WriteOutcome failure(const QString& reason) {
+    return {false, reason};
+}
 
 }  // namespace
 
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    if (!QFileInfo(*native).dir().exists()) return failure(QStringLiteral("the folder does not exist"));
+    if (!QFileInfo(*native).dir().exists())
+        return failure(QStringLiteral("the folder does not exist"));
     QSaveFile file(*native);
     if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
     if (file.write(bytes) != bytes.size()) {
@@ -26,10 +29,12 @@ WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const 
     return {true, {}};
 }
 
-WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes) {
+WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,
+                          const QByteArray& bytes) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    if (!QFileInfo(*native).dir().exists()) return failure(QStringLiteral("the folder does not exist"));
+    if (!QFileInfo(*native).dir().exists())
+        return failure(QStringLiteral("the folder does not exist"));
     // Appending is done by writing old and new contents to a new file that then replaces the
     // old one, so a full disk never leaves a results block cut in half.
     QByteArray old;

@@ -16,7 +16,7 @@ public:
         QString letter;  // "c:"
         QString root;    // real folder the drive stands for
         bool ready = true;
-        QString label;   // shown beside the letter in drive lists
+        QString label;  // shown beside the letter in drive lists
     };
 
     explicit DriveMap(std::vector<Drive> drives);

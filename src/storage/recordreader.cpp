@@ -2,8 +2,12 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+bool isLineBreak(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 
 }  // namespace
 
@@ -22,7 +26,6 @@ TestRecord RecordReader::ReadRecord() {
     }
     return record;
 }
-
 
 void RecordReader::skipLineEnd() {
     if (text_[pos_] == QLatin1Char('\r') && pos_ + 1 < text_.size() &&

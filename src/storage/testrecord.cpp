@@ -1,6 +1,8 @@
 #include "storage/testrecord.h"
 
-bool isTestHeader(const TestRecord& record) { return record.fields[0] == QLatin1String("BOT"); }
+bool isTestHeader(const TestRecord& record) {
+    return record.fields[0] == QLatin1String("BOT");
+}
 
 int endFieldIndex(const TestRecord& record) {
     for (int i = 0; i < 4; ++i) {
@@ -9,4 +11,6 @@ int endFieldIndex(const TestRecord& record) {
     return -1;
 }
 
-bool isEndRecord(const TestRecord& record) { return endFieldIndex(record) >= 0; }
+bool isEndRecord(const TestRecord& record) {
+    return endFieldIndex(record) >= 0;
+}

@@ -1,7 +1,7 @@
 #include "storage/testwriter.h"
 
-#include "storage/datafolders.h"
 #include <QStringEncoder>
+#include "storage/datafolders.h"
 
 #include <cstring>
 

@@ -36,13 +36,18 @@ DecodedText decodeFileText(const QByteArray& bytes) {
     return {decodeWindows1252(bytes), TextEncoding::Windows1252};
 }
 
-QByteArray encodeFileText(const QString& text) { return text.toUtf8(); }
+QByteArray encodeFileText(const QString& text) {
+    return text.toUtf8();
+}
 
 QString encodingName(TextEncoding encoding) {
     switch (encoding) {
-        case TextEncoding::Utf8: return QStringLiteral("UTF-8");
-        case TextEncoding::Utf8WithBom: return QStringLiteral("UTF-8 with byte-order mark");
-        case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+        case TextEncoding::Utf8:
+            return QStringLiteral("UTF-8");
+        case TextEncoding::Utf8WithBom:
+            return QStringLiteral("UTF-8 with byte-order mark");
+        case TextEncoding::Windows1252:
+            return QStringLiteral("Windows-1252");
     }
     return {};
 }

@@ -40,7 +40,9 @@ void LoadTestFile::Form_Load() {
     (void)File1.setPath(testlocation);
 }
 
-void LoadTestFile::Dir1_Change() { (void)File1.setPath(Dir1.path()); }
+void LoadTestFile::Dir1_Change() {
+    (void)File1.setPath(Dir1.path());
+}
 
 void LoadTestFile::Drive1_Change() {
     if (!Dir1.setPath(Drive1.drive())) recoverDrive();

@@ -7,12 +7,28 @@ QString CleanTimeStamp(const QString& stamp) {
     out.reserve(stamp.size());
     for (const QChar c : stamp) {
         switch (c.unicode()) {
-            case '/': out += QLatin1Char('-'); break;
-            case '\\': out += QLatin1Char('_'); break;
-            case ':': out += QLatin1Char(' '); break;
-            case '*': case '?': case '"': case '<': case '>': out += QLatin1Char('_'); break;
-            case '|': case ' ': out += QLatin1Char('_'); break;
-            default: out += c;
+            case '/':
+                out += QLatin1Char('-');
+                break;
+            case '\\':
+                out += QLatin1Char('_');
+                break;
+            case ':':
+                out += QLatin1Char(' ');
+                break;
+            case '*':
+            case '?':
+            case '"':
+            case '<':
+            case '>':
+                out += QLatin1Char('_');
+                break;
+            case '|':
+            case ' ':
+                out += QLatin1Char('_');
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -20,7 +36,9 @@ QString CleanTimeStamp(const QString& stamp) {
 
 namespace {
 
-bool droppedFromName(QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c); }
+bool droppedFromName(QChar c) {
+    return QStringLiteral("\\/:*?\"<>|").contains(c);
+}
 
 }  // namespace
 
@@ -61,11 +79,11 @@ QString resultsBlock(const QString& percent, const QString& cleanedName,
                "Choice 1,Choice 2,Choice 3,Choice 4") +
            end;
     for (qsizetype i = first; i <= last; ++i) {
-        out += QStringList{QString::number(i + 1),       r.CorrectHolder.item(i),
+        out += QStringList{QString::number(i + 1),           r.CorrectHolder.item(i),
                            r.TestQuestionStationary.item(i), r.TestQuestionFluid.item(i),
-                           r.CorrectAnswer.item(i),      r.AnswerChosen.item(i),
-                           r.TestPosition1.item(i),      r.TestPosition2.item(i),
-                           r.TestPosition3.item(i),      r.TestPosition4.item(i)}
+                           r.CorrectAnswer.item(i),          r.AnswerChosen.item(i),
+                           r.TestPosition1.item(i),          r.TestPosition2.item(i),
+                           r.TestPosition3.item(i),          r.TestPosition4.item(i)}
                    .join(QLatin1Char(',')) +
                end;
     }

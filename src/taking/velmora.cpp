@@ -7,9 +7,7 @@
 #include <QMessageBox>
 
 Velmora::Velmora(VelmoraServices services)
-    : VelmoraControls(services.drives),
-      services_(std::move(services)),
-      LoadTestFileWindow([this] {
+    : VelmoraControls(services.drives), services_(std::move(services)), LoadTestFileWindow([this] {
           return std::make_unique<LoadTestFile>(services_.drives, [this] { File1_Click(); });
       }) {
     if (!services_.showMessage) {
@@ -90,6 +88,10 @@ void Velmora::mnuCombineTestsItem_Click() {
     if (services_.openCombineTests) services_.openCombineTests();
 }
 
-void Velmora::mnuMinimize_Click() { form().minimize(); }
+void Velmora::mnuMinimize_Click() {
+    form().minimize();
+}
 
-void Velmora::mnuAboutItem_Click() { services_.about.get().form().setShown(true); }
+void Velmora::mnuAboutItem_Click() {
+    services_.about.get().form().setShown(true);
+}

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-bool Velmora::autoAnswering() const { return Text1[0].text() == QLatin1String("demo player"); }
+bool Velmora::autoAnswering() const {
+    return Text1[0].text() == QLatin1String("demo player");
+}
 
 qsizetype Velmora::questionIndex() const {
     const StringList& order = Option5.value() ? Data1 : random;
@@ -27,9 +29,9 @@ void Velmora::StartNext_Click() {
     StartNext.setCaption(QString());
     StartNext.setEnabled(false);
     StartNext.setBackColor(StartNextColor);
-    for (CommandButton* b : {&QuestionStationaryBigger, &QuestionStationarySmaller,
-                             &QuestionFluidBigger, &QuestionFluidSmaller, &AnswerBigger,
-                             &AnswerSmaller}) {
+    for (CommandButton* b :
+         {&QuestionStationaryBigger, &QuestionStationarySmaller, &QuestionFluidBigger,
+          &QuestionFluidSmaller, &AnswerBigger, &AnswerSmaller}) {
         b->setEnabled(true);
     }
     for (OptionButton& o : Option1) o.setValue(false);
@@ -90,7 +92,8 @@ void Velmora::SelectDone_Click() {
     StartNext.setEnabled(true);
     StartNext.setBackColor(Colours::green());
 
-    const QString right = Option5.value() ? Data4.item(CurrentQuestion) : Data4.item(questionIndex());
+    const QString right =
+        Option5.value() ? Data4.item(CurrentQuestion) : Data4.item(questionIndex());
     int RightSlot = 3;
     for (int i = 0; i < 3; ++i) {
         if (Text2[i].text() == right) {

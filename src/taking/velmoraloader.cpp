@@ -37,8 +37,8 @@ void Velmora::File1_Click() {
     keepFields(record);
     if (ReadField1 == QLatin1String("BOT")) {
         Label5.setCaption(ReadField2);
-        LoadRow = runQuestionLoop(file->reader, record, {&Data1, &Data2, &Data3, &Data4},
-                                  LoaderRowLimit);
+        LoadRow =
+            runQuestionLoop(file->reader, record, {&Data1, &Data2, &Data3, &Data4}, LoaderRowLimit);
         keepFields(record);
         LoadRow -= 1;
         LastQuestion = LoadRow - 1;

@@ -14,7 +14,8 @@ void Velmora::resetStep(const std::function<void()>& step) {
 }
 
 void Velmora::Form_Load() {
-    CreateDataFolders(services_.drives, [this](const QString& folder) { return Dir1.setPath(folder); });
+    CreateDataFolders(services_.drives,
+                      [this](const QString& folder) { return Dir1.setPath(folder); });
     resetStep([&] {
         StartNext.setCaption(QString());
         TestLoaded.clear();
@@ -24,11 +25,26 @@ void Velmora::Form_Load() {
         Text4.setText(QString());
     });
     resetStep([&] {
-        for (StringList* list : {&Data1, &Data2, &Data3, &Data4, &SelectionPosition1,
-                                 &SelectionPosition2, &SelectionPosition3, &SelectionPosition4,
-                                 &AnswerChosen, &CorrectAnswer, &CorrectHolder, &junk, &random,
-                                 &Temp, &TestPosition1, &TestPosition2, &TestPosition3,
-                                 &TestPosition4, &TestQuestionFluid, &TestQuestionStationary}) {
+        for (StringList* list : {&Data1,
+                                 &Data2,
+                                 &Data3,
+                                 &Data4,
+                                 &SelectionPosition1,
+                                 &SelectionPosition2,
+                                 &SelectionPosition3,
+                                 &SelectionPosition4,
+                                 &AnswerChosen,
+                                 &CorrectAnswer,
+                                 &CorrectHolder,
+                                 &junk,
+                                 &random,
+                                 &Temp,
+                                 &TestPosition1,
+                                 &TestPosition2,
+                                 &TestPosition3,
+                                 &TestPosition4,
+                                 &TestQuestionFluid,
+                                 &TestQuestionStationary}) {
             list->clear();
         }
     });

@@ -31,13 +31,21 @@ void Velmora::ShowReviewQuestion() {
     }
 }
 
-void Velmora::CompleteButton_Click() { ClearAndExit(); }
+void Velmora::CompleteButton_Click() {
+    ClearAndExit();
+}
 
-void Velmora::mnuExitItem_Click() { ClearAndExit(); }
+void Velmora::mnuExitItem_Click() {
+    ClearAndExit();
+}
 
-void Velmora::Form_Terminate() { ClearAndExit(); }
+void Velmora::Form_Terminate() {
+    ClearAndExit();
+}
 
-void Velmora::Form_QueryUnload() { ClearAndExit(); }
+void Velmora::Form_QueryUnload() {
+    ClearAndExit();
+}
 
 void Velmora::ClearAndExit() {
     Forward.setEnabled(false);
@@ -53,4 +61,6 @@ void Velmora::ClearAndExit() {
     Timer1.setEnabled(true);
 }
 
-void Velmora::Timer1_Timer() { services_.end.endNow(); }
+void Velmora::Timer1_Timer() {
+    services_.end.endNow();
+}

@@ -71,8 +71,8 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
     TestCreator& creator = program.creator().get();
     typeLine(creator.form(), "State Capitals");
     typeLine(creator.form(), "The Capital of :");
-    const char* rows[][2] = {{"Alabama", "Montgomery"}, {"Alaska", "Juneau"},
-                             {"Arizona", "Phoenix"},    {"Arkansas", "Little Rock"},
+    const char* rows[][2] = {{"Alabama", "Montgomery"},    {"Alaska", "Juneau"},
+                             {"Arizona", "Phoenix"},       {"Arkansas", "Little Rock"},
                              {"California", "Sacramento"}, {"Colorado", "Denver"}};
     for (auto& row : rows) {
         typeLine(creator.form(), row[0]);
@@ -80,13 +80,13 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
     }
     QTest::mouseClick(creator.Done.widget(), Qt::LeftButton);
     EXPECT_FALSE(creator.form().isShown());
-    EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"),
-              StateCapitalsFile);
+    EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"), StateCapitalsFile);
 
     takeAsDemoPlayer("StateCapitals.csv");
     EXPECT_EQ(program.main().Label13.caption(), QStringLiteral("100 %"));
-    EXPECT_TRUE(tree.exists("c:\\Test\\Tests\\Results\\StateCapitals_demo player_100 percent_"
-                            "3-15-2024_2 05 09_PM_Results.csv"));
+    EXPECT_TRUE(
+        tree.exists("c:\\Test\\Tests\\Results\\StateCapitals_demo player_100 percent_"
+                    "3-15-2024_2 05 09_PM_Results.csv"));
 }
 
 TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {

@@ -134,8 +134,7 @@ TEST_P(NextStores, TheQuestionIntoTheListsAndEmptiesTheBoxes) {
     store(w, "The Capital of :", "Alabama", "Montgomery");
     w.QuestionFluid.setText("Alaska");
     w.Answer.setText("Juneau");
-    if (GetParam().check == 0)
-        w.QuestionStationary.setText("The Capital of :");
+    if (GetParam().check == 0) w.QuestionStationary.setText("The Capital of :");
     click(w.NextQuestion);
 
     EXPECT_EQ(w.Data1.items().items(), (QStringList{"1", "2"}));

@@ -34,8 +34,7 @@ TEST_F(Save, ATestTypedWithTheKeyboardAloneIsSavedByteForByte) {
     EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("7"));
     click(w.Done);
 
-    EXPECT_EQ(saved("StateCapitals.csv"),
-              StateCapitalsFile);
+    EXPECT_EQ(saved("StateCapitals.csv"), StateCapitalsFile);
     EXPECT_EQ(newTestFiles(), QStringList{"StateCapitals.csv"});
     EXPECT_FALSE(w.form().isShown());
     EXPECT_TRUE(warnings.isEmpty());
@@ -186,7 +185,7 @@ void PrintTo(Cause c, std::ostream* os) {
 }
 
 class BlockedSave : public CreatorFixture, public ::testing::WithParamInterface<Cause> {
-  protected:
+protected:
     // The name as typed (it is already clean) and a word of the reason the system gives.
     QString name() const {
         return GetParam() == Cause::NameTooLong ? QString(300, 'L') : QStringLiteral("Languages");
@@ -194,8 +193,7 @@ class BlockedSave : public CreatorFixture, public ::testing::WithParamInterface<
     const char* reason() const { return GetParam() == Cause::NameTooLong ? "too long" : "folder"; }
 
     void block() {
-        if (GetParam() != Cause::FolderIsAFile)
-            return;
+        if (GetParam() != Cause::FolderIsAFile) return;
         ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
         tree.put(NewTestFolder, "not a folder");
     }

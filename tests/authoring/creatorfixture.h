@@ -14,7 +14,7 @@
 // A test creator loaded through its slot, as the main window's File > Make Test loads it, on a
 // temporary drive c: with the data folders made. Warnings are collected instead of shown.
 class CreatorFixture : public ::testing::Test {
-  protected:
+protected:
     CreatorFixture() { CreateDataFolders(tree.drives()); }
 
     // File > Make Test.

@@ -17,16 +17,14 @@ using Found = std::vector<std::pair<int, qsizetype>>;  // kind, line
 Found withoutEncoding(const std::vector<Finding>& findings) {
     Found out;
     for (const Finding& f : findings) {
-        if (f.kind != FindingKind::Encoding)
-            out.emplace_back(int(f.kind), f.line);
+        if (f.kind != FindingKind::Encoding) out.emplace_back(int(f.kind), f.line);
     }
     return out;
 }
 
 const Finding* findingOf(const CheckResult& r, FindingKind kind) {
     for (const Finding& f : r.findings) {
-        if (f.kind == kind)
-            return &f;
+        if (f.kind == kind) return &f;
     }
     return nullptr;
 }
@@ -53,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FixtureTable, ::testing::ValuesIn(checkFixtures(
 
 CheckResult checkFixture(const char* name) {
     for (const CheckFixture& c : checkFixtures()) {
-        if (std::string(c.name) == name)
-            return checkTestBytes(c.bytes);
+        if (std::string(c.name) == name) return checkTestBytes(c.bytes);
     }
     ADD_FAILURE() << "no fixture " << name;
     return {};

@@ -18,8 +18,7 @@ struct CheckerRun {
 // Runs the built checker, as an author would.
 CheckerRun runChecker(const QStringList& arguments, const QString& folder = QString()) {
     QProcess p;
-    if (!folder.isEmpty())
-        p.setWorkingDirectory(folder);
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
     p.start(QStringLiteral(VELMORA_CHECK_PROGRAM), arguments);
     CheckerRun run;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CommandFixtureTable, ::testing::ValuesIn(checkFi
                          [](const auto& info) { return std::string(info.param.name); });
 
 class CheckCommand : public ::testing::Test {
-  protected:
+protected:
     TempTree tree;
     QString good = put(tree, "good.csv", checkFixtures().front().bytes);
     QString bad = put(tree, "bad.csv", fixture::header() + fixture::numbered(5) + fixture::trailer);

@@ -9,7 +9,7 @@
 namespace {
 
 class CombineMerge : public CombineFixture {
-  protected:
+protected:
     CombineMerge() {
         putTest("ten.csv", sampleQuestions("ten", 10));
         putTest("fifteen.csv", sampleQuestions("fifteen", 15));

@@ -9,7 +9,7 @@
 namespace {
 
 class CombineWindow : public CombineFixture {
-  protected:
+protected:
     CombineWindow() {
         putTest("ten.csv", sampleQuestions("ten", 10));
         putTest("three.csv", sampleQuestions("three", 3));
@@ -32,8 +32,7 @@ TEST_F(CombineWindow, NotesKeepTheirSpacesAndTabOrderIsTheGivenOne) {
     for (int step = 0; step < 200 && seen.size() < order.size();
          ++step, at = at->nextInFocusChain()) {
         for (Control* c : order) {
-            if (c->widget() == at)
-                seen.push_back(c);
+            if (c->widget() == at) seen.push_back(c);
         }
     }
     EXPECT_EQ(seen, order);

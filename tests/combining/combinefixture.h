@@ -36,7 +36,7 @@ inline std::vector<Question> renumbered(std::vector<Question> questions) {
 // tree), a ready drive d: and a drive e: that is not ready. Warnings are collected instead of
 // shown.
 class CombineFixture : public ::testing::Test {
-  protected:
+protected:
     CombineFixture()
         : drives({{"c:", tree.root(), true, "home"},
                   {"d:", other.path(), true, "d"},

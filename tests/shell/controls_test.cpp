@@ -46,7 +46,8 @@ TEST(TextBox, TypingRunsKeyPressBeforeTheKeyReachesTheBoxAndThenChange) {
 TEST(TextBox, MultiLineBoxShowsMarkupAsPlainText) {
     TextBox box(true);
     box.setText("<b>x</b> <img src=y>");
-    EXPECT_EQ(static_cast<QTextEdit*>(box.widget())->toPlainText(), QStringLiteral("<b>x</b> <img src=y>"));
+    EXPECT_EQ(static_cast<QTextEdit*>(box.widget())->toPlainText(),
+              QStringLiteral("<b>x</b> <img src=y>"));
 }
 
 TEST(Label, CaptionIsPlainText) {

@@ -16,7 +16,8 @@ class Lists : public ::testing::Test {
 protected:
     Lists()
         : other(),
-          drives({{"c:", tree.root(), true, "home"}, {"d:", other.path(), true, "d"},
+          drives({{"c:", tree.root(), true, "home"},
+                  {"d:", other.path(), true, "d"},
                   {"e:", "/nonexistent", false, "e"}}) {}
     TempTree tree;
     QTemporaryDir other;
@@ -32,7 +33,8 @@ TEST_F(Lists, FolderListSetsRunChangeOnlyWhenThePathChanges) {
     EXPECT_TRUE(dir.setPath("c:\\Test\\Tests\\"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(dir.path(), QStringLiteral("c:\\Test\\Tests"));
-    EXPECT_EQ(dir.entries(), (QStringList{"c:\\", "c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Tests\\Sub"}));
+    EXPECT_EQ(dir.entries(),
+              (QStringList{"c:\\", "c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Tests\\Sub"}));
 }
 
 TEST_F(Lists, FolderListSetFailsForMissingFolderAndUnreadyDrive) {

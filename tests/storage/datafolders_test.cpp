@@ -24,8 +24,9 @@ TEST(CreateDataFolders, MakesTheWholeTreeInAnEmptyRoot) {
         return tree.drives().folderExists(p);
     });
     EXPECT_TRUE(allFoldersExist(tree));
-    EXPECT_EQ(probed, (std::vector<QString>{"c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Results",
-                                            "c:\\Test\\Tests\\NewTest", "c:\\Test\\Tests\\Results"}));
+    EXPECT_EQ(probed,
+              (std::vector<QString>{"c:\\Test", "c:\\Test\\Tests", "c:\\Test\\Results",
+                                    "c:\\Test\\Tests\\NewTest", "c:\\Test\\Tests\\Results"}));
 }
 
 TEST(CreateDataFolders, CompletesAPartialTreeAndKeepsFiles) {
@@ -36,7 +37,10 @@ TEST(CreateDataFolders, CompletesAPartialTreeAndKeepsFiles) {
     EXPECT_EQ(tree.get("c:\\Test\\Tests\\a.csv"), QByteArray("keep"));
     CreateDataFolders(tree.drives());  // a whole tree: nothing changes
     EXPECT_EQ(tree.get("c:\\Test\\Tests\\a.csv"), QByteArray("keep"));
-    EXPECT_EQ(QDir(tree.real("c:\\Test\\Tests")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 3);
+    EXPECT_EQ(QDir(tree.real("c:\\Test\\Tests"))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                  .size(),
+              3);
 }
 
 TEST(CreateDataFolders, GoesOnPastAFileWhereAFolderShouldBe) {

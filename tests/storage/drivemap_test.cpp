@@ -8,7 +8,8 @@
 namespace {
 
 DriveMap twoDrives() {
-    return DriveMap({{"c:", "/home/u", true, "home"}, {"d:", "/mnt/d", true, "d"},
+    return DriveMap({{"c:", "/home/u", true, "home"},
+                     {"d:", "/mnt/d", true, "d"},
                      {"e:", "/mnt/e", false, "e"}});
 }
 
@@ -22,7 +23,8 @@ class NormalisedTable : public ::testing::TestWithParam<NormCase> {};
 TEST_P(NormalisedTable, GivesTheUsualForm) {
     DriveMap map = twoDrives();
     map.setCurrentFolder("d:", "d:\\work\\now");
-    EXPECT_EQ(map.normalised(QString::fromUtf8(GetParam().input)).toStdString(), GetParam().expected);
+    EXPECT_EQ(map.normalised(QString::fromUtf8(GetParam().input)).toStdString(),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NormCase{"C:\\Test\\", "c:\\Test"}, NormCase{"c:\\", "c:\\"},
                       NormCase{"c:\\\\x.csv", "c:\\x.csv"}, NormCase{"c:", "c:\\"},
                       NormCase{"d:", "d:\\work\\now"}, NormCase{"d:sub", "d:\\work\\now\\sub"},
-                      NormCase{"c:\\a\\..\\..\\..\\b", "c:\\b"}, NormCase{"c:\\a\\.\\b", "c:\\a\\b"},
-                      NormCase{"q:\\x", ""}, NormCase{"Test", ""}, NormCase{"", ""}));
+                      NormCase{"c:\\a\\..\\..\\..\\b", "c:\\b"},
+                      NormCase{"c:\\a\\.\\b", "c:\\a\\b"}, NormCase{"q:\\x", ""},
+                      NormCase{"Test", ""}, NormCase{"", ""}));
 
 TEST(DriveMap, NativePathsStayInsideTheDrive) {
     const DriveMap map = twoDrives();

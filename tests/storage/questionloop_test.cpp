@@ -17,9 +17,8 @@ Loaded load(const QString& text, qsizetype rowLimit = std::numeric_limits<qsizet
     RecordReader reader(text);
     out.last = reader.ReadRecord();
     EXPECT_TRUE(isTestHeader(out.last));
-    out.rows = runQuestionLoop(reader, out.last,
-                               {&out.lists[0], &out.lists[1], &out.lists[2], &out.lists[3]},
-                               rowLimit);
+    out.rows = runQuestionLoop(
+        reader, out.last, {&out.lists[0], &out.lists[1], &out.lists[2], &out.lists[3]}, rowLimit);
     return out;
 }
 
@@ -57,14 +56,24 @@ TEST_P(QuestionLoopTable, CountsQuestionsAndBlanksEndRow) {
 INSTANTIATE_TEST_SUITE_P(
     Files, QuestionLoopTable,
     ::testing::Values(
-        LoopCase{"SixQuestions", testText(6), 7},
-        LoopCase{"HeaderAndTrailerOnly", testText(0), 1},
-        LoopCase{"EotAsTestNameEndsAtHeader", QStringLiteral("\"BOT\",\"EOT\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"), 0},
-        LoopCase{"EotInStationaryField", QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"2\",\"EOT\",\"b\",\"c\"\r\n\"3\",\"a\",\"b\",\"c\"\r\n\"EOT\",,,\r\n"), 2},
-        LoopCase{"EotInAnswerField", QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"EOT\"\r\n\"2\",\"a\",\"b\",\"c\"\r\n"), 1},
-        LoopCase{"LowerCaseEotIsText", QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"eot\",\"Eot\",\"c\"\r\n\"EOT\",,,\r\n"), 2},
+        LoopCase{"SixQuestions", testText(6), 7}, LoopCase{"HeaderAndTrailerOnly", testText(0), 1},
+        LoopCase{"EotAsTestNameEndsAtHeader",
+                 QStringLiteral("\"BOT\",\"EOT\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n"), 0},
+        LoopCase{"EotInStationaryField",
+                 QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"c\"\r\n\"2\","
+                                "\"EOT\",\"b\",\"c\"\r\n\"3\",\"a\",\"b\",\"c\"\r\n\"EOT\",,,\r\n"),
+                 2},
+        LoopCase{"EotInAnswerField",
+                 QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"a\",\"b\",\"EOT\"\r\n\"2\","
+                                "\"a\",\"b\",\"c\"\r\n"),
+                 1},
+        LoopCase{"LowerCaseEotIsText",
+                 QStringLiteral(
+                     "\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"eot\",\"Eot\",\"c\"\r\n\"EOT\",,,\r\n"),
+                 2},
         LoopCase{"NoEndRecordKeepsQuestionsBeforeEnd", testText(6, false), 7},
-        LoopCase{"RecordCutShortIsNoQuestion", testText(6, false) + QStringLiteral("\"7\",\"s\""), 7}),
+        LoopCase{"RecordCutShortIsNoQuestion", testText(6, false) + QStringLiteral("\"7\",\"s\""),
+                 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuestionLoop, KeepsFieldsInOrder) {

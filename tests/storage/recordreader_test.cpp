@@ -47,17 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{"BOT", "T", "Question", "Answer"}},
                     {{"1", "a, b", "it's", ""}},
                     {{"EOT", "", "", ""}}}},
-        ReaderCase{"LineFeedsOnly", "\"BOT\",\"T\",\"Q\",\"A\"\n\"EOT\",,,\n",
+        ReaderCase{"LineFeedsOnly",
+                   "\"BOT\",\"T\",\"Q\",\"A\"\n\"EOT\",,,\n",
                    {{{"BOT", "T", "Q", "A"}}, {{"EOT", "", "", ""}}}},
-        ReaderCase{"CarriageReturnsOnly", "\"BOT\",\"T\",\"Q\",\"A\"\r\"EOT\",,,\r",
+        ReaderCase{"CarriageReturnsOnly",
+                   "\"BOT\",\"T\",\"Q\",\"A\"\r\"EOT\",,,\r",
                    {{{"BOT", "T", "Q", "A"}}, {{"EOT", "", "", ""}}}},
-        ReaderCase{"UnquotedFieldsLoseSurroundingBlanks", " BOT ,\tname\t, 12 ,x y\r\n",
+        ReaderCase{"UnquotedFieldsLoseSurroundingBlanks",
+                   " BOT ,\tname\t, 12 ,x y\r\n",
                    {{{"BOT", "name", "12", "x y"}}}},
-        ReaderCase{"TextAfterClosingQuoteDropped", "\"a\"junk,\"b\" ,\"c\"\"d\",e\n",
+        ReaderCase{"TextAfterClosingQuoteDropped",
+                   "\"a\"junk,\"b\" ,\"c\"\"d\",e\n",
                    {{{"a", "b", "c", "e"}}}},
-        ReaderCase{"QuotedFieldHoldsLineBreak", "\"a\",\"two\r\nlines\",c,d\r\n",
+        ReaderCase{"QuotedFieldHoldsLineBreak",
+                   "\"a\",\"two\r\nlines\",c,d\r\n",
                    {{{"a", "two\r\nlines", "c", "d"}}}},
-        ReaderCase{"LineEndsAreSeparators", "a,b\r\nc,d\r\ne,f,g,h,i\r\n",
+        ReaderCase{"LineEndsAreSeparators",
+                   "a,b\r\nc,d\r\ne,f,g,h,i\r\n",
                    {{{"a", "b", "c", "d"}}, {{"e", "f", "g", "h"}}, {{"i", "", "", ""}, false}}},
         ReaderCase{"CutShort", "\"BOT\",\"x\"", {{{"BOT", "x", "", ""}, false}}},
         ReaderCase{"TrailingCommaBeginsLastField", "a,b,c,", {{{"a", "b", "c", ""}}}},
@@ -73,7 +79,8 @@ TEST(RecordReader, EmptyTextGivesIncompleteEmptyRecord) {
 }
 
 TEST(RecordReader, RecordsKnowTheLinesTheirFieldsStartOn) {
-    RecordReader reader(QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"x\r\ny\",\"z\",\r\nw\r\n"));
+    RecordReader reader(
+        QStringLiteral("\"BOT\",\"T\",\"Q\",\"A\"\r\n\"1\",\"x\r\ny\",\"z\",\r\nw\r\n"));
     reader.ReadRecord();
     const TestRecord r = reader.ReadRecord();
     EXPECT_EQ(r.lines[0], 2);

@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace {
 
 std::vector<Question> stateCapitals() {
-    const char* rows[][2] = {{"Alabama", "Montgomery"}, {"Alaska", "Juneau"},
-                             {"Arizona", "Phoenix"},    {"Arkansas", "Little Rock"},
+    const char* rows[][2] = {{"Alabama", "Montgomery"},    {"Alaska", "Juneau"},
+                             {"Arizona", "Phoenix"},       {"Arkansas", "Little Rock"},
                              {"California", "Sacramento"}, {"Colorado", "Denver"}};
     std::vector<Question> qs;
     int n = 1;
@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(TestWriter, WritesStateCapitalsByteForByte) {
-    const WriteOutcome w = WriteTestFile(tree.drives(), QStringLiteral("StateCapitals"), stateCapitals());
+    const WriteOutcome w =
+        WriteTestFile(tree.drives(), QStringLiteral("StateCapitals"), stateCapitals());
     ASSERT_TRUE(w.ok) << w.reason.toStdString();
     EXPECT_EQ(tree.get(QStringLiteral("c:\\Test\\Tests\\NewTest\\StateCapitals.csv")),
               StateCapitalsFile);
@@ -104,7 +105,8 @@ TEST_F(TestWriter, MissingFolderFailsAndLeavesNoFile) {
 }
 
 TEST_F(TestWriter, NameTheFileSystemRefusesFails) {
-    const WriteOutcome w = WriteTestFile(tree.drives(), QString(300, QLatin1Char('x')), stateCapitals());
+    const WriteOutcome w =
+        WriteTestFile(tree.drives(), QString(300, QLatin1Char('x')), stateCapitals());
     EXPECT_FALSE(w.ok);
     EXPECT_FALSE(w.reason.isEmpty());
 }
@@ -127,8 +129,9 @@ TEST_F(TestWriter, WriteThatFailsMidwayLeavesOldFileWhole) {
 
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(tree.get(newTestPath(QStringLiteral("T"))), before);
-    EXPECT_EQ(QDir(tree.real(QString::fromLatin1(NewTestFolder))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("T.csv")});
+    EXPECT_EQ(
+        QDir(tree.real(QString::fromLatin1(NewTestFolder))).entryList(QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("T.csv")});
 }
 
 TEST_F(TestWriter, AppendKeepsOldContents) {

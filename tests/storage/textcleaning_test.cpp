@@ -18,16 +18,15 @@ TEST_P(CleanTestNameTable, DropsRemovedCharacters) {
               GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CleanTestNameTable,
-                         ::testing::Values(CleanCase{"State Capitals: Part 1?", "StateCapitalsPart1"},
-                                           CleanCase{"", ""},
-                                           CleanCase{"/\\:*?\"<>| ", ""},
-                                           CleanCase{"Math,Set1", "Math,Set1"},
-                                           CleanCase{"It's ünï", "It'sünï"},
-                                           CleanCase{"..\\..\\x", "....x"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CleanTestNameTable,
+    ::testing::Values(CleanCase{"State Capitals: Part 1?", "StateCapitalsPart1"}, CleanCase{"", ""},
+                      CleanCase{"/\\:*?\"<>| ", ""}, CleanCase{"Math,Set1", "Math,Set1"},
+                      CleanCase{"It's ünï", "It'sünï"}, CleanCase{"..\\..\\x", "....x"}));
 
 TEST(QuotesToApostrophes, ReplacesEveryDoubleQuote) {
-    EXPECT_EQ(QuotesToApostrophes(QStringLiteral("He said \"hi\"")), QStringLiteral("He said 'hi'"));
+    EXPECT_EQ(QuotesToApostrophes(QStringLiteral("He said \"hi\"")),
+              QStringLiteral("He said 'hi'"));
     EXPECT_EQ(QuotesToApostrophes(QStringLiteral("none, here")), QStringLiteral("none, here"));
 }
 

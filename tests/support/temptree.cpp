@@ -32,6 +32,10 @@ QByteArray TempTree::get(const QString& pathText) const {
     return f.readAll();
 }
 
-bool TempTree::exists(const QString& pathText) const { return QFileInfo::exists(real(pathText)); }
+bool TempTree::exists(const QString& pathText) const {
+    return QFileInfo::exists(real(pathText));
+}
 
-void TempTree::makeFolders(const QString& pathText) const { QDir().mkpath(real(pathText)); }
+void TempTree::makeFolders(const QString& pathText) const {
+    QDir().mkpath(real(pathText));
+}

@@ -21,7 +21,8 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
         EXPECT_TRUE(w->Option1[i].enabled());
         EXPECT_FALSE(w->Option1[i].value());
     }
-    const StringList* shown[] = {&w->TestPosition1, &w->TestPosition2, &w->TestPosition3, &w->TestPosition4};
+    const StringList* shown[] = {&w->TestPosition1, &w->TestPosition2, &w->TestPosition3,
+                                 &w->TestPosition4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
 }
 
@@ -49,7 +50,8 @@ TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
 TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
     startTest(numberedTest(6));
     const int right = [&] {
-        for (int i = 0; i < 4; ++i) if (w->Text2[i].text() == QLatin1String("a1")) return i;
+        for (int i = 0; i < 4; ++i)
+            if (w->Text2[i].text() == QLatin1String("a1")) return i;
         return -1;
     }();
     const int other = (right + 2) % 4;
@@ -69,7 +71,8 @@ TEST_F(Asking, EnterInAChoiceMovesTheFocusOnlyWhenTheAnswerButtonIsEnabled) {
     w->Option1[0].setFocus();
     QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
     EXPECT_FALSE(w->SelectDone.hasFocus());
-    QTest::mouseClick(w->Option1[0].widget(), Qt::LeftButton, {}, QPoint(8, w->Option1[0].widget()->height() / 2));
+    QTest::mouseClick(w->Option1[0].widget(), Qt::LeftButton, {},
+                      QPoint(8, w->Option1[0].widget()->height() / 2));
     ASSERT_TRUE(w->Option1[0].value());
     w->Option1[0].setFocus();
     QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
@@ -100,8 +103,12 @@ TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
 }
 
 TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
-    startTest(testBytes("T", {{"s", "same", "A"}, {"s", "same", "B"}, {"s", "x", "C"},
-                              {"s", "y", "D"}, {"s", "z", "E"}, {"s", "w", "F"}}));
+    startTest(testBytes("T", {{"s", "same", "A"},
+                              {"s", "same", "B"},
+                              {"s", "x", "C"},
+                              {"s", "y", "D"},
+                              {"s", "z", "E"},
+                              {"s", "w", "F"}}));
     EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("B"));
     answer("A");  // the question's own answer
     EXPECT_EQ(w->CorrectHolder.item(0), QStringLiteral("Correct"));
@@ -115,12 +122,13 @@ TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
     ASSERT_EQ(w->TestFinished, 1);
     EXPECT_EQ(w->CorrectCount, 498);
     EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
-    const QByteArray results = tree.get(
-        "c:\\Test\\Results\\T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
+    const QByteArray results =
+        tree.get("c:\\Test\\Results\\T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
     const QList<QByteArray> lines = results.split('\n');
     ASSERT_EQ(lines.size(), 498 + 3 + 1);
     EXPECT_EQ(lines[0], QByteArray("BOR,100 %,demo player,3-15-2024_2 05 09_PM,T\r"));
-    EXPECT_TRUE(lines[499].startsWith("498,Correct,s498,f498,a498,a498,")) << lines[499].toStdString();
+    EXPECT_TRUE(lines[499].startsWith("498,Correct,s498,f498,a498,a498,"))
+        << lines[499].toStdString();
     EXPECT_EQ(lines[500], QByteArray("EOR\r"));
 }
 

@@ -13,7 +13,8 @@ namespace {
 class Chooser : public ::testing::Test {
 protected:
     Chooser()
-        : drives({{"c:", tree.root(), true, "home"}, {"d:", other.path(), true, "d"},
+        : drives({{"c:", tree.root(), true, "home"},
+                  {"d:", other.path(), true, "d"},
                   {"e:", "/nonexistent", false, "e"}}) {
         CreateDataFolders(drives);
         chooser = std::make_unique<LoadTestFile>(drives, [this] {
@@ -60,7 +61,8 @@ TEST_F(Chooser, DrivesOpenWhereTheyShould) {
 }
 
 TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
-    tree.put("c:\\Test\\Tests\\good.csv", "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    tree.put("c:\\Test\\Tests\\good.csv",
+             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
     tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
     chooser->File1.refresh();
     ASSERT_TRUE(chooser->File1.clickName("bad.csv"));

@@ -12,8 +12,9 @@ struct RowLimitCase {
 };
 
 TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
-    for (const RowLimitCase& c : {RowLimitCase{6, 5}, RowLimitCase{497, 496}, RowLimitCase{498, 497},
-                                  RowLimitCase{499, 497}, RowLimitCase{600, 497}}) {
+    for (const RowLimitCase& c :
+         {RowLimitCase{6, 5}, RowLimitCase{497, 496}, RowLimitCase{498, 497},
+          RowLimitCase{499, 497}, RowLimitCase{600, 497}}) {
         w->Form_Load();
         pick(numberedTest(c.records));
         EXPECT_FALSE(end.ended) << c.records;
@@ -33,10 +34,10 @@ TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
 }
 
 TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
-    const QByteArray cases[] = {
-        "", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n",
-        "\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n" + numberedTest(6).mid(numberedTest(6).indexOf('\n') + 1),
-        "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"};
+    const QByteArray cases[] = {"", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n",
+                                "\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n" +
+                                    numberedTest(6).mid(numberedTest(6).indexOf('\n') + 1),
+                                "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"};
     for (const QByteArray& bytes : cases) {
         end.ended = false;
         w->Form_Load();
@@ -76,8 +77,12 @@ TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
 }
 
 TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
-    pick(testBytes("T", {{"s", "1", "Yes"}, {"s", "2", "No"}, {"s", "3", "Maybe"},
-                         {"s", "4", "Yes"}, {"s", "5", "No"}, {"s", "6", "Maybe"}}));
+    pick(testBytes("T", {{"s", "1", "Yes"},
+                         {"s", "2", "No"},
+                         {"s", "3", "Maybe"},
+                         {"s", "4", "Yes"},
+                         {"s", "5", "No"},
+                         {"s", "6", "Maybe"}}));
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(rng.draws, 0);
 }

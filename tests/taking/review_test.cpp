@@ -18,7 +18,8 @@ protected:
         ASSERT_EQ(w->TestFinished, 1);
     }
     int selected() {
-        for (int i = 0; i < 4; ++i) if (w->Option1[i].value()) return i;
+        for (int i = 0; i < 4; ++i)
+            if (w->Option1[i].value()) return i;
         return -1;
     }
     int green() {
@@ -59,8 +60,12 @@ TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
 }
 
 TEST_F(Review, SharedFluidPartMarksTheRecordedAnswerOrNothing) {
-    startTest(testBytes("T", {{"s", "same", "A"}, {"s", "same", "B"}, {"s", "x", "C"},
-                              {"s", "y", "D"}, {"s", "z", "E"}, {"s", "w", "F"}}));
+    startTest(testBytes("T", {{"s", "same", "A"},
+                              {"s", "same", "B"},
+                              {"s", "x", "C"},
+                              {"s", "y", "D"},
+                              {"s", "z", "E"},
+                              {"s", "w", "F"}}));
     for (int k = 0; k < 6; ++k) {
         answer(w->Data4.item(k));
         if (w->TestFinished == 0) next();

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Scores, PercentTable,
                                            PercentCase{1, 200, "0.5"}));
 
 TEST(PercentText, UsesTheLocaleDecimalSeparator) {
-    EXPECT_EQ(percentText(83.33, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("83,33"));
+    EXPECT_EQ(percentText(83.33, QLocale(QLocale::German, QLocale::Germany)),
+              QStringLiteral("83,33"));
 }
 
 struct CleanCase {
@@ -48,8 +49,8 @@ TEST(ResultsNames, CleanTimeStampAndStudentName) {
                                 {"15.03.2024 14:05:09", "15.03.2024_14 05 09"},
                                 {"2024-03-15 a\\b*?\"<>|", "2024-03-15_a_b______"}};
     for (const auto& c : stamps) EXPECT_EQ(CleanTimeStamp(c.input).toStdString(), c.expected);
-    const CleanCase names[] = {{"Jane/Doe: 2*", "JaneDoe 2"}, {"Jane Doe", "Jane Doe"},
-                               {"\\/:*?\"<>|", ""}};
+    const CleanCase names[] = {
+        {"Jane/Doe: 2*", "JaneDoe 2"}, {"Jane Doe", "Jane Doe"}, {"\\/:*?\"<>|", ""}};
     for (const auto& c : names) EXPECT_EQ(CleanStudentName(c.input).toStdString(), c.expected);
 }
 
@@ -147,8 +148,8 @@ TEST(ChoiceGeneration, DrawsInTheOrderGiven) {
 TEST(ChoiceGeneration, InvariantHoldsForEveryQuestion) {
     const std::vector<QStringList> tests = {
         {"A", "B", "C", "D", "E", "F", "G"},
-        {"Paris", "paris", "Paris ", "Rome", "Rome", "Oslo"},   // case and spaces differ
-        {"", "B", "C", "D", "E", "F"},                          // an empty answer
+        {"Paris", "paris", "Paris ", "Rome", "Rome", "Oslo"},  // case and spaces differ
+        {"", "B", "C", "D", "E", "F"},                         // an empty answer
     };
     for (const QStringList& t : tests) {
         const StringList answers = answersOf(t);
@@ -184,7 +185,8 @@ TEST(ChoiceRequirement, NamesTheQuestionsWithoutThreeOtherAnswers) {
               (std::vector<qsizetype>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(questionsWithoutEnoughChoices({"Yes", "No", "Yes", "No", "Yes", "No"}).size(), 6u);
     // An empty answer needs three others, which A, B and C are; they each have only two.
-    EXPECT_EQ(questionsWithoutEnoughChoices({"", "A", "B", "C"}), (std::vector<qsizetype>{1, 2, 3}));
+    EXPECT_EQ(questionsWithoutEnoughChoices({"", "A", "B", "C"}),
+              (std::vector<qsizetype>{1, 2, 3}));
 }
 
 }  // namespace

@@ -17,12 +17,13 @@ TEST_F(Startup, WindowShowsTheWaitingState) {
     EXPECT_EQ(w->Label4.backColor(), Colours::green());
     EXPECT_FALSE(w->Option5.value());
     EXPECT_FALSE(w->Option6.value());
-    for (Label* shown : {&w->Label6, &w->Label7, &w->Label8, &w->Label20}) EXPECT_TRUE(shown->visible());
+    for (Label* shown : {&w->Label6, &w->Label7, &w->Label8, &w->Label20})
+        EXPECT_TRUE(shown->visible());
     EXPECT_FALSE(w->StartNext.enabled());
     EXPECT_TRUE(w->StartNext.caption().isEmpty());
-    for (Control* hidden : std::initializer_list<Control*>{&w->Text3, &w->Text4, &w->Label5,
-                                                           &w->QuestionNumber, &w->Label13,
-                                                           &w->CompleteButton, &w->Forward}) {
+    for (Control* hidden :
+         std::initializer_list<Control*>{&w->Text3, &w->Text4, &w->Label5, &w->QuestionNumber,
+                                         &w->Label13, &w->CompleteButton, &w->Forward}) {
         EXPECT_FALSE(hidden->visible());
     }
     EXPECT_FALSE(w->Frame1.enabled());
@@ -59,8 +60,12 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
         for (int step = 0; step < 3; ++step) {
             EXPECT_FALSE(w->StartNext.enabled()) << order[0] << order[1] << order[2];
             switch (order[step]) {
-                case 0: typeName("   "); break;  // spaces count as a name
-                case 1: w->Option6.setValue(true); break;
+                case 0:
+                    typeName("   ");
+                    break;  // spaces count as a name
+                case 1:
+                    w->Option6.setValue(true);
+                    break;
                 case 2:
                     w->TestLoaded = QStringLiteral("DONE");
                     w->CheckReady();
@@ -126,8 +131,8 @@ struct SizeCase {
 };
 
 TEST_F(Startup, DisplaySizeButtonsStayWithinTheirBounds) {
-    const SizeCase cases[] = {{true, 8, 34}, {true, 16, 50}, {true, 17, 50},
-                              {false, 6, 6}, {false, 7, 6}};
+    const SizeCase cases[] = {
+        {true, 8, 34}, {true, 16, 50}, {true, 17, 50}, {false, 6, 6}, {false, 7, 6}};
     for (const SizeCase& c : cases) {
         w->Form_Load();
         for (int i = 0; i < c.presses; ++i) {
@@ -143,8 +148,12 @@ TEST_F(Startup, DisplaySizeButtonsStayWithinTheirBounds) {
 }
 
 TEST_F(Startup, TestTitleShowsAsPlainText) {
-    pick(testBytes("<b>x</b>", {{"s", "f1", "A"}, {"s", "f2", "B"}, {"s", "f3", "C"},
-                                {"s", "f4", "D"}, {"s", "f5", "E"}, {"s", "f6", "F"}}));
+    pick(testBytes("<b>x</b>", {{"s", "f1", "A"},
+                                {"s", "f2", "B"},
+                                {"s", "f3", "C"},
+                                {"s", "f4", "D"},
+                                {"s", "f5", "E"},
+                                {"s", "f6", "F"}}));
     auto* title = static_cast<QLabel*>(w->Label5.widget());
     EXPECT_EQ(title->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(title->textFormat(), Qt::PlainText);

@@ -22,8 +22,9 @@ protected:
     VelmoraFixture() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w = std::make_unique<Velmora>(VelmoraServices{
-            tree.drives(), clock, rng, end, about, {}, {},
-            [this](const QString& m) { messages << m; }});
+            tree.drives(), clock, rng, end, about, {}, {}, [this](const QString& m) {
+                messages << m;
+            }});
         w->Form_Load();
         w->form().setShown(true);
     }
