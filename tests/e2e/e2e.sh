@@ -1,0 +1,743 @@
+#!/usr/bin/env bash
+# End-to-end run of the built program in a real X window, driven as a user drives it.
+#
+#   bash e2e.sh PROGRAM OUTPUT_FOLDER
+#
+# Starts a private X server (Xvfb), points HOME at a fresh temporary folder and starts PROGRAM
+# there. Every action is a mouse click or a key press sent through the X server (xdotool) at a
+# control's real place, worked out from the window's geometry and the control's place in twips
+# (15 twips to a pixel). What the program did is then checked in the files it wrote; a few
+# checks look at the screen's pixels (which choice is marked green, which list row is
+# highlighted). Screenshots go into OUTPUT_FOLDER:
+#   e2e-question.png  main window during a question      e2e-review.png   main window in review
+#   e2e-creator.png   test creator with a typed test      e2e-combine.png  combine window after Load
+#   e2e-failure.png   the whole screen when a check failed, and e2e-failure-Test/ the data folder
+#
+# Runs (1, 2 and 3 each start the program afresh; 4 goes on in the program of 3):
+#   1  name, In Order, File > Take Test by its access keys, a 6-question test picked in the
+#      chooser, START, every question answered by clicking the first choice; the results file
+#      is checked line by line, the review is stepped through with < and >, Complete ends it.
+#   2  "demo player" on a 498-question test: one START answers the whole test.
+#   3  File > Make Test: a small test typed with the keyboard, DONE, the file checked byte by
+#      byte.
+#   4  (same program as 3) File > Combine Tests: two tests picked in the folder and file
+#      lists, Load, the combined file checked byte by byte; File > Exit ends the program.
+# E2E_RUNS="1 2" limits the runs (for working on one of them); all four run by default.
+#
+# No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
+# with a deadline of a few seconds, and the run fails with a message naming what is missing.
+# Every process started here is ended by its own process id when the script exits.
+
+set -uo pipefail
+
+program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
+out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
+runs=${E2E_RUNS:-1 2 3 4}
+
+tmp=""
+xvfb_pid=""
+app_pid=""
+started=$SECONDS
+
+log() { printf 'e2e: %s\n' "$*"; }
+
+fail() {
+    printf 'e2e: FAILED: %s\n' "$*" >&2
+    if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        if import -window root "$out/e2e-failure.png" 2>/dev/null; then
+            printf 'e2e: the screen at that moment: %s\n' "$out/e2e-failure.png" >&2
+        fi
+    fi
+    if [ -n "$tmp" ] && [ -d "$tmp/home/Test" ]; then
+        cp -r "$tmp/home/Test" "$out/e2e-failure-Test" 2>/dev/null &&
+            printf 'e2e: the data folder at that moment: %s\n' "$out/e2e-failure-Test" >&2
+    fi
+    if [ -n "$tmp" ]; then
+        for f in "$tmp"/*.log; do
+            [ -s "$f" ] || continue
+            printf 'e2e: --- last lines of %s\n' "${f##*/}" >&2
+            tail -n 20 "$f" >&2
+        done
+    fi
+    exit 1
+}
+
+# stop PID: ends a process started here, by its id; one that does not end at once is killed.
+stop() {
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null
+    for (( i = 0; i < 30; i++ )); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+cleanup() {
+    [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+    [ -n "$tmp" ] && rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'fail "interrupted"' INT TERM
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# wait_until SECONDS MESSAGE COMMAND...: runs COMMAND every 100 ms until it succeeds; fails
+# with MESSAGE when it has not succeeded within SECONDS, and at once when the program ended
+# meanwhile (unless an end is what is awaited: end_expected=1).
+end_expected=0
+wait_until() {
+    local secs=$1 message=$2 status
+    shift 2
+    local deadline=$(( $(now_ms) + secs * 1000 ))
+    until "$@"; do
+        if (( ! end_expected )) && [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null; then
+            status=0
+            wait "$app_pid" || status=$?
+            app_pid=""
+            fail "the program ended unexpectedly (status $status): $message"
+        fi
+        if (( $(now_ms) > deadline )); then fail "$message (waited $secs s)"; fi
+        sleep 0.1
+    done
+}
+
+# ---------------------------------------------------------------------------------------------
+# Places and sizes
+
+# Twips to pixels, rounded to the nearest pixel as the program places its controls.
+px() {
+    local t=$1
+    if (( t >= 0 )); then echo $(( (t + 7) / 15 )); else echo $(( (t - 7) / 15 )); fi
+}
+
+# read_geometry WINDOW: GX, GY (top left on the screen), GW, GH (size) of the window.
+read_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || fail "cannot read the geometry of window $1"
+    GX=$(awk '/Absolute upper-left X:/ {print $NF}' <<<"$info")
+    GY=$(awk '/Absolute upper-left Y:/ {print $NF}' <<<"$info")
+    GW=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    GH=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+}
+
+# use_window WINDOW CLIENT_WIDTH CLIENT_HEIGHT (twips) NAME: makes WINDOW the one that the
+# control places below refer to. The client area fills the window's width and its bottom; a
+# menu bar takes the rest of the height above it.
+use_window() {
+    local win=$1 cw ch
+    cw=$(px "$2")
+    ch=$(px "$3")
+    read_geometry "$win"
+    if (( GW != cw || GH < ch )); then
+        fail "the $4 window is ${GW}x${GH} pixels; its client area should be ${cw}x${ch} (15 twips to a pixel)"
+    fi
+    CX=$GX
+    CY=$(( GY + GH - ch ))
+}
+
+# rect LEFT TOP WIDTH HEIGHT [FRAME_LEFT FRAME_TOP] (twips): RX, RY, RW, RH, the control's
+# place on the screen. A control inside a frame is placed relative to the frame.
+rect() {
+    local fl=${5:-} ft=${6:-} x y
+    x=$(px "$1")
+    y=$(px "$2")
+    if [ -n "$fl" ]; then
+        x=$(( x + $(px "$fl") ))
+        y=$(( y + $(px "$ft") ))
+    fi
+    RX=$(( CX + x ))
+    RY=$(( CY + y ))
+    RW=$(px "$3")
+    RH=$(px "$4")
+}
+
+click_at() {
+    xdotool mousemove "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
+    sleep 0.15
+}
+
+double_click_at() {
+    xdotool mousemove "$1" "$2" click --repeat 2 --delay 120 1 || fail "xdotool could not double-click at $1,$2"
+    sleep 0.3
+}
+
+# click_control LEFT TOP WIDTH HEIGHT [FRAME_LEFT FRAME_TOP]: a click in the control's middle.
+click_control() {
+    rect "$@"
+    click_at $(( RX + RW / 2 )) $(( RY + RH / 2 ))
+}
+
+# click_option LEFT TOP WIDTH HEIGHT [FRAME_LEFT FRAME_TOP]: a click on an option button's
+# circle, which sits at the button's left edge, halfway down.
+click_option() {
+    rect "$@"
+    click_at $(( RX + 7 )) $(( RY + RH / 2 ))
+}
+
+# ---------------------------------------------------------------------------------------------
+# Windows, keys and the screen
+
+window_probe() {
+    FOUND=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$FOUND" ]
+}
+window_gone() { ! window_probe "$1"; }
+
+# await_window TITLE_PATTERN WHAT: FOUND, the id of the shown window whose title matches.
+await_window() {
+    wait_until 10 "$2 did not appear" window_probe "$1"
+}
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# focus WINDOW NAME: gives the window the keyboard focus (there is no window manager to do it)
+# and checks that the X server reports it there.
+focus() {
+    xdotool windowfocus "$1" 2>/dev/null
+    wait_until 5 "the keyboard focus did not go to the $2 window" has_focus "$1"
+    sleep 0.2
+}
+
+key() {
+    xdotool key --delay 60 "$@" || fail "xdotool could not press $*"
+    sleep 0.15
+}
+
+type_text() {
+    xdotool type --delay 40 -- "$1" || fail "xdotool could not type '$1'"
+    sleep 0.15
+}
+
+# menu ACCESS_KEY ITEM_KEY: opens a menu of the focused window by Alt and its access key, then
+# picks an item by its access key.
+menu() {
+    key "alt+$1"
+    sleep 0.4
+    key "$2"
+}
+
+screenshot() {
+    import -window "$1" "$out/$2" 2>/dev/null || fail "could not save the screenshot $2"
+    log "screenshot $out/$2"
+}
+
+# pixels X Y WIDTH HEIGHT: one line "red green blue" per pixel of that part of the screen.
+pixels() {
+    import -window root -crop "${3}x${4}+${1}+${2}" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 -w3
+}
+
+# choice_greens: how many pixels of each of the four choice boxes are the program's green (text
+# drawn in green leaves many such pixels, anti-aliased edges aside), from one look at the screen.
+choice_greens() {
+    local j x y w h bottom tops=""
+    rect 1320 "${choice_top[0]}" 8295 855 1680 3120
+    x=$RX y=$RY w=$RW h=$RH
+    for j in 0 1 2 3; do
+        rect 1320 "${choice_top[$j]}" 8295 855 1680 3120
+        tops+="$(( RY - y )) "
+        bottom=$(( RY + RH ))
+    done
+    pixels "$x" "$y" "$w" $(( bottom - y )) | awk -v w="$w" -v h="$h" -v tops="$tops" '
+        BEGIN { split(tops, t, " ") }
+        $2 >= 200 && $1 <= 90 && $3 <= 90 {
+            row = int((NR - 1) / w)
+            for (j = 1; j <= 4; j++) if (row >= t[j] && row < t[j] + h) n[j]++
+        }
+        END { print n[1] + 0, n[2] + 0, n[3] + 0, n[4] + 0 }'
+}
+
+# highlight_band X Y HEIGHT: "top bottom" of the first run of selection-coloured (blue) pixels
+# in the screen column X from Y down HEIGHT pixels; empty when there is none.
+highlight_band() {
+    pixels "$1" "$2" 1 "$3" | awk -v y0="$2" '
+        { hl = ($3 >= 140 && $3 - $1 >= 70) }
+        hl && !done { if (!s) s = NR; e = NR; next }
+        s { done = 1 }
+        END { if (s) print y0 + s - 1, y0 + e - 1 }'
+}
+
+# ---------------------------------------------------------------------------------------------
+# The program
+
+# start_program LOG_NAME: starts the program as a user would (no arguments), with HOME at the
+# temporary folder, and waits for its main window; MAIN is its window id.
+start_program() {
+    local logfile="$tmp/$1.log"
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
+        -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_STYLE_OVERRIDE \
+        HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/xdg" \
+        LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+        "$program" >"$logfile" 2>&1 &
+    app_pid=$!
+    await_window '^Velmora - R12\.04\.07$' "the main window 'Velmora - R12.04.07'"
+    MAIN=$FOUND
+}
+
+program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# expect_program_end WHAT: the program ends by itself within a few seconds, with status 0.
+expect_program_end() {
+    end_expected=1
+    wait_until 5 "the program did not end after $1" program_ended
+    end_expected=0
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    (( status == 0 )) || fail "the program ended with status $status after $1"
+}
+
+# Main window (client area 11535 x 7575 twips): the controls this test uses.
+main_window() { use_window "$MAIN" 11535 7575 main; }
+click_name_box()     { click_control 7440 120 3855 525; }
+click_in_order()     { click_option 240 240 255 315 4800 -120; }
+click_start_next()   { click_control 240 3360 1215 4095; }
+click_complete()     { click_control 240 3360 1215 375; }
+click_backward()     { click_control 240 3720 615 3705; }
+click_forward()      { click_control 840 3720 615 3705; }
+click_select_done()  { click_control 120 600 495 3495 1680 3120; }
+choice_top=(360 1320 2280 3240)
+option_height=(885 825 885 885)
+click_choice()       { click_option 840 "${choice_top[$1]}" 8775 "${option_height[$1]}" 1680 3120; }
+
+# ---------------------------------------------------------------------------------------------
+# Test files and checks
+
+# write_test FILE NAME: a test file from the arrays STAT, FLUID and ANS.
+write_test() {
+    local i
+    {
+        printf '"BOT","%s","Question","Answer"\r\n' "$2"
+        for i in "${!FLUID[@]}"; do
+            printf '"%d","%s","%s","%s"\r\n' $(( i + 1 )) "${STAT[$i]}" "${FLUID[$i]}" "${ANS[$i]}"
+        done
+        printf '"EOT",,,\r\n'
+    } >"$1"
+}
+
+# percent_text RIGHT COUNT: the score cut to two decimals, in its shortest form (83.33, 50, 0).
+percent_text() {
+    local p=$(( $1 * 10000 / $2 ))
+    if (( p % 100 == 0 )); then
+        echo $(( p / 100 ))
+    elif (( p % 10 == 0 )); then
+        echo "$(( p / 100 )).$(( p % 100 / 10 ))"
+    else
+        printf '%d.%02d\n' $(( p / 100 )) $(( p % 100 ))
+    fi
+}
+
+# Every line of FILE ends with CR LF, and nothing follows the last line end.
+check_crlf() {
+    local file=$1 lf cr
+    lf=$(tr -cd '\n' <"$file" | wc -c)
+    cr=$(grep -c $'\r$' "$file")
+    (( lf > 0 && lf == cr )) || fail "${file##*/}: $cr of $lf lines end with CR LF"
+    [ "$(tail -c 2 "$file" | od -An -tx1 | tr -d ' \n')" = "0d0a" ] ||
+        fail "${file##*/}: does not end with CR LF"
+    (( $(tr -cd '\r' <"$file" | wc -c) == lf )) || fail "${file##*/}: holds a CR that ends no line"
+}
+
+results_probe() {
+    RESULTS=$(find "$home/Test/Results" -maxdepth 1 -type f -name "$1" | head -n 1)
+    [ -n "$RESULTS" ]
+}
+
+# check_results FILE NAME TITLE: the results file of the test in STAT/FLUID/ANS, taken In
+# Order, checked line by line. Sets RIGHT (number of right answers) and ROWS (the fields of
+# each question line, joined by "|").
+check_results() {
+    local file=$1 name=$2 title=$3 n=${#FLUID[@]}
+    local base=${file##*/} lines=() f=() i k line
+    check_crlf "$file"
+    mapfile -t lines < <(tr -d '\r' <"$file")
+    (( ${#lines[@]} == n + 3 )) || fail "$base: ${#lines[@]} lines; expected $(( n + 3 )) (BOR, header, $n questions, EOR)"
+
+    [ "${lines[1]}" = "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,Choice 3,Choice 4" ] ||
+        fail "$base: line 2 is not the header: '${lines[1]}'"
+    [ "${lines[n + 2]}" = "EOR" ] || fail "$base: the last line is '${lines[n + 2]}', not EOR"
+
+    RIGHT=0
+    ROWS=()
+    for (( k = 1; k <= n; k++ )); do
+        line=${lines[k + 1]}
+        i=$(( k - 1 ))
+        IFS=',' read -r -a f <<<"$line"
+        (( ${#f[@]} == 10 )) || fail "$base: line $(( k + 2 )) has ${#f[@]} fields, not 10: '$line'"
+        [ "${f[0]}" = "$k" ] || fail "$base: line $(( k + 2 )) is numbered '${f[0]}', not $k"
+        # In Order: the questions come in the order of the test file.
+        [ "${f[2]}" = "${STAT[$i]}" ] || fail "$base: question $k: stationary part '${f[2]}', expected '${STAT[$i]}'"
+        [ "${f[3]}" = "${FLUID[$i]}" ] || fail "$base: question $k: '${f[3]}' asked, expected '${FLUID[$i]}' (In Order)"
+        [ "${f[4]}" = "${ANS[$i]}" ] || fail "$base: question $k: correct answer '${f[4]}', expected '${ANS[$i]}'"
+        # Four different choices, all answers of the test, the right one among them.
+        local c seen="|" has_right=0
+        for c in "${f[@]:6:4}"; do
+            [[ $seen == *"|$c|"* ]] && fail "$base: question $k offers '$c' twice"
+            seen+="$c|"
+            [ "$c" = "${ANS[$i]}" ] && has_right=1
+            [[ $ALL_ANSWERS == *"|$c|"* ]] || fail "$base: question $k offers '$c', which is no answer of the test"
+        done
+        (( has_right )) || fail "$base: question $k does not offer its answer '${ANS[$i]}'"
+        [[ $seen == *"|${f[5]}|"* ]] || fail "$base: question $k: the answer chosen '${f[5]}' is none of its choices"
+        if [ "${f[4]}" = "${f[5]}" ]; then
+            [ "${f[1]}" = "Correct" ] || fail "$base: question $k was answered right but says '${f[1]}'"
+            RIGHT=$(( RIGHT + 1 ))
+        else
+            [ "${f[1]}" = "Wrong" ] || fail "$base: question $k was answered wrongly but says '${f[1]}'"
+        fi
+        ROWS+=("$(IFS='|'; echo "${f[*]}")")
+    done
+
+    local pct bor=()
+    pct=$(percent_text "$RIGHT" "$n")
+    IFS=',' read -r -a bor <<<"${lines[0]}"
+    (( ${#bor[@]} == 5 )) || fail "$base: line 1 has ${#bor[@]} fields, not 5: '${lines[0]}'"
+    [ "${bor[0]}" = "BOR" ] || fail "$base: line 1 does not begin with BOR: '${lines[0]}'"
+    [ "${bor[1]}" = "$pct %" ] || fail "$base: line 1 gives '${bor[1]}'; $RIGHT of $n right is '$pct %'"
+    [ "${bor[2]}" = "$name" ] || fail "$base: line 1 names '${bor[2]}', the name typed was '$name'"
+    [ "${bor[4]}" = "$title" ] || fail "$base: line 1 gives the title '${bor[4]}', expected '$title'"
+    local stamp=${bor[3]}
+    [ -n "$stamp" ] || fail "$base: line 1 has an empty time stamp"
+    [[ $stamp == *[/\\:*?\"\<\>\|]* ]] && fail "$base: the time stamp '$stamp' holds a character a file name cannot hold"
+    [ "$base" = "${title}_${name}_${pct} percent_${stamp}_Results.csv" ] ||
+        fail "results file name '$base'; from its line 1 it should be '${title}_${name}_${pct} percent_${stamp}_Results.csv'"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Set-up
+
+for tool in Xvfb xdotool xwininfo import od awk; do
+    command -v "$tool" >/dev/null 2>&1 ||
+        fail "'$tool' is not installed (bash scripts/dev.sh test installs xvfb, xdotool, x11-utils and imagemagick)"
+done
+[ -x "$program" ] || fail "no program at $program"
+mkdir -p "$out" || fail "cannot create $out"
+rm -rf "$out"/e2e-*.png "$out/e2e-failure-Test"
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX") || fail "cannot create a temporary folder"
+home="$tmp/home"
+mkdir -p "$home" "$tmp/xdg" && chmod 700 "$tmp/xdg"
+
+# Xvfb picks a free display itself and writes its number to file descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display_ready() { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at start"; grep -q '^[0-9]' "$tmp/display"; }
+wait_until 10 "Xvfb gave no display number" display_ready
+DISPLAY=":$(head -n 1 "$tmp/display")"
+export DISPLAY
+log "X server on display $DISPLAY, HOME=$home"
+
+# ---------------------------------------------------------------------------------------------
+# Run 1: a student takes a six-question test by hand.
+
+STAT=("The Capital of :" "The Capital of :" "The Capital of :" "The Capital of :" "The Capital of :" "The Capital of :")
+FLUID=(Alabama Alaska Arizona Arkansas California Colorado)
+ANS=(Montgomery Juneau Phoenix "Little Rock" Sacramento Denver)
+six_stat=("${STAT[@]}") six_fluid=("${FLUID[@]}") six_ans=("${ANS[@]}")
+answers_of() { ALL_ANSWERS="|"; local a; for a in "${ANS[@]}"; do ALL_ANSWERS+="$a|"; done; }
+
+run1() {
+    log "run 1: a six-question test answered by clicking"
+    STAT=("${six_stat[@]}") FLUID=("${six_fluid[@]}") ANS=("${six_ans[@]}")
+    answers_of
+    start_program run1
+    [ -d "$home/Test/Tests/NewTest" ] && [ -d "$home/Test/Tests/Results" ] && [ -d "$home/Test/Results" ] ||
+        fail "the program did not create its data folders under $home/Test"
+    write_test "$home/Test/Tests/Capitals6.csv" StateCapitals
+
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "Jane Doe"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser 'Load Test File' (File > Take Test by Alt+F, T)"
+    local chooser=$FOUND
+    use_window "$chooser" 3735 5940 chooser
+    # The first row of the file list: the only test in the tests folder.
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on Capitals6.csv" window_gone '^Load Test File$'
+
+    main_window
+    click_start_next
+    local q
+    for (( q = 0; q < 6; q++ )); do
+        click_choice 0
+        (( q == 0 )) && screenshot "$MAIN" e2e-question.png
+        click_select_done
+        (( q < 5 )) && click_start_next
+    done
+    wait_until 10 "no results file appeared in $home/Test/Results after the sixth answer" \
+        results_probe 'StateCapitals_Jane Doe_*_Results.csv'
+    local file=$RESULTS
+    (( $(find "$home/Test/Results" -type f | wc -l) == 1 )) || fail "more than one results file after one test"
+    check_results "$file" "Jane Doe" StateCapitals
+    local f=()
+    for (( q = 0; q < 6; q++ )); do
+        IFS='|' read -r -a f <<<"${ROWS[$q]}"
+        [ "${f[5]}" = "${f[6]}" ] || fail "question $(( q + 1 )): the answer chosen '${f[5]}' is not choice 1 '${f[6]}', the one clicked"
+    done
+    log "run 1: results file checked: $RIGHT of 6 right, ${file##*/}"
+
+    # Review: the right answer of the question shown is the one choice in green.
+    green_slot() {
+        local k=$1 j g=()
+        IFS='|' read -r -a f <<<"${ROWS[$k]}"
+        read -r -a g <<<"$(choice_greens)"
+        for j in 0 1 2 3; do
+            if [ "${f[6 + j]}" = "${f[4]}" ]; then
+                (( g[j] > 20 )) || return 1
+            else
+                (( g[j] == 0 )) || return 1
+            fi
+        done
+    }
+    expect_review() {
+        wait_until 5 "review of question $(( $1 + 1 )): its right answer is not the one choice shown in green" green_slot "$1"
+    }
+    # The fluid part's box tells the questions apart on the screen: each review position shows
+    # its own question, and going back and forth shows the same one again.
+    fluid_sum() { rect 6720 2040 4575 880; pixels "$RX" "$RY" "$RW" "$RH" | md5sum | cut -d ' ' -f 1; }
+    fluid_is() { [ "$(fluid_sum)" = "$1" ]; }
+    fluid_changed() { [ "$(fluid_sum)" != "$1" ]; }
+    local seen=() k=5 before a b
+    expect_review 5
+    seen[5]=$(fluid_sum)
+    for (( q = 0; q < 6; q++ )); do
+        before=$(fluid_sum)
+        click_backward
+        if (( k > 0 )); then
+            k=$(( k - 1 ))
+            wait_until 5 "< in the review of question $(( k + 2 )) did not change the question shown" fluid_changed "$before"
+            expect_review $k
+            seen[k]=$(fluid_sum)
+        else
+            sleep 0.5
+            fluid_is "$before" || fail "< in the review of question 1 changed the question shown"
+            expect_review 0
+        fi
+    done
+    for (( a = 0; a < 6; a++ )); do
+        for (( b = a + 1; b < 6; b++ )); do
+            [ "${seen[a]}" != "${seen[b]}" ] || fail "the review showed questions $(( a + 1 )) and $(( b + 1 )) alike"
+        done
+    done
+    screenshot "$MAIN" e2e-review.png
+    for (( q = 0; q < 6; q++ )); do
+        before=$(fluid_sum)
+        click_forward
+        if (( k < 5 )); then
+            k=$(( k + 1 ))
+            wait_until 5 "> in the review did not show question $(( k + 1 )) as it was shown before" fluid_is "${seen[k]}"
+            expect_review $k
+        else
+            sleep 0.5
+            fluid_is "$before" || fail "> in the review of the last question changed the question shown"
+            expect_review 5
+        fi
+    done
+    log "run 1: review stepped with < and > through all six questions"
+    click_complete
+    expect_program_end "Complete"
+    log "run 1: passed ($(( SECONDS - run_started )) s)"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Run 2: "demo player" on the largest test the program takes.
+
+# big_test: STAT, FLUID and ANS of the 498-question test Big498.
+big_test() {
+    STAT=() FLUID=() ANS=()
+    local i
+    for (( i = 1; i <= 498; i++ )); do
+        STAT+=("Code of :") FLUID+=("Item $i") ANS+=("Code $i")
+    done
+}
+
+run2() {
+    log "run 2: demo player on a 498-question test"
+    big_test
+    answers_of
+    # Big498 comes before Capitals6 in the chooser's list.
+    mkdir -p "$home/Test/Tests"
+    write_test "$home/Test/Tests/Big498.csv" Big498
+    start_program run2
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "demo player"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run 2)"
+    use_window "$FOUND" 3735 5940 chooser
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on Big498.csv" window_gone '^Load Test File$'
+    main_window
+    click_start_next
+    wait_until 30 "no results file for demo player appeared in $home/Test/Results after START" \
+        results_probe 'Big498_demo player_*_Results.csv'
+    local file=$RESULTS
+    check_results "$file" "demo player" Big498
+    (( RIGHT == 498 )) || fail "demo player answered $RIGHT of 498 right"
+    head -n 1 "$file" | grep -q '^BOR,100 %,demo player,' || fail "line 1 of ${file##*/} does not begin with 'BOR,100 %,demo player,'"
+    log "run 2: results file checked: 498 questions, all Correct"
+    click_complete
+    expect_program_end "Complete (run 2)"
+    log "run 2: passed ($(( SECONDS - run_started )) s)"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Run 3: a test typed in the test creator.
+
+creator_name="Unit 3: Verbs?"
+creator_clean="Unit3Verbs"
+creator_stat='Say "yes" in:'
+creator_fluid=(French German Spanish "Dutch")
+creator_ans=(oui ja "si, claro" "ja, zeker")
+
+# creator_test: appends to STAT, FLUID and ANS the test typed in the creator, as it is saved
+# (double quotes become apostrophes).
+creator_test() {
+    local i
+    for i in "${!creator_fluid[@]}"; do
+        STAT+=("${creator_stat//\"/\'}") FLUID+=("${creator_fluid[$i]}") ANS+=("${creator_ans[$i]}")
+    done
+}
+
+run3() {
+    log "run 3: a test typed in the test creator"
+    start_program run34
+    main_window
+    focus "$MAIN" main
+    menu f m
+    await_window '^Test Creator for Velmora$' "the test creator 'Test Creator for Velmora' (File > Make Test by Alt+F, M)"
+    local creator=$FOUND
+    use_window "$creator" 10635 7770 creator
+    focus "$creator" creator
+    # The keyboard alone: the name, Enter, the stationary part, Enter, then for each question
+    # the fluid part, Enter, the answer, Enter. "Check to Re-Use" keeps the stationary part.
+    type_text "$creator_name"
+    key Return
+    type_text "$creator_stat"
+    key Return
+    local i
+    for i in "${!creator_fluid[@]}"; do
+        type_text "${creator_fluid[$i]}"
+        key Return
+        type_text "${creator_ans[$i]}"
+        key Return
+    done
+    sleep 0.3
+    screenshot "$creator" e2e-creator.png
+    click_control 6840 6720 3615 855
+    local file="$home/Test/Tests/NewTest/$creator_clean.csv"
+    file_probe() { [ -s "$1" ]; }
+    wait_until 5 "the creator wrote no file $file after DONE" file_probe "$file"
+    wait_until 5 "the creator did not close after DONE" window_gone '^Test Creator for Velmora$'
+    STAT=() FLUID=() ANS=()
+    creator_test
+    write_test "$tmp/expected-creator.csv" "$creator_clean"
+    if ! cmp -s "$tmp/expected-creator.csv" "$file"; then
+        printf 'e2e: expected:\n' >&2; od -c "$tmp/expected-creator.csv" | head -n 20 >&2
+        printf 'e2e: written:\n' >&2; od -c "$file" | head -n 20 >&2
+        fail "the creator's file $file differs from the test typed"
+    fi
+    log "run 3: $file checked byte by byte"
+    log "run 3: passed ($(( SECONDS - run_started )) s)"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Run 4: two tests combined (same program as run 3).
+
+run4() {
+    log "run 4: two tests combined"
+    # The tests to combine, when the runs that make them were left out.
+    if [ ! -f "$home/Test/Tests/Big498.csv" ]; then
+        mkdir -p "$home/Test/Tests/NewTest"
+        big_test
+        write_test "$home/Test/Tests/Big498.csv" Big498
+    fi
+    if [ ! -f "$home/Test/Tests/NewTest/$creator_clean.csv" ]; then
+        STAT=() FLUID=() ANS=()
+        creator_test
+        write_test "$home/Test/Tests/NewTest/$creator_clean.csv" "$creator_clean"
+    fi
+    [ -n "$app_pid" ] || start_program run4
+    main_window
+    focus "$MAIN" main
+    menu f c
+    await_window '^Combine Tests$' "the combine window 'Combine Tests' (File > Combine Tests by Alt+F, C)"
+    local combine=$FOUND
+    use_window "$combine" 5310 7560 combine
+    focus "$combine" combine
+    click_control 120 1080 5055 525
+    type_text "Two Sets?"
+
+    # The folder list starts at c:\Test: the rows are c:\, Test (the folder shown, selected),
+    # then its folders Results and Tests. The rows' heights depend on the font and the icons, so
+    # they are found from the selection's colour: one click selects Results, the row below the
+    # selection, and a double-click on the row below that one enters Tests.
+    rect 120 3960 5055 1440
+    local col=$(( RX + RW * 2 / 3 )) top=$RY height=$RH band=() band2=() band3=()
+    band_probe() { read -r -a BAND <<<"$(highlight_band "$col" "$top" "$height")"; (( ${#BAND[@]} == 2 )); }
+    band_moved() { band_probe && (( BAND[0] > $1 )); }
+    wait_until 5 "no selected row in the combine window's folder list" band_probe
+    band=("${BAND[@]}")
+    click_at $(( RX + 60 )) $(( band[1] + 5 ))
+    wait_until 5 "a click below the selected folder row did not select the next row" band_moved "${band[1]}"
+    band2=("${BAND[@]}")
+    double_click_at $(( RX + 60 )) $(( band2[1] + 6 ))
+    # Inside c:\Test\Tests the folder shown is the third row, where Results was before.
+    band_entered() { band_probe && (( BAND[0] == band2[0] )); }
+    wait_until 5 "a double-click on 'Tests' in the folder list did not enter it" band_entered
+    band3=("${BAND[@]}")
+    rect 120 5880 5055 1530
+    click_at $(( RX + 40 )) $(( RY + 9 ))          # Big498.csv, first in c:\Test\Tests
+    # Its folders come below it: NewTest first.
+    rect 120 3960 5055 1440
+    double_click_at $(( RX + 60 )) $(( band3[1] + 6 ))
+    sleep 0.3
+    rect 120 5880 5055 1530
+    click_at $(( RX + 40 )) $(( RY + 9 ))          # Unit3Verbs.csv, the only test in NewTest
+    click_control 3840 1680 1335 735                # Load
+    local file="$home/Test/Tests/NewTest/TwoSets.csv"
+    file_probe() { [ -s "$1" ]; }
+    wait_until 5 "the combine window wrote no file $file after Load" file_probe "$file"
+    sleep 0.3
+    screenshot "$combine" e2e-combine.png
+
+    # Big498's questions, then the creator's, numbered 1 to 502.
+    big_test
+    creator_test
+    write_test "$tmp/expected-combined.csv" TwoSets
+    if ! cmp -s "$tmp/expected-combined.csv" "$file"; then
+        diff <(tr -d '\r' <"$tmp/expected-combined.csv") <(tr -d '\r' <"$file") | head -n 20 >&2
+        fail "the combined file $file is not Big498's 498 questions and the creator's 4, numbered 1 to 502"
+    fi
+    log "run 4: $file checked byte by byte (502 questions)"
+    click_control 3840 1680 1335 735                # now DONE
+    wait_until 5 "the combine window did not close after DONE" window_gone '^Combine Tests$'
+
+    main_window
+    focus "$MAIN" main
+    menu f x
+    expect_program_end "File > Exit"
+    log "run 4: passed ($(( SECONDS - run_started )) s)"
+}
+
+for r in $runs; do
+    run_started=$SECONDS
+    case $r in
+        1) run1 ;;
+        2) run2 ;;
+        3) run3 ;;
+        4) run4 ;;
+        *) fail "no run '$r'" ;;
+    esac
+done
+log "all runs passed ($runs) in $(( SECONDS - started )) s"
