@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,37 @@ protected:
         QPushButton::keyPressEvent(e);
     }
 };
+
+// Breaks a caption into lines that fit the button's width: between words where it can, and
+// between letters for a word wider than the button, so a tall narrow button shows its caption
+// from top to bottom.
+QString wrapped(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    auto fits = [&](const QString& t) { return metrics.horizontalAdvance(t) <= width; };
+    auto put = [&](const QString& word) {
+        if (line.isEmpty() ? fits(word) : fits(line + QLatin1Char(' ') + word)) {
+            line = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            return;
+        }
+        if (!line.isEmpty()) lines << line;
+        line.clear();
+        if (fits(word)) {
+            line = word;
+            return;
+        }
+        for (const QChar c : word) {
+            if (!line.isEmpty() && !fits(line + c)) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) put(word);
+    if (!line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -43,7 +75,7 @@ void CommandButton::setCaption(const QString& text) {
     if (!w_) return;
     w_->setProperty("caption", text);
     // An ampersand in a caption is a character, not an access key.
-    QString shown = text;
+    QString shown = wrapped(text, QFontMetrics(w_->font()), w_->width() - 6);
     shown.replace(QLatin1Char('&'), QLatin1String("&&"));
     button()->setText(shown);
     if (!text.isEmpty()) w_->setAccessibleName(text);

@@ -16,6 +16,8 @@ enum Look : unsigned {
     Transparent = 1u << 3,
     MultiLine = 1u << 4,
     ButtonFaceBack = 1u << 5,
+    // A list as tall as one entry: that entry fills it, with no scroll bar.
+    OneLine = 1u << 6,
 };
 
 // What every control has: Visible, Enabled, colours, font, focus and tab stop. Visible and

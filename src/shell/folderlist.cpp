@@ -11,6 +11,9 @@
 FolderList::FolderList(DriveMap& drives)
     : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Folders"));
+    // Open and closed folders have icons of one size, so every row is as high as the others.
+    list()->setIconSize(QSize(16, 16));
+    list()->setUniformItemSizes(true);
     QObject::connect(list(), &QListWidget::itemActivated, list(), [this](QListWidgetItem* item) {
         const QString target = item->data(Qt::UserRole).toString();
         runEvent([this, target] {

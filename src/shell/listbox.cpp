@@ -18,7 +18,16 @@ void ListBox::setItem(qsizetype i, const QString& text) {
     items_.setItem(i, text);
     if (!w_) return;
     while (list()->count() < items_.count()) list()->addItem(QString());
-    list()->item(static_cast<int>(i))->setText(text);
+    QListWidgetItem* entry = list()->item(static_cast<int>(i));
+    entry->setText(text);
+    if (oneLine_) entry->setSizeHint(QSize(list()->viewport()->width(), list()->viewport()->height()));
+}
+
+void ListBox::applyLook(unsigned look) {
+    oneLine_ = look & OneLine;
+    if (!w_ || !oneLine_) return;
+    list()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ListBox::clear() {

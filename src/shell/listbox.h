@@ -23,8 +23,10 @@ public:
     QString text() const;
     // Selects the first item with that text; nothing when there is none.
     void setText(const QString& text);
+    void applyLook(unsigned look) override;
 
 private:
     QListWidget* list() const;
     StringList items_;
+    bool oneLine_ = false;
 };
