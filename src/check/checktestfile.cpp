@@ -210,8 +210,14 @@ CheckResult checkTestBytes(const QByteArray& bytes) {
 CheckResult checkTestFile(const QString& path) {
     CheckResult unreadable;
     unreadable.readable = false;
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
         unreadable.readError = QStringLiteral("it is a folder");
+        return unreadable;
+    }
+    // A device or a pipe may never end; a test file is always a regular file.
+    if (info.exists() && !info.isFile()) {
+        unreadable.readError = QStringLiteral("it is not a regular file");
         return unreadable;
     }
     QFile file(path);

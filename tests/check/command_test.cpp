@@ -101,6 +101,7 @@ TEST_F(CheckCommand, UsageErrorsAndUnreadableFilesExitWithTwo) {
         {{"--loud", good}, QStringLiteral("--loud")},
         {{missing}, missing},
         {{tree.root()}, tree.root()},
+        {{"/dev/zero"}, QStringLiteral("'/dev/zero': it is not a regular file")},
     };
     for (const Case& c : cases) {
         const CheckerRun run = runChecker(c.arguments);
