@@ -31,7 +31,7 @@ public:
     QWidget* widget() const { return w_; }
 
     bool visible() const;
-    void setVisible(bool on);
+    virtual void setVisible(bool on);
     bool enabled() const;
     void setEnabled(bool on);
     QColor backColor() const { return back_; }

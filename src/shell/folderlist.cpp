@@ -36,6 +36,11 @@ bool FolderList::setPath(const QString& text) {
     return true;
 }
 
+void FolderList::setVisible(bool on) {
+    Control::setVisible(on);
+    if (on) relist();
+}
+
 QStringList FolderList::entries() const {
     QStringList out;
     for (int i = 0; w_ && i < list()->count(); ++i) {
@@ -45,7 +50,9 @@ QStringList FolderList::entries() const {
 }
 
 void FolderList::relist() {
-    if (!w_) return;
+    // A folder list hidden in its window (the main window's folder test) is filled only when
+    // it is shown.
+    if (!w_ || (w_->parentWidget() && w_->isHidden())) return;
     list()->clear();
     const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = QApplication::style()->standardIcon(QStyle::SP_DirIcon);

@@ -18,6 +18,7 @@ public:
     QString path() const { return path_; }
     // A bare drive ("d:") goes to that drive's current folder.
     [[nodiscard]] bool setPath(const QString& text);
+    void setVisible(bool on) override;
     // The path texts listed, in order.
     QStringList entries() const;
 
