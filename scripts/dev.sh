@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds, and then runs the program or its tests.
 #   bash scripts/dev.sh run    install what is missing, build, start velmora
-#   bash scripts/dev.sh test   install what is missing, build, run the whole test suite
+#   bash scripts/dev.sh test   install what is missing, build, run the whole test suite:
+#                              first the sanitizer build and the bounded fuzz runs
+#                              (scripts/hostile.sh; VELMORA_SKIP_HOSTILE=1 leaves them out),
+#                              then every test, ending with CTest's summary
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -50,6 +53,9 @@ case "${1:-}" in
     test)
         install_missing
         configure_and_build
+        if [ "${VELMORA_SKIP_HOSTILE:-0}" != 1 ]; then
+            bash "$here/scripts/hostile.sh"
+        fi
         cd "$build"
         ctest --output-on-failure --parallel "$(nproc)"
         ;;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "storage/stringlist.h"
+
+#include <array>
+
+// Checks what choice generation leaves for questions first .. last: for each, its own answer
+// in exactly one of the four lists, and in the other three different non-empty answers of the
+// test, unlike it and each other. Aborts the run when that does not hold.
+void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype last,
+                        const std::array<const StringList*, 4>& lists);

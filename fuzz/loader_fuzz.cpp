@@ -1,0 +1,160 @@
+// Arbitrary bytes as a test file in a data tree, picked through the main window's chooser on
+// the offscreen platform, as a student picks one: File > Take Test, then a click on the file.
+// The window either ends the program (no test, too few questions, too few different answers)
+// or holds a loaded test whose state agrees with what the reader gives for the same bytes:
+// questions, asking order and choices. The window is made once per process and reset for
+// every input.
+#include "choicecheck.h"
+#include "fuzzcheck.h"
+#include "seededrandom.h"
+#include "shell/about.h"
+#include "shell/clock.h"
+#include "shell/programend.h"
+#include "storage/datafolders.h"
+#include "storage/drivemap.h"
+#include "storage/questionloop.h"
+#include "storage/textencoding.h"
+#include "taking/choicerequirement.h"
+#include "taking/testlimits.h"
+#include "taking/velmora.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+const QString FileName = QStringLiteral("t.csv");
+
+// Ends the program the way tests see it: the handler that asked for the end stops there.
+class EndByThrowing : public ProgramEnd {
+  public:
+    bool ended = false;
+    [[noreturn]] void endNow() override {
+        ended = true;
+        throw ProgramEnded{};
+    }
+};
+
+struct World {
+    QTemporaryDir home;
+    DriveMap drives = DriveMap::withHome(home.path());
+    SystemClock clock;
+    SeededRandom random;
+    EndByThrowing end;
+    WindowSlot<About> about{[] { return std::make_unique<About>(); }};
+    QStringList messages;
+    Velmora window{VelmoraServices{
+        drives, clock, random, end, about, {}, {}, [this](const QString& m) { messages << m; }}};
+};
+
+World* world = nullptr;
+
+// What the reader and the taking rules make of the bytes, independently of the window.
+struct Expected {
+    bool loads = false;
+    QString title;
+    qsizetype questions = 0;
+    StringList lists[4];
+};
+
+Expected expectedFor(const QByteArray& bytes) {
+    Expected e;
+    RecordReader reader(decodeFileText(bytes).text);
+    TestRecord last = reader.ReadRecord();
+    if (!isTestHeader(last))
+        return e;
+    e.title = last.fields[1];
+    const qsizetype rows = runQuestionLoop(
+        reader, last, {&e.lists[0], &e.lists[1], &e.lists[2], &e.lists[3]}, LoaderRowLimit);
+    e.questions = rows - 1;
+    if (e.questions < MinimumQuestions)
+        return e;
+    QStringList answers;
+    for (qsizetype i = 0; i < e.questions; ++i) answers << e.lists[3].item(i);
+    e.loads = questionsWithoutEnoughChoices(answers).empty();
+    return e;
+}
+
+void requireLoadedAsExpected(const Velmora& w, const Expected& e) {
+    const qsizetype n = e.questions;
+    require(w.TestLoaded == QLatin1String("DONE"), "a test that loads is marked loaded");
+    require(w.FirstQuestion == 0 && w.LastQuestion == n - 1, "the loader counts the questions");
+    require(n <= MaximumQuestions, "at most 498 questions are used");
+    require(w.Label5.caption() == e.title, "the title is the header's second field");
+    require(w.TotalNumber.caption() == QString::number(n), "the total shown is the count");
+    require(w.CurrentQuestion == 0, "asking starts at the first position");
+    QSet<QString> order;
+    for (qsizetype i = 0; i < n; ++i) {
+        require(w.Data1.item(i) == QString::number(i + 1), "questions are numbered in order");
+        require(w.Data2.item(i) == e.lists[1].item(i) && w.Data3.item(i) == e.lists[2].item(i) &&
+                    w.Data4.item(i) == e.lists[3].item(i),
+                "the window holds the questions the reader gives");
+        require(w.Temp.item(i).isEmpty(), "every question was placed in the asking order");
+        bool ok = false;
+        const int k = w.random.item(i).toInt(&ok);
+        require(ok && k >= 1 && k <= n, "asking positions hold question numbers");
+        order.insert(w.random.item(i));
+    }
+    require(order.size() == n, "the asking order is a permutation");
+    require(w.Data4.item(n).isEmpty(), "the row behind the last question is blank");
+    requireChoicesHold(w.Data4, 0, n - 1,
+                       {&w.SelectionPosition1, &w.SelectionPosition2, &w.SelectionPosition3,
+                        &w.SelectionPosition4});
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "loader_fuzz";
+    static char* argv[] = {name, nullptr};
+    // The application and the window live for the whole process.
+    new QApplication(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    world = new World;
+    require(world->home.isValid(), "a temporary folder for drive c:");
+    world->window.Form_Load();
+    world->window.form().setShown(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto path =
+        world->drives.nativePath(QString::fromLatin1(TestsFolder) + QLatin1Char('\\') + FileName);
+    QFile file(*path);
+    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+            "the test file is written");
+    file.close();
+
+    Velmora& w = world->window;
+    world->end.ended = false;
+    w.Form_Load();
+    bool clicked = false;
+    try {
+        w.mnuOpenTestItem_Click();
+        clicked = w.chooser().get().File1.clickName(FileName);
+    } catch (const ProgramEnded&) {
+        // The chooser's click already stops an ending; this is for one that gets past it.
+    }
+    require(clicked, "the chooser lists the test file");
+
+    const Expected e = expectedFor(bytes);
+    require(world->end.ended == !e.loads, "the program ends exactly when the test cannot load");
+    if (e.loads) {
+        requireLoadedAsExpected(w, e);
+    } else {
+        require(w.TestLoaded.isEmpty(), "a test that ends the program is not marked loaded");
+    }
+    require(world->messages.isEmpty(), "loading shows no message");
+    QCoreApplication::processEvents();
+    return 0;
+}

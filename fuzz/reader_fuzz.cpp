@@ -1,0 +1,122 @@
+// Arbitrary bytes as a test file: decoded, read record by record, accepted or not, and read to
+// its end as the loader reads it (row limit included), then the choice requirement and, when
+// the answers meet it, choice generation. Aborts on any broken property; the sanitizers catch
+// the rest, the fuzzer's time limit any loop that does not end.
+#include "choicecheck.h"
+#include "fuzzcheck.h"
+#include "seededrandom.h"
+#include "storage/questionloop.h"
+#include "storage/recordreader.h"
+#include "storage/stringlist.h"
+#include "storage/testrecord.h"
+#include "storage/textencoding.h"
+#include "taking/choicegeneration.h"
+#include "taking/choicerequirement.h"
+#include "taking/testlimits.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct Lists {
+    StringList number, stationary, fluid, answer;
+    std::array<StringList*, 4> all() { return {&number, &stationary, &fluid, &answer}; }
+};
+
+// Reads the questions after the accepted header, checking each record as it comes.
+qsizetype readQuestions(const QString& text, Lists& lists, TestRecord& last, qsizetype rowLimit) {
+    RecordReader reader(text);
+    last = reader.ReadRecord();
+    qsizetype lastLine = 1;
+    qsizetype stores = 0;
+    const qsizetype rows = runQuestionLoop(
+        reader, last,
+        [&](qsizetype row, const TestRecord& record) {
+            ++stores;
+            require(row >= 0 && row <= rowLimit, "no row lies beyond the limit");
+            // The blanking of the row that ended the loop comes as an empty record.
+            if (record.lines[0] != 0) {
+                for (qsizetype line : record.lines) {
+                    require(line >= lastLine, "fields start on lines in file order");
+                    lastLine = line;
+                }
+                require(record.complete || reader.atEnd(),
+                        "only the file's end cuts a record short");
+            }
+            lists.number.setItem(row, record.fields[0]);
+            lists.stationary.setItem(row, record.fields[1]);
+            lists.fluid.setItem(row, record.fields[2]);
+            lists.answer.setItem(row, record.fields[3]);
+        },
+        rowLimit);
+    require(rows >= 0 && rows <= rowLimit, "the row counter stays within the limit");
+    require(rows == 0 || isEndRecord(last) || !last.complete,
+            "the loop ends at an end record or the file's end");
+    // Each record read is stored, then the end row is blanked: the counter is the number of
+    // records read, up to the limit.
+    require(rows == 0 ? stores == 0 : rows == std::min(stores - 1, rowLimit),
+            "the row counter counts the records read");
+    return rows;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const DecodedText decoded = decodeFileText(bytes);
+
+    RecordReader peek(decoded.text);
+    const TestRecord header = peek.ReadRecord();
+    if (!isTestHeader(header))
+        return 0;
+
+    Lists limited;
+    TestRecord last;
+    const qsizetype rows = readQuestions(decoded.text, limited, last, LoaderRowLimit);
+    if (rows == 0) {
+        require(isEndRecord(header) || !header.complete, "no rows only when the header ends it");
+        return 0;
+    }
+    for (StringList* list : limited.all()) {
+        require(list->item(rows - 1).isEmpty(), "the row that ended the loop is blanked");
+    }
+
+    // Without a limit the same records come in the same order; the limit only folds the
+    // records from row 499 on into that row.
+    Lists whole;
+    TestRecord wholeLast;
+    const qsizetype wholeRows =
+        readQuestions(decoded.text, whole, wholeLast, std::numeric_limits<qsizetype>::max());
+    require(wholeLast.fields == last.fields, "the limit does not change where reading ends");
+    require(rows == std::min(wholeRows, LoaderRowLimit), "the limit caps the row counter");
+    for (qsizetype row = 0; row < rows - 1; ++row) {
+        require(whole.answer.item(row) == limited.answer.item(row) &&
+                    whole.stationary.item(row) == limited.stationary.item(row),
+                "the questions kept are the file's first ones");
+    }
+
+    const qsizetype lastQuestion = rows - 2;
+    QStringList answers;
+    for (qsizetype i = 0; i <= lastQuestion; ++i) answers << limited.answer.item(i);
+    const std::vector<qsizetype> lacking = questionsWithoutEnoughChoices(answers);
+    for (std::size_t k = 0; k < lacking.size(); ++k) {
+        require(lacking[k] >= 0 && lacking[k] <= lastQuestion, "lacking questions exist");
+        require(k == 0 || lacking[k - 1] < lacking[k], "lacking questions ascend");
+    }
+    if (!lacking.empty() || lastQuestion < 0)
+        return 0;
+
+    // The requirement met, choice generation must end and give every question its choices.
+    SeededRandom random;
+    StringList choices[4];
+    generateSelections(limited.answer, 0, lastQuestion,
+                       {&choices[0], &choices[1], &choices[2], &choices[3]}, random);
+    requireChoicesHold(limited.answer, 0, lastQuestion,
+                       {&choices[0], &choices[1], &choices[2], &choices[3]});
+    return 0;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Hostile-input checks: the whole test suite built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each fuzz target fuzzed from its seed corpus for a bounded
+# number of runs. Fails on any test failure, sanitizer report, crash, hang or leak.
+#   bash scripts/hostile.sh
+# Builds into build-hostile/ (VELMORA_HOSTILE_BUILD_DIR to change), rebuilding only what changed.
+# Needs clang and libclang-rt-14-dev, which `bash scripts/dev.sh test` installs.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${VELMORA_HOSTILE_BUILD_DIR:-$here/build-hostile}"
+reader_runs="${VELMORA_FUZZ_READER_RUNS:-20000}"
+loader_runs="${VELMORA_FUZZ_LOADER_RUNS:-3000}"
+
+if ! command -v clang++ >/dev/null; then
+    echo "hostile: clang++ is missing; bash scripts/dev.sh test installs it" >&2
+    exit 1
+fi
+
+if [ ! -f "$build/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON
+fi
+cmake --build "$build" --parallel
+
+echo "hostile: the test suite under the sanitizers"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+
+# The sanitizer settings the tests get from CTest; the fuzzer stops at the first report.
+export QT_QPA_PLATFORM=offscreen
+# shellcheck source=/dev/null
+source "$build/sanitizerenv.sh"
+
+artifacts="$build/fuzz/artifacts"
+mkdir -p "$artifacts"
+
+# Fuzzes one target: new inputs go to a scratch corpus, never into the seeds in the tree.
+fuzz() {
+    local target="$1" seeds="$2" runs="$3" cap="$4"
+    local scratch
+    scratch="$(mktemp -d "$build/fuzz/corpus-$target.XXXXXX")"
+    echo "hostile: fuzzing $target for $runs runs (at most $cap s)"
+    local status=0
+    "$build/fuzz/$target" -runs="$runs" -max_total_time="$cap" -timeout=10 \
+        -dict="$here/fuzz/testfile.dict" -artifact_prefix="$artifacts/$target-" \
+        -print_final_stats=1 "$scratch" "$seeds" >"$build/fuzz/$target.log" 2>&1 || status=$?
+    rm -rf "$scratch"
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz/$target.log" || true
+    if [ "$status" -ne 0 ]; then
+        echo "hostile: $target failed (exit $status); its log: $build/fuzz/$target.log" >&2
+        grep -E 'ERROR|runtime error|property failed|Test unit written' "$build/fuzz/$target.log" >&2 || true
+        exit 1
+    fi
+}
+
+fuzz reader_fuzz "$here/fuzz/corpus/reader" "$reader_runs" 120
+fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120
+echo "hostile: all passed"
