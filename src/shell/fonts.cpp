@@ -3,12 +3,12 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-QFont makeFont(const FontSpec& spec, const QFont& base) {
-    if (!spec.name) return base;
-    QFont f(QString::fromLatin1(spec.name));
-    f.setPointSizeF(spec.points);
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+QFont makeFont(const FontSpec& wanted, const QFont& base) {
+    if (!wanted.name) return base;
+    QFont f(QString::fromLatin1(wanted.name));
+    f.setPointSizeF(wanted.points);
+    f.setBold(wanted.bold);
+    f.setUnderline(wanted.underline);
     return f;
 }
 

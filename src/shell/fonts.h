@@ -17,7 +17,7 @@ inline FontSpec msSans(double points, bool bold = false) {
     return {"MS Sans Serif", points, bold};
 }
 
-QFont makeFont(const FontSpec& spec, const QFont& base);
+QFont makeFont(const FontSpec& wanted, const QFont& base);
 // Where a layout's font is missing, Comic Neue stands in for Comic Sans MS and the system's
 // sans-serif font for MS Sans Serif. Called once at start.
 void installFontSubstitutes();
