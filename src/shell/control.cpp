@@ -76,4 +76,10 @@ void Control::setTabStop(bool on) {
     if (w_) w_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void Control::applyLook(unsigned) {}
+void Control::applyLook(unsigned look) {
+    if (!w_ || !(look & ButtonFaceBack)) return;
+    back_ = Colours::buttonFace();
+    QPalette p = w_->palette();
+    p.setColor(QPalette::Base, back_);
+    w_->setPalette(p);
+}

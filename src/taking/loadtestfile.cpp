@@ -15,10 +15,10 @@ LoadTestFile::LoadTestFile(DriveMap& drives, std::function<void()> loader)
     // clang-format off
     applyLayout(form_->client(), {
         // control frame    left top   width height caption                         font             look
-        {&Drive1,  nullptr, 0,   0,    3735, 315,  nullptr,                        {},              Plain},
-        {&Dir1,    nullptr, 0,   360,  3735, 2340, nullptr,                        {},              Plain},
+        {&Drive1,  nullptr, 0,   0,    3735, 315,  nullptr,                        {},              ButtonFaceBack},
+        {&Dir1,    nullptr, 0,   360,  3735, 2340, nullptr,                        {},              ButtonFaceBack},
         {&Label1,  nullptr, 0,   2760, 3735, 375,  "Test File Listings (*.csv)",   msSans(12, true), Centred},
-        {&File1,   nullptr, 0,   3120, 3735, 2820, nullptr,                        {},              Plain},
+        {&File1,   nullptr, 0,   3120, 3735, 2820, nullptr,                        {},              ButtonFaceBack},
     });
     // clang-format on
     File1.setPattern(QStringLiteral("*.csv"));
