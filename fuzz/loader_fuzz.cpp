@@ -34,7 +34,7 @@ const QString FileName = QStringLiteral("t.csv");
 
 // Ends the program the way tests see it: the handler that asked for the end stops there.
 class EndByThrowing : public ProgramEnd {
-  public:
+public:
     bool ended = false;
     [[noreturn]] void endNow() override {
         ended = true;
@@ -68,14 +68,12 @@ Expected expectedFor(const QByteArray& bytes) {
     Expected e;
     RecordReader reader(decodeFileText(bytes).text);
     TestRecord last = reader.ReadRecord();
-    if (!isTestHeader(last))
-        return e;
+    if (!isTestHeader(last)) return e;
     e.title = last.fields[1];
     const qsizetype rows = runQuestionLoop(
         reader, last, {&e.lists[0], &e.lists[1], &e.lists[2], &e.lists[3]}, LoaderRowLimit);
     e.questions = rows - 1;
-    if (e.questions < MinimumQuestions)
-        return e;
+    if (e.questions < MinimumQuestions) return e;
     QStringList answers;
     for (qsizetype i = 0; i < e.questions; ++i) answers << e.lists[3].item(i);
     e.loads = questionsWithoutEnoughChoices(answers).empty();

@@ -28,7 +28,7 @@ struct Lists {
     std::array<StringList*, 4> all() { return {&number, &stationary, &fluid, &answer}; }
 };
 
-// Reads the questions after the accepted header, checking each record as it comes.
+// Reads the header and the questions after it as the loader does, checking each record read.
 qsizetype readQuestions(const QString& text, Lists& lists, TestRecord& last, qsizetype rowLimit) {
     RecordReader reader(text);
     last = reader.ReadRecord();
@@ -72,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     RecordReader peek(decoded.text);
     const TestRecord header = peek.ReadRecord();
-    if (!isTestHeader(header))
-        return 0;
+    if (!isTestHeader(header)) return 0;
 
     Lists limited;
     TestRecord last;
@@ -108,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(lacking[k] >= 0 && lacking[k] <= lastQuestion, "lacking questions exist");
         require(k == 0 || lacking[k - 1] < lacking[k], "lacking questions ascend");
     }
-    if (!lacking.empty() || lastQuestion < 0)
-        return 0;
+    if (!lacking.empty() || lastQuestion < 0) return 0;
 
     // The requirement met, choice generation must end and give every question its choices.
     SeededRandom random;

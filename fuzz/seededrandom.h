@@ -7,11 +7,11 @@
 // The same values after every seeding, so a fuzz input always draws the same sequence and a
 // found input replays exactly.
 class SeededRandom : public RandomSource {
-  public:
+public:
     void seedFromClock() override { engine_.seed(20240315); }
     double next() override { return uniform_(engine_); }
 
-  private:
+private:
     std::mt19937 engine_{20240315};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };

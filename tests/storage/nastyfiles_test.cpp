@@ -174,13 +174,11 @@ Outcome readAsTheLoader(const TempTree& tree, const QByteArray& bytes) {
     tree.put(path, bytes);
     Outcome out;
     auto file = openTestFile(tree.drives(), path);
-    if (!file)
-        return out;
+    if (!file) return out;
     out.opened = true;
     out.last = file->reader.ReadRecord();
     out.isTest = isTestHeader(out.last);
-    if (!out.isTest)
-        return out;
+    if (!out.isTest) return out;
     out.rows = runQuestionLoop(file->reader, out.last,
                                {&out.lists[0], &out.lists[1], &out.lists[2], &out.lists[3]},
                                LoaderRowLimit);
@@ -195,8 +193,7 @@ TEST_P(NastyFiles, ReadAsTheRulesDefine) {
     const Outcome got = readAsTheLoader(tree, GetParam().bytes());
     ASSERT_TRUE(got.opened);
     ASSERT_EQ(got.isTest, want.isTest);
-    if (!want.isTest)
-        return;
+    if (!want.isTest) return;
 
     const qsizetype used = got.rows > 0 ? got.rows - 1 : 0;
     EXPECT_EQ(used, want.questions);
