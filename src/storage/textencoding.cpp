@@ -33,7 +33,8 @@ DecodedText decodeFileText(const QByteArray& bytes) {
     if (!utf8.hasError()) {
         return {std::move(text), bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8};
     }
-    return {decodeWindows1252(bytes), TextEncoding::Windows1252};
+    // The mark goes in either case, so a marked file with one stray byte still reads as a test.
+    return {decodeWindows1252(body), TextEncoding::Windows1252};
 }
 
 QByteArray encodeFileText(const QString& text) {

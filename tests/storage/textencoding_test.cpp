@@ -28,6 +28,12 @@ TEST(TextEncoding, ByteOrderMarkIsSkipped) {
     EXPECT_EQ(d.encoding, TextEncoding::Utf8WithBom);
 }
 
+TEST(TextEncoding, ByteOrderMarkIsSkippedAlsoBeforeBytesThatAreNotUtf8) {
+    const DecodedText d = decodeFileText(QByteArray("\xEF\xBB\xBF\"BOT\",\"caf\xE9\""));
+    EXPECT_EQ(d.text, QString::fromUtf8("\"BOT\",\"café\""));
+    EXPECT_EQ(d.encoding, TextEncoding::Windows1252);
+}
+
 TEST(TextEncoding, WrittenTextHasNoByteOrderMark) {
     EXPECT_EQ(encodeFileText(QStringLiteral("é")), QByteArray("\xC3\xA9"));
 }
