@@ -5,11 +5,10 @@
 #include "check/showntext.h"
 #include "storage/questionloop.h"
 #include "storage/recordreader.h"
+#include "storage/testfile.h"
 #include "storage/testrecord.h"
 #include "taking/testlimits.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -210,25 +209,6 @@ CheckResult checkTestBytes(const QByteArray& bytes) {
 CheckResult checkTestFile(const QString& path) {
     CheckResult unreadable;
     unreadable.readable = false;
-    const QFileInfo info(path);
-    if (info.isDir()) {
-        unreadable.readError = QStringLiteral("it is a folder");
-        return unreadable;
-    }
-    // A device or a pipe may never end; a test file is always a regular file.
-    if (info.exists() && !info.isFile()) {
-        unreadable.readError = QStringLiteral("it is not a regular file");
-        return unreadable;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unreadable.readError = file.errorString();
-        return unreadable;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        unreadable.readError = file.errorString();
-        return unreadable;
-    }
-    return checkTestBytes(bytes);
+    const auto bytes = readWholeFile(path, &unreadable.readError);
+    return bytes ? checkTestBytes(*bytes) : unreadable;
 }

@@ -25,8 +25,7 @@ bool CombineTests::recoverDrive() {
 void CombineTests::File1_Click() {
     // The backslash is added even after a drive root; the path texts join doubled ones.
     const QString path = File1.path() + QLatin1Char('\\') + File1.fileName();
-    auto file = openTestFile(drives_, path);
-    if (!file || !isTestHeader(file->reader.ReadRecord())) return;
+    if (!isTestFile(drives_, path)) return;
     TestsAdded.setItem(FileCount, path);
     FileCount = FileCount + 1;
 }

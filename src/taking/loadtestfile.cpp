@@ -60,9 +60,7 @@ void LoadTestFile::recoverDrive() {
 
 void LoadTestFile::File1_Click() {
     const QString path = File1.path() + QLatin1Char('\\') + File1.fileName();
-    bool isTest = false;
-    if (auto file = openTestFile(drives_, path)) isTest = isTestHeader(file->reader.ReadRecord());
-    if (isTest) {
+    if (isTestFile(drives_, path)) {
         form_->setEnabled(false);
         form_->setShown(false);
     }
