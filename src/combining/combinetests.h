@@ -68,9 +68,6 @@ public:
     QColor TestNameColor;         // TestName's normal back colour
 
 private:
-    // After a failed step of a drive change: drive c: at its root. False when even that
-    // cannot be shown; the folder and file lists then stay where they were.
-    bool recoverDrive();
     // Dir1 at "c:\Test", or at c:\ when that folder cannot be shown.
     void showDataRoot();
     void emptyLists();

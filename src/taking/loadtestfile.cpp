@@ -1,5 +1,6 @@
 #include "taking/loadtestfile.h"
 
+#include "shell/drivechange.h"
 #include "shell/layout.h"
 #include "storage/datafolders.h"
 #include "storage/testfile.h"
@@ -44,19 +45,7 @@ void LoadTestFile::Dir1_Change() {
     (void)File1.setPath(Dir1.path());
 }
 
-void LoadTestFile::Drive1_Change() {
-    if (!Dir1.setPath(Drive1.drive())) recoverDrive();
-    if (Drive1.drive() == QLatin1String("c:")) {
-        if (!Dir1.setPath(Drive1.drive() + QLatin1Char('\\'))) recoverDrive();
-    }
-}
-
-void LoadTestFile::recoverDrive() {
-    // Setting the drive to c: runs this change handling again, nested, for drive c:. When even
-    // c: cannot be read the lists stay where they are.
-    if (!Drive1.setDrive(QStringLiteral("c:"))) return;
-    (void)Dir1.setPath(Drive1.drive() + QLatin1Char('\\'));
-}
+void LoadTestFile::Drive1_Change() { showPickedDrive(Drive1, Dir1); }
 
 void LoadTestFile::File1_Click() {
     const QString path = File1.path() + QLatin1Char('\\') + File1.fileName();

@@ -29,9 +29,6 @@ public:
     QString testlocation;
 
 private:
-    // After a failed step of a drive change: back to drive c: at its root.
-    void recoverDrive();
-
     DriveMap& drives_;
     std::function<void()> loader_;
     std::unique_ptr<FormWindow> form_;
