@@ -1,13 +1,11 @@
+#include "app/appearance.h"
 #include "app/program.h"
-#include "shell/fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    installFontSubstitutes();
+    setUpAppearance();
 
     DriveMap drives = DriveMap::forThisSystem();
     SystemClock clock;

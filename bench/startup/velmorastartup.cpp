@@ -1,9 +1,9 @@
 // Velmora started as by its own main(), ended as soon as its main window has been shown and
 // painted. With `--load FILE` the test in FILE is first loaded through File > Take Test and
 // the chooser, after a name and an order have been given, so that START is ready.
+#include "app/appearance.h"
 #include "app/program.h"
 #include "firstpaint.h"
-#include "shell/fonts.h"
 #include "storage/datafolders.h"
 
 #include <QApplication>
@@ -45,9 +45,7 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
 int main(int argc, char* argv[]) {
     FreshHome home;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    installFontSubstitutes();
+    setUpAppearance();
 
     DriveMap drives = DriveMap::forThisSystem();
     SystemClock clock;

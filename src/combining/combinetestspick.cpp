@@ -8,7 +8,9 @@ void CombineTests::Dir1_Change() {
     (void)File1.setPath(Dir1.path());
 }
 
-void CombineTests::Drive1_Change() { showPickedDrive(Drive1, Dir1); }
+void CombineTests::Drive1_Change() {
+    showPickedDrive(Drive1, Dir1);
+}
 
 void CombineTests::File1_Click() {
     // The backslash is added even after a drive root; the path texts join doubled ones.

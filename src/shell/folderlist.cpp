@@ -9,7 +9,10 @@
 #include <QStyle>
 
 FolderList::FolderList(DriveMap& drives)
-    : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
+    : Control(new QListWidget, Colours::buttonFace()),
+      drives_(drives),
+      open_(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon)),
+      closed_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)) {
     w_->setAccessibleName(QStringLiteral("Folders"));
     // Open and closed folders have icons of one size, so every row is as high as the others.
     list()->setIconSize(QSize(16, 16));
@@ -54,8 +57,6 @@ void FolderList::relist() {
     // it is shown.
     if (!w_ || (w_->parentWidget() && w_->isHidden())) return;
     list()->clear();
-    const QIcon open = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     const QString drive = DriveMap::driveOf(path_);
     QStringList parts = path_.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     QString at = drive + QLatin1Char('\\');
@@ -65,11 +66,11 @@ void FolderList::relist() {
         list()->addItem(item);
         return item;
     };
-    QListWidgetItem* current = add(at, at, 0, open);
+    QListWidgetItem* current = add(at, at, 0, open_);
     int depth = 1;
     for (const QString& part : parts) {
         at = (at.endsWith(QLatin1Char('\\')) ? at : at + QLatin1Char('\\')) + part;
-        current = add(part, at, depth++, open);
+        current = add(part, at, depth++, open_);
     }
     if (const auto native = drives_.nativePath(path_)) {
         const QStringList subs = QDir(*native).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
@@ -77,7 +78,7 @@ void FolderList::relist() {
         const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
         for (const QString& sub : subs) {
             // A name with a backslash cannot be written as a path text.
-            if (!sub.contains(QLatin1Char('\\'))) add(sub, base + sub, depth, closed);
+            if (!sub.contains(QLatin1Char('\\'))) add(sub, base + sub, depth, closed_);
         }
     }
     list()->setCurrentItem(current);

@@ -3,6 +3,8 @@
 #include "shell/control.h"
 #include "storage/drivemap.h"
 
+#include <QIcon>
+
 #include <functional>
 
 class QListWidget;
@@ -27,4 +29,6 @@ private:
     void relist();
     DriveMap& drives_;
     QString path_;
+    // Fetched once: the style makes them anew at every request.
+    QIcon open_, closed_;
 };

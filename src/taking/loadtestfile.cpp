@@ -45,7 +45,9 @@ void LoadTestFile::Dir1_Change() {
     (void)File1.setPath(Dir1.path());
 }
 
-void LoadTestFile::Drive1_Change() { showPickedDrive(Drive1, Dir1); }
+void LoadTestFile::Drive1_Change() {
+    showPickedDrive(Drive1, Dir1);
+}
 
 void LoadTestFile::File1_Click() {
     const QString path = File1.path() + QLatin1Char('\\') + File1.fileName();

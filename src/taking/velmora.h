@@ -87,7 +87,7 @@ private:
     bool autoAnswering() const;
     qsizetype questionIndex() const;
     void runCompletion();
-    void writeResultsFile();
+    void writeResultsFile(const QString& percent);
     // Runs one step of the reset; should it fail, the results folder of new tests is made
     // once more and the reset goes on.
     void resetStep(const std::function<void()>& step);

@@ -20,15 +20,14 @@ void Velmora::runCompletion() {
     const QString percent = percentText(Percent, QLocale());
     ResultsPath =
         resultsFileName(ResultsFolder, Label5.caption(), Text1[0].text(), percent, TimeStamp);
-    writeResultsFile();
+    writeResultsFile(percent);
 }
 
-void Velmora::writeResultsFile() {
-    const QString block =
-        resultsBlock(percentText(Percent, QLocale()), Text1[0].text(), TimeStamp, Label5.caption(),
-                     FirstQuestion, LastQuestion,
-                     {CorrectHolder, TestQuestionStationary, TestQuestionFluid, CorrectAnswer,
-                      AnswerChosen, TestPosition1, TestPosition2, TestPosition3, TestPosition4});
+void Velmora::writeResultsFile(const QString& percent) {
+    const QString block = resultsBlock(
+        percent, Text1[0].text(), TimeStamp, Label5.caption(), FirstQuestion, LastQuestion,
+        {CorrectHolder, TestQuestionStationary, TestQuestionFluid, CorrectAnswer, AnswerChosen,
+         TestPosition1, TestPosition2, TestPosition3, TestPosition4});
     // A test taken from outside the data tree may have no results folder yet.
     if (!services_.drives.folderExists(ResultsFolder)) services_.drives.makeFolder(ResultsFolder);
     const WriteOutcome outcome = appendToFile(services_.drives, ResultsPath, encodeFileText(block));

@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives the application, once its QApplication exists, the program's name, the Fusion style
+// (the same look on every desktop) and the stand-ins for fonts the system lacks.
+void setUpAppearance();
