@@ -14,7 +14,9 @@ TEST_P(Agreement, CheckerAndLoaderAgree) {
     pick(f.bytes);
     const bool taken = !end.ended && w->TestLoaded == QStringLiteral("DONE");
     EXPECT_EQ(checked.verdict != Verdict::CannotBeTaken, taken);
-    if (taken) EXPECT_EQ(checked.questionsUsed, w->LastQuestion + 1);
+    if (taken) {
+        EXPECT_EQ(checked.questionsUsed, w->LastQuestion + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Agreement, ::testing::ValuesIn(checkFixtures()),

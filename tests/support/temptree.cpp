@@ -6,9 +6,8 @@
 
 #include <stdexcept>
 
-TempTree::TempTree() : drives_(DriveMap::withHome(QString())) {
+TempTree::TempTree() : drives_(DriveMap::withHome(dir_.path())) {
     if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary folder");
-    drives_ = DriveMap::withHome(dir_.path());
 }
 
 QString TempTree::real(const QString& pathText) const {

@@ -103,12 +103,7 @@ TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
 }
 
 TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
-    startTest(testBytes("T", {{"s", "same", "A"},
-                              {"s", "same", "B"},
-                              {"s", "x", "C"},
-                              {"s", "y", "D"},
-                              {"s", "z", "E"},
-                              {"s", "w", "F"}}));
+    startTest(sharedFluidTest());
     EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("B"));
     answer("A");  // the question's own answer
     EXPECT_EQ(w->CorrectHolder.item(0), QStringLiteral("Correct"));

@@ -60,12 +60,7 @@ TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
 }
 
 TEST_F(Review, SharedFluidPartMarksTheRecordedAnswerOrNothing) {
-    startTest(testBytes("T", {{"s", "same", "A"},
-                              {"s", "same", "B"},
-                              {"s", "x", "C"},
-                              {"s", "y", "D"},
-                              {"s", "z", "E"},
-                              {"s", "w", "F"}}));
+    startTest(sharedFluidTest());
     for (int k = 0; k < 6; ++k) {
         answer(w->Data4.item(k));
         if (w->TestFinished == 0) next();
@@ -75,7 +70,9 @@ TEST_F(Review, SharedFluidPartMarksTheRecordedAnswerOrNothing) {
     const bool offered = w->TestPosition1.item(0) == "B" || w->TestPosition2.item(0) == "B" ||
                          w->TestPosition3.item(0) == "B" || w->TestPosition4.item(0) == "B";
     EXPECT_EQ(green() >= 0, offered);
-    if (offered) EXPECT_EQ(w->Text2[green()].text(), QStringLiteral("B"));
+    if (offered) {
+        EXPECT_EQ(w->Text2[green()].text(), QStringLiteral("B"));
+    }
 }
 
 TEST_F(Review, CompleteEmptiesTheAreaAndEndsHalfASecondLater) {

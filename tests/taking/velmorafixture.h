@@ -41,6 +41,15 @@ public:
         }
         return (t + QStringLiteral("\"EOT\",,,\r\n")).toUtf8();
     }
+    // Six questions; the first two share the fluid part "same" with answers "A" and "B".
+    static QByteArray sharedFluidTest() {
+        return testBytes("T", {{"s", "same", "A"},
+                               {"s", "same", "B"},
+                               {"s", "x", "C"},
+                               {"s", "y", "D"},
+                               {"s", "z", "E"},
+                               {"s", "w", "F"}});
+    }
     // N questions "s<i>", "f<i>", "a<i>".
     static QByteArray numberedTest(int n, const QString& title = QStringLiteral("T")) {
         std::vector<std::array<QString, 3>> qs;
