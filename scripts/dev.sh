@@ -5,6 +5,7 @@
 #                              first the sanitizer build and the bounded fuzz runs
 #                              (scripts/hostile.sh; VELMORA_SKIP_HOSTILE=1 leaves them out),
 #                              then every test, ending with CTest's summary
+#                              VELMORA_JOBS sets how many jobs build and test at once (all cores)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,7 +42,7 @@ configure_and_build() {
     if [ ! -f "$build/build.ninja" ]; then
         cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build "$build" --parallel
+    cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
 }
 
 case "${1:-}" in
@@ -57,7 +58,7 @@ case "${1:-}" in
             bash "$here/scripts/hostile.sh"
         fi
         cd "$build"
-        ctest --output-on-failure --parallel "$(nproc)"
+        ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}"
         ;;
     *)
         echo "usage: bash scripts/dev.sh run|test" >&2

@@ -21,10 +21,10 @@ if [ ! -f "$build/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON
 fi
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
 
 echo "hostile: the test suite under the sanitizers"
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+(cd "$build" && ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}")
 
 # The sanitizer settings the tests get from CTest; the fuzzer stops at the first report.
 export QT_QPA_PLATFORM=offscreen
