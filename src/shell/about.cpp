@@ -22,6 +22,7 @@ About::About()
         {&Thanks,      nullptr, 120,  2760, 5535, 375,  "Thanks in advance for any support offered!", text, label},
     });
     // clang-format on
+    form_->closeOnEscape();
     for (Label* l : {&Author, &Label1, &Email, &SubjectLine, &Address, &Thanks}) {
         l->setForeColor(Colours::black());
     }

@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -17,7 +20,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            click();
+            // The repeats of a held Enter would press every button the focus moves to.
+            if (!e->isAutoRepeat()) click();
             return;
         }
         QPushButton::keyPressEvent(e);
@@ -55,6 +59,23 @@ QString wrapped(const QString& text, const QFontMetrics& metrics, int width) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// A caption as a screen reader should say it: letters spread out with spaces ("S E L E C T")
+// joined into their word, and a word in capitals ("DONE") in ordinary case, so that neither is
+// spelt out letter by letter.
+QString spoken(const QString& caption) {
+    QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool spread = words.size() > 1 && std::all_of(words.cbegin(), words.cend(), [](auto& w) {
+                            return w.size() == 1 && w.at(0).isLetter();
+                        });
+    if (spread) words = QStringList{words.join(QString())};
+    for (QString& word : words) {
+        if (word.size() > 1 && word == word.toUpper() && word != word.toLower()) {
+            word = word.at(0) + word.mid(1).toLower();
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 CommandButton::CommandButton() : Control(new ButtonWidget, Colours::buttonFace()) {
@@ -78,7 +99,16 @@ void CommandButton::setCaption(const QString& text) {
     QString shown = wrapped(text, QFontMetrics(w_->font()), w_->width() - 6);
     shown.replace(QLatin1Char('&'), QLatin1String("&&"));
     button()->setText(shown);
-    if (!text.isEmpty()) w_->setAccessibleName(text);
+    nameFromCaption();
+}
+
+void CommandButton::setAccessibleMeaning(const QString& meaning) {
+    meaning_ = meaning;
+    nameFromCaption();
+}
+
+void CommandButton::nameFromCaption() {
+    if (w_) w_->setAccessibleName(meaning_.isEmpty() ? spoken(caption()) : meaning_);
 }
 
 void CommandButton::setValue(bool pressed) {

@@ -6,7 +6,10 @@
 
 class QPushButton;
 
-// A command button. A click, Space or Enter on it, or Value set to true, runs Click.
+// A command button. A click, Space or Enter on it, or Value set to true, runs Click; a key
+// held down presses it once. A screen reader calls it by its fixed meaning where it has one
+// ("Larger answer text" for "+"), otherwise by its caption read as words ("Select" for
+// "S E L E C T"), and by nothing while the caption is empty.
 class CommandButton : public Control {
 public:
     std::function<void()> Click;
@@ -14,6 +17,7 @@ public:
     CommandButton();
     QString caption() const;
     void setCaption(const QString& text) override;
+    void setAccessibleMeaning(const QString& meaning) override;
     // Value := true: runs Click at once, nested in the caller.
     void setValue(bool pressed);
     // An automatic press: Click runs after the current handler has ended, and only if the
@@ -23,4 +27,6 @@ public:
 private:
     void paintColours() override;
     QPushButton* button() const;
+    void nameFromCaption();
+    QString meaning_;
 };

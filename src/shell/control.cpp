@@ -76,6 +76,14 @@ void Control::setTabStop(bool on) {
     if (w_) w_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void Control::setAccessibleMeaning(const QString& meaning) {
+    if (w_) w_->setAccessibleName(meaning);
+}
+
+void Control::setAccessibleDescription(const QString& text) {
+    if (w_) w_->setAccessibleDescription(text);
+}
+
 void Control::applyLook(unsigned look) {
     if (!w_ || !(look & ButtonFaceBack)) return;
     back_ = Colours::buttonFace();

@@ -48,6 +48,12 @@ public:
     bool tabStop() const;
     void setTabStop(bool on);
 
+    // What a screen reader calls the control: by default this name itself; a label or a
+    // command button that shows a value keeps it as the fixed meaning of what it shows.
+    virtual void setAccessibleMeaning(const QString& meaning);
+    // A longer text a screen reader gives with the name; empty: none.
+    void setAccessibleDescription(const QString& text);
+
     // Used by the layouts once, when a window is built.
     virtual void setCaption(const QString&) {}
     virtual void applyLook(unsigned look);

@@ -1,5 +1,6 @@
 #include "shell/formwindow.h"
 
+#include "shell/focusmark.h"
 #include "shell/twips.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        TitleButtons buttons, const FontSpec& windowFont)
@@ -22,6 +24,12 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     client_->setFixedSize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FocusMark(this);
+}
+
+void FormWindow::closeOnEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(escape, &QShortcut::activated, this, [this] { close(); });
 }
 
 QMenu* FormWindow::addMenu(const QString& caption) {

@@ -28,6 +28,8 @@ public:
     void setShown(bool on);
     void setEnabledWindow(bool on) { setEnabled(on); }
     void minimize() { showMinimized(); }
+    // Escape closes the window as its close button does, as in a dialog.
+    void closeOnEscape();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -22,9 +22,21 @@ QString Label::caption() const {
 void Label::setCaption(const QString& text) {
     if (!w_) return;
     label()->setText(text);
-    if (w_->accessibleName().isEmpty() || w_->property("nameFromCaption").toBool()) {
-        w_->setAccessibleName(text);
-        w_->setProperty("nameFromCaption", true);
+    nameFromCaption();
+}
+
+void Label::setAccessibleMeaning(const QString& meaning) {
+    meaning_ = meaning;
+    nameFromCaption();
+}
+
+void Label::nameFromCaption() {
+    if (!w_) return;
+    const QString shown = label()->text();
+    if (meaning_.isEmpty() || shown.isEmpty()) {
+        w_->setAccessibleName(meaning_.isEmpty() ? shown : meaning_);
+    } else {
+        w_->setAccessibleName(meaning_ + QLatin1String(": ") + shown);
     }
 }
 

@@ -5,16 +5,20 @@
 class QLabel;
 
 // A label: its Caption is always shown as plain text. A transparent label shows the window
-// behind it, whatever its BackColor.
+// behind it, whatever its BackColor. A screen reader hears what it shows: the caption, or
+// the label's fixed meaning followed by it ("Percent correct: 83.33 %").
 class Label : public Control {
 public:
     Label();
     QString caption() const;
     void setCaption(const QString& text) override;
     void applyLook(unsigned look) override;
+    void setAccessibleMeaning(const QString& meaning) override;
 
 private:
+    void nameFromCaption();
     void paintColours() override;
     QLabel* label() const;
     bool transparent_ = false;
+    QString meaning_;
 };

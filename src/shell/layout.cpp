@@ -11,7 +11,8 @@ void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows) {
         w->setGeometry(twipsRect(row.left, row.top, row.width, row.height));
         w->setFont(makeFont(row.font, parent->font()));
         row.control->applyLook(row.look);
-        if (row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleName)
+            row.control->setAccessibleMeaning(QString::fromUtf8(row.accessibleName));
         if (row.caption) row.control->setCaption(QString::fromUtf8(row.caption));
         w->show();
     }

@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -32,9 +33,47 @@ private:
     OptionButton* owner_;
 };
 
+// Qt calls a radio button that is not auto-exclusive a check box; these buttons exclude each
+// other by their own rule, so they are told as what they are.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = radio()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (radio()->isEnabled()) radio()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* radio() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* radioAccessible(const QString&, QObject* object) {
+    if (auto* radio = dynamic_cast<RadioWidget*>(object)) return new RadioAccessible(radio);
+    return nullptr;
+}
+
 }  // namespace
 
-OptionButton::OptionButton() : Control(new RadioWidget(this), Colours::buttonFace()) {}
+OptionButton::OptionButton() : Control(new RadioWidget(this), Colours::buttonFace()) {
+    static const bool installed = [] {
+        QAccessible::installFactory(radioAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 QRadioButton* OptionButton::radio() const {
     return static_cast<QRadioButton*>(w_.data());

@@ -10,7 +10,8 @@ class QRadioButton;
 // An option button. The buttons of one frame (or of one window) exclude each other, but all
 // of them can be cleared. Value set to true on an unselected button, or a user's click on it,
 // selects it, clears the others and runs Click; true on the selected button, or false, runs
-// nothing. Every character key, Enter as 13, runs KeyPress.
+// nothing. Every character key, Enter as 13, runs KeyPress. To a screen reader each is a radio
+// button, checked when selected, whatever buttons it excludes.
 class OptionButton : public Control {
 public:
     std::function<void()> Click;

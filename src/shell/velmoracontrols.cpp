@@ -28,7 +28,7 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
         {&Text1[0],                 nullptr, 7440, 120,  3855, 525,  "",       comic(12),       Centred, "Name"},
         {&Label5,                   nullptr, 1560, 960,  9735, 735,  "",       comic(20.25, true, true), Centred, "Test title"},
         {&Label20,                  nullptr, 1680, 1080, 8415, 375,  "Note - minimum 6 questions, maximum 300 questions (may vary).", comic(12), clear},
-        {&Label13,                  nullptr, 240,  1080, 1455, 495,  "",       comic(15.75),    Centred | clear, "Percent"},
+        {&Label13,                  nullptr, 240,  1080, 1455, 495,  "",       comic(15.75),    Centred | clear, "Percent correct"},
         {&Label6,                   nullptr, 1680, 1680, 6255, 375,  "Step 1.  Enter Name of Student.", comic(12), clear},
         {&Label7,                   nullptr, 1680, 2040, 9615, 375,  "Step 2.  Load Test.  (File-->Take Test-->Select Drive, Directory and Test)", comic(12), clear},
         {&Label8,                   nullptr, 1680, 2400, 6255, 375,  "Step 3.  Choose 'In Order' or 'Random'.", comic(12), clear},
@@ -41,14 +41,14 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
         {&QuestionFluidBigger,      nullptr, 6480, 2040, 255,  430,  "+",      window,          Plain, "Larger question subject"},
         {&QuestionFluidSmaller,     nullptr, 6480, 2490, 255,  430,  "-",      window,          Plain, "Smaller question subject"},
         {&Text3,                    nullptr, 6720, 2040, 4575, 880,  nullptr,  comic(18),       Centred, "Question subject"},
-        {&StartNext,                nullptr, 240,  3360, 1215, 4095, nullptr,  window,          Plain, "Start or next question"},
+        {&StartNext,                nullptr, 240,  3360, 1215, 4095, nullptr,  window,          Plain},
         {&CompleteButton,           nullptr, 240,  3360, 1215, 375,  "Complete", comic(12),     Plain},
         {&Backward,                 nullptr, 240,  3720, 615,  3705, "<",      comic(18),       Plain, "Previous question"},
         {&Forward,                  nullptr, 840,  3720, 615,  3705, ">",      comic(18),       Plain, "Next question"},
         {&Frame1,                   nullptr, 1680, 3120, 9735, 4335, "",       window,          Plain, "Answers"},
         {&AnswerSmaller,            nullptr, 1800, 3360, 255,  315,  "-",      window,          Plain, "Smaller answer text"},
         {&AnswerBigger,             &Frame1, 360,  240,  255,  315,  "+",      window,          Plain, "Larger answer text"},
-        {&SelectDone,               &Frame1, 120,  600,  495,  3495, nullptr,  window,          Plain, "Answer"},
+        {&SelectDone,               &Frame1, 120,  600,  495,  3495, nullptr,  window,          Plain},
         {&Option1[0],               &Frame1, 840,  360,  8775, 885,  nullptr,  window,          Plain, "Choice 1"},
         {&Option1[1],               &Frame1, 840,  1320, 8775, 825,  nullptr,  window,          Plain, "Choice 2"},
         {&Option1[2],               &Frame1, 840,  2280, 8775, 885,  nullptr,  window,          Plain, "Choice 3"},
@@ -70,6 +70,10 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
     Option6.setGroup({&Option5, &Option6});
     for (OptionButton& o : Option1)
         o.setGroup({&Option1[0], &Option1[1], &Option1[2], &Option1[3]});
+
+    // The name comes first in the tab order, as in the step hints, then the order.
+    QWidget::setTabOrder(Text1[0].widget(), Option5.widget());
+    QWidget::setTabOrder(Option5.widget(), Option6.widget());
 
     QMenu* file = form_->addMenu(QStringLiteral("&File"));
     mnuOpenTestItem.addTo(file, QStringLiteral("Take &Test"));

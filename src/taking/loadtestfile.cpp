@@ -22,6 +22,7 @@ LoadTestFile::LoadTestFile(DriveMap& drives, std::function<void()> loader)
         {&File1,   nullptr, 0,   3120, 3735, 2820, nullptr,                        {},              ButtonFaceBack},
     });
     // clang-format on
+    form_->closeOnEscape();
     File1.setPattern(QStringLiteral("*.csv"));
     QWidget::setTabOrder(Drive1.widget(), Dir1.widget());
     QWidget::setTabOrder(Dir1.widget(), File1.widget());

@@ -87,6 +87,11 @@ private:
     bool autoAnswering() const;
     qsizetype questionIndex() const;
     void runCompletion();
+    // Tells screen readers what the answer area shows: each choice's text, which choice is
+    // marked right (green), and the result of the answer (empty: none).
+    void describeAnswers(const QString& result);
+    // "Correct", or "Wrong, the answer is " and the right answer.
+    static QString resultText(bool right, const QString& answer);
     void writeResultsFile(const QString& percent);
     // Runs one step of the reset; should it fail, the results folder of new tests is made
     // once more and the reset goes on.

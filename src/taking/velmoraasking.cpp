@@ -22,6 +22,7 @@ void Velmora::StartNext_Click() {
     }
     Frame2.setEnabled(false);
     Text1[0].setLocked(true);
+    Text1[0].setTabStop(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::black());
     Text3.setEnabled(true);
     SelectDone.setCaption(QStringLiteral("S E L E C T"));
@@ -55,6 +56,9 @@ void Velmora::StartNext_Click() {
     }
     const auto shown = testPositionLists();
     for (int i = 0; i < 4; ++i) shown[i]->setItem(k, Text2[i].text());
+    describeAnswers(QString());
+    // The focus only: nothing is selected until the student picks a choice.
+    Option1[0].setFocus();
 
     if (autoAnswering()) {
         for (int i = 0; i < 4; ++i) {
@@ -116,6 +120,7 @@ void Velmora::SelectDone_Click() {
     AnswersCorrect.setCaption(QString::number(CorrectCount));
     Label13.setCaption(percentText(Percent, QLocale()) + QLatin1String(" %"));
     Text2[RightSlot].setForeColor(Colours::green());
+    describeAnswers(resultText(RightSlot == ChosenPosition, Text2[RightSlot].text()));
     CurrentQuestion += 1;
 
     if (TestFinished == 0 && CurrentQuestion > LastQuestion) {
@@ -125,4 +130,23 @@ void Velmora::SelectDone_Click() {
         if (autoAnswering()) StartNext.pressLater();
     }
     if (StartNext.enabled() && StartNext.visible()) StartNext.setFocus();
+}
+
+void Velmora::describeAnswers(const QString& result) {
+    for (int i = 0; i < 4; ++i) {
+        QString name = QStringLiteral("Choice %1").arg(i + 1);
+        const QString text = Text2[i].text();
+        if (!text.isEmpty()) name += QLatin1String(": ") + text;
+        if (!text.isEmpty() && Text2[i].foreColor() == Colours::green()) {
+            name += QLatin1String(", the right answer");
+        }
+        Option1[i].setAccessibleMeaning(name);
+    }
+    Frame1.setAccessibleDescription(result);
+    // The focus goes to NEXT after an answer, so the result is heard with it.
+    StartNext.setAccessibleDescription(result);
+}
+
+QString Velmora::resultText(bool right, const QString& answer) {
+    return right ? QStringLiteral("Correct") : QStringLiteral("Wrong, the answer is ") + answer;
 }

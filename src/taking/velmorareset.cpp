@@ -141,6 +141,9 @@ void Velmora::Form_Load() {
         Text1[0].setLocked(false);
         Text1[0].setText(QString());
         Text1[0].setBackColor(Colours::green());
+        // The empty box can be reached again from the keyboard, and typing goes into it.
+        Text1[0].setTabStop(true);
+        Text1[0].setFocus();
     });
     resetStep([&] {
         Label3.setBackColor(Colours::green());
@@ -156,6 +159,7 @@ void Velmora::Form_Load() {
         TimeStamp = dateTimeText(services_.clock.now(), QLocale());
         Label1.setCaption(TimeStamp);
     });
+    resetStep([&] { describeAnswers(QString()); });
 }
 
 bool Velmora::isReady() const {
@@ -179,6 +183,7 @@ void Velmora::Text1_Change(int) {
     if (Text1[0].text().isEmpty()) {
         StartNext.setCaption(QString());
         StartNext.setEnabled(false);
+        if (!Text1[0].locked()) Text1[0].setTabStop(true);
     }
     CheckReady();
 }

@@ -29,6 +29,8 @@ void Velmora::ShowReviewQuestion() {
     for (int i = 0; i < 4; ++i) {
         if (Text2[i].text() == AnswerChosen.item(k)) Option1[i].setValue(true);
     }
+    describeAnswers(
+        resultText(CorrectHolder.item(k) == QLatin1String("Correct"), CorrectAnswer.item(k)));
 }
 
 void Velmora::CompleteButton_Click() {
@@ -58,6 +60,7 @@ void Velmora::ClearAndExit() {
     for (OptionButton& o : Option1) o.setEnabled(false);
     SelectDone.setEnabled(false);
     SelectDone.setCaption(QString());
+    describeAnswers(QString());
     Timer1.setEnabled(true);
 }
 

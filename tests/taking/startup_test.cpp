@@ -106,15 +106,24 @@ TEST_F(Startup, ResetRecordsTheColoursAsTheyStand) {
     EXPECT_FALSE(w->Option6.value());
 }
 
-TEST_F(Startup, ResetKeepsTheNameBoxTabStopOff) {
+// Once START has been available the name box is out of the tab order; the reset, which
+// empties and unlocks it, puts it back, so a keyboard user can type the next name.
+TEST_F(Startup, NameBoxIsInTheTabOrderWhenEmptyAndOutOfItDuringATest) {
+    startTest(numberedTest(6));
+    EXPECT_TRUE(w->Text1[0].locked());
+    EXPECT_FALSE(w->Text1[0].tabStop());
+    w->mnuOpenTestItem_Click();
+    EXPECT_TRUE(w->Text1[0].tabStop());
+    EXPECT_TRUE(w->Text1[0].text().isEmpty());
+    EXPECT_TRUE(w->OrderChosen.isEmpty());
+
     typeName("a");
     w->Option5.setValue(true);
     w->TestLoaded = QStringLiteral("DONE");
     w->CheckReady();
-    w->Form_Load();
     EXPECT_FALSE(w->Text1[0].tabStop());
-    EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_TRUE(w->OrderChosen.isEmpty());
+    QTest::keyClick(w->Text1[0].widget(), Qt::Key_Backspace);  // erased: back in
+    EXPECT_TRUE(w->Text1[0].tabStop());
 }
 
 TEST_F(Startup, ClockTickShowsTheTime) {

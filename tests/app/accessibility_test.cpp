@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the main window, read through Qt's accessibility interface.
+#include "accessfixture.h"
+
+#include "shell/colours.h"
+
+namespace {
+
+using Accessible = AccessFixture;
+
+TEST_F(Accessible, StartUpTellsWhatEachControlIsFor) {
+    Velmora& w = main();
+    const Heard name = heard(w.Text1[0]);
+    EXPECT_EQ(name.role, QAccessible::EditableText);
+    EXPECT_EQ(name.name, QStringLiteral("Name"));
+    EXPECT_TRUE(name.state.focused);
+    for (auto [option, caption] : {std::pair{&w.Option5, "In Order"}, {&w.Option6, "Random"}}) {
+        const Heard h = heard(*option);
+        EXPECT_EQ(h.role, QAccessible::RadioButton) << caption;
+        EXPECT_EQ(h.name, QString::fromLatin1(caption));
+        EXPECT_FALSE(h.state.checked) << caption;
+    }
+    for (const Heard& h : treeOf(w.form())) {
+        EXPECT_NE(h.role, QAccessible::CheckBox) << h.name.toStdString();
+    }
+    const std::pair<CommandButton*, const char*> buttons[] = {
+        {&w.QuestionStationaryBigger, "Larger question text"},
+        {&w.QuestionStationarySmaller, "Smaller question text"},
+        {&w.QuestionFluidBigger, "Larger question subject"},
+        {&w.QuestionFluidSmaller, "Smaller question subject"},
+        {&w.AnswerBigger, "Larger answer text"},
+        {&w.AnswerSmaller, "Smaller answer text"},
+        {&w.Backward, "Previous question"},
+        {&w.Forward, "Next question"},
+        {&w.StartNext, ""},
+    };
+    for (auto [button, spoken] : buttons) {
+        const Heard h = heard(*button);
+        EXPECT_EQ(h.role, QAccessible::Button) << spoken;
+        EXPECT_EQ(h.name, QString::fromLatin1(spoken));
+    }
+    EXPECT_EQ(heard(w.Label1).name, QStringLiteral("Date and time: 3/15/2024 2:05:09 PM"));
+}
+
+TEST_F(Accessible, QuestionShownTellsTitleNumberAndEachChoice) {
+    startInOrder();
+    Velmora& w = main();
+    EXPECT_EQ(heard(w.Label5).name, QStringLiteral("Test title: StateCapitals"));
+    EXPECT_EQ(heard(w.QuestionNumber).name, QStringLiteral("Question number: 1"));
+    EXPECT_EQ(heard(w.TotalNumber).name, QStringLiteral("Number of questions: 6"));
+    EXPECT_EQ(heard(w.Text3).name, QStringLiteral("Question subject"));
+    EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Select"));
+    QStringList texts;
+    for (int i = 0; i < 4; ++i) {
+        const Heard h = heard(w.Option1[i]);
+        texts << w.Text2[i].text();
+        EXPECT_EQ(h.role, QAccessible::RadioButton);
+        EXPECT_EQ(h.name, QStringLiteral("Choice %1: %2").arg(i + 1).arg(w.Text2[i].text()));
+        EXPECT_FALSE(h.state.checked);
+        EXPECT_EQ(bool(h.state.focused), i == 0) << "the focus is on the first choice";
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Montgomery")));
+    EXPECT_TRUE(heard(w.Frame1).description.isEmpty());
+
+    w.Option1[1].setValue(true);
+    EXPECT_TRUE(heard(w.Option1[1]).state.checked);
+    EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Done"));
+}
+
+TEST_F(Accessible, ScoredAnswerTellsTheResultAndTheScore) {
+    startInOrder();
+    Velmora& w = main();
+    const int right = slotOf(true);
+    answerByKeys(slotOf(false));
+    ASSERT_EQ(w.CorrectHolder.item(0), QStringLiteral("Wrong"));
+    EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
+    const Heard next = heard(w.StartNext);
+    EXPECT_EQ(next.name, QStringLiteral("Next"));
+    EXPECT_EQ(next.description, QStringLiteral("Wrong, the answer is Montgomery"));
+    EXPECT_TRUE(next.state.focused);
+    EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 0 %"));
+    EXPECT_EQ(heard(w.AnswersCorrect).name, QStringLiteral("Answers correct: 0"));
+    EXPECT_EQ(heard(w.TotalQuestions).name, QStringLiteral("Questions answered: 1"));
+    EXPECT_EQ(heard(w.Option1[right]).name,
+              QStringLiteral("Choice %1: Montgomery, the right answer").arg(right + 1));
+    EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "no stale name on an empty caption";
+
+    key(Qt::Key_Return);  // NEXT
+    EXPECT_TRUE(heard(w.Frame1).description.isEmpty());
+    EXPECT_FALSE(heard(w.Option1[right]).name.contains(QStringLiteral("right answer")));
+    answerByKeys(slotOf(true));
+    EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Correct"));
+    EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 50 %"));
+    EXPECT_EQ(heard(w.AnswersCorrect).name, QStringLiteral("Answers correct: 1"));
+    EXPECT_EQ(heard(w.TotalQuestions).name, QStringLiteral("Questions answered: 2"));
+}
+
+TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
+    startInOrder();
+    Velmora& w = main();
+    int wrongOnFirst = -1;
+    for (int k = 0; k < 6; ++k) {
+        const int slot = slotOf(k != 0);
+        if (k == 0) wrongOnFirst = slot;
+        answerByKeys(slot);
+        if (k < 5) key(Qt::Key_Return);
+    }
+    ASSERT_EQ(w.TestFinished, 1);
+    EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 83.33 %"));
+    EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "not DONE in review";
+    EXPECT_EQ(heard(w.CompleteButton).name, QStringLiteral("Complete"));
+
+    for (int k = 0; k < 5; ++k) w.Backward.setValue(true);
+    EXPECT_EQ(heard(w.QuestionNumber).name, QStringLiteral("Question number: 1"));
+    EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
+    for (int i = 0; i < 4; ++i) {
+        const Heard h = heard(w.Option1[i]);
+        const bool marked = w.Text2[i].foreColor() == Colours::green();
+        EXPECT_EQ(marked, w.Text2[i].text() == QLatin1String("Montgomery"));
+        EXPECT_EQ(h.name.endsWith(QStringLiteral(", the right answer")), marked) << i;
+        EXPECT_EQ(bool(h.state.checked), i == wrongOnFirst) << i;
+    }
+    w.Forward.setValue(true);
+    EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Correct"));
+
+    w.CompleteButton.setValue(true);  // empties the question area
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(heard(w.Option1[i]).name, QStringLiteral("Choice %1").arg(i + 1));
+    }
+}
+
+}  // namespace
