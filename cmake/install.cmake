@@ -1,5 +1,5 @@
-# Installs the program like a desktop program: the executable, its menu entry and its icon in
-# the usual places under the install prefix.
+# Installs the program like a desktop program: the executable, its menu entry, its icon, its
+# software-centre entry, manual pages and licence in the usual places under the install prefix.
 include(GNUInstallDirs)
 
 set(VELMORA_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
@@ -11,3 +11,18 @@ install(FILES ${VELMORA_DATA_DIR}/velmora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VELMORA_DATA_DIR}/velmora.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+# What a software centre shows of the program.
+install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.1)
+
+# The licence and the history of changes, where Debian keeps them.
+set(VELMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/velmora)
+set(VELMORA_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${VELMORA_CHANGELOG}
+    COMMAND ${VELMORA_GZIP} -9n -c ${VELMORA_DATA_DIR}/debian/changelog > ${VELMORA_CHANGELOG}
+    DEPENDS ${VELMORA_DATA_DIR}/debian/changelog
+    COMMENT "Compressing the changelog")
+add_custom_target(changelog ALL DEPENDS ${VELMORA_CHANGELOG})
+install(FILES ${VELMORA_DATA_DIR}/debian/copyright ${VELMORA_CHANGELOG}
+        DESTINATION ${VELMORA_DOC_DIR})

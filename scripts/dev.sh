@@ -18,6 +18,7 @@ packages=(
     fonts-comic-neue
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick time
+    appstream desktop-file-utils lintian help2man dpkg-dev fakeroot file
 )
 
 as_root() {
