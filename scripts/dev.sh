@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, and then runs the program or its tests.
-#   bash scripts/dev.sh run    install what is missing, build, start velmora
-#   bash scripts/dev.sh test   install what is missing, build, run the whole test suite:
+#   bash scripts/dev.sh run    install what building and running need, build, start velmora
+#   bash scripts/dev.sh test   install that and the test tools, build everything with warnings
+#                              as errors, run the whole test suite:
 #                              first the sanitizer build and the bounded fuzz runs
 #                              (scripts/hostile.sh; VELMORA_SKIP_HOSTILE=1 leaves them out),
 #                              then every test, ending with CTest's summary
@@ -11,23 +12,30 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_BUILD_DIR:-$here/build}"
 
+# What building and running the program needs: `run` installs only these.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    fonts-comic-neue help2man
+)
+# What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its
+# runtime is found from its version, below), the format checker, and the tools of the
+# real-window test and the start-up benchmark.
+test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-comic-neue
-    clang libclang-rt-14-dev
+    clang clang-format
     xvfb xdotool x11-utils imagemagick time
-    appstream desktop-file-utils lintian help2man dpkg-dev fakeroot file
+    appstream desktop-file-utils lintian dpkg-dev fakeroot file
 )
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Installs those of the given packages that are not installed yet.
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
@@ -39,27 +47,64 @@ install_missing() {
     fi
 }
 
-configure_and_build() {
-    if [ ! -f "$build/build.ninja" ]; then
-        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The sanitizer and fuzzer runtime of the installed clang, named by its major version
+# (libclang-rt-14-dev for Debian 12's clang 14).
+clang_runtime_package() {
+    local major
+    major="$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
+    if [ -z "$major" ]; then
+        echo "cannot tell the version of clang from: $(clang --version | head -n 1)" >&2
+        exit 1
     fi
-    cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
+    echo "libclang-rt-$major-dev"
+}
+
+# The value of a cache entry of the build folder; empty when it is not configured.
+cached() {
+    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null || true
+}
+
+jobs="${VELMORA_JOBS:-$(nproc)}"
+
+# The program, its command-line tools and their manual pages, ready for `cmake --install`.
+# A fresh folder is configured without the tests and benchmarks;
+# the cache of a folder that the test command configured is left as it is, so that neither
+# command rebuilds what the other has built.
+build_for_run() {
+    if [ ! -f "$build/build.ninja" ]; then
+        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DBUILD_TESTING=OFF -DVELMORA_BUILD_BENCHMARKS=OFF
+    fi
+    cmake --build "$build" --parallel "$jobs"
+}
+
+# Everything, with warnings as errors; configured again only when the folder lacks one of
+# these settings (a fresh folder, or one that `run` configured).
+build_for_test() {
+    if [ ! -f "$build/build.ninja" ] || [ "$(cached BUILD_TESTING)" != ON ] ||
+        [ "$(cached VELMORA_BUILD_BENCHMARKS)" != ON ] || [ "$(cached VELMORA_WERROR)" != ON ]; then
+        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DBUILD_TESTING=ON -DVELMORA_BUILD_BENCHMARKS=ON -DVELMORA_WERROR=ON
+    fi
+    cmake --build "$build" --parallel "$jobs"
 }
 
 case "${1:-}" in
     run)
-        install_missing
-        configure_and_build
+        install_missing "${packages[@]}"
+        build_for_run
         exec "$build/src/velmora"
         ;;
     test)
-        install_missing
-        configure_and_build
+        install_missing "${packages[@]}" "${test_packages[@]}"
+        runtime="$(clang_runtime_package)"
+        install_missing "$runtime"
+        build_for_test
         if [ "${VELMORA_SKIP_HOSTILE:-0}" != 1 ]; then
             bash "$here/scripts/hostile.sh"
         fi
         cd "$build"
-        ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}"
+        ctest --output-on-failure --parallel "$jobs"
         ;;
     *)
         echo "usage: bash scripts/dev.sh run|test" >&2

@@ -4,7 +4,8 @@
 # number of runs. Fails on any test failure, sanitizer report, crash, hang or leak.
 #   bash scripts/hostile.sh
 # Builds into build-hostile/ (VELMORA_HOSTILE_BUILD_DIR to change), rebuilding only what changed.
-# Needs clang and libclang-rt-14-dev, which `bash scripts/dev.sh test` installs.
+# Warnings are errors. Needs clang and its runtime (libclang-rt-N-dev for clang N), which
+# `bash scripts/dev.sh test` installs.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,9 +18,12 @@ if ! command -v clang++ >/dev/null; then
     exit 1
 fi
 
-if [ ! -f "$build/build.ninja" ]; then
+# Configured again only when the folder lacks warnings as errors (a fresh folder, or an
+# older one).
+if [ ! -f "$build/build.ninja" ] ||
+    ! grep -q '^VELMORA_WERROR:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
     CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON
+        -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_WERROR=ON
 fi
 cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
 

@@ -20,7 +20,8 @@ void ListBox::setItem(qsizetype i, const QString& text) {
     while (list()->count() < items_.count()) list()->addItem(QString());
     QListWidgetItem* entry = list()->item(static_cast<int>(i));
     entry->setText(text);
-    if (oneLine_) entry->setSizeHint(QSize(list()->viewport()->width(), list()->viewport()->height()));
+    if (oneLine_)
+        entry->setSizeHint(QSize(list()->viewport()->width(), list()->viewport()->height()));
 }
 
 void ListBox::applyLook(unsigned look) {

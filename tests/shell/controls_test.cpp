@@ -58,16 +58,47 @@ TEST(Label, CaptionIsPlainText) {
     EXPECT_EQ(label.caption(), QStringLiteral("<b>x</b>"));
 }
 
-TEST(Colours, RecordedColourSetBackGivesTheSameColour) {
+// What a control shows, not what it recorded: the colour its widget paints its face with, in
+// its palette and in the middle of the empty control as drawn (a button's face is shaded from
+// it, so there only its hue is the colour's). Set back, the control is drawn as before.
+TEST(Colours, BackColourIsTheColourTheControlPaints) {
+    QWidget window;
     Label label;
     TextBox box;
     CommandButton button;
-    for (Control* c : std::initializer_list<Control*>{&label, &box, &button}) {
-        const QColor before = c->backColor();
-        c->setBackColor(QColor(0, 255, 0));
-        EXPECT_EQ(c->backColor(), QColor(0, 255, 0));
-        c->setBackColor(before);
-        EXPECT_EQ(c->backColor(), before);
+    struct Case {
+        Control* control;
+        QPalette::ColorRole role;
+        bool shaded;
+    };
+    const Case cases[] = {{&label, QPalette::Window, false},
+                          {&box, QPalette::Base, false},
+                          {&button, QPalette::Button, true}};
+    int top = 0;
+    for (const Case& c : cases) {
+        c.control->widget()->setParent(&window);
+        c.control->widget()->setGeometry(0, top, 120, 40);
+        top += 50;
+    }
+    window.show();
+    const QColor green(0, 255, 0);
+    for (const Case& c : cases) {
+        QWidget* widget = c.control->widget();
+        const QPoint middle(widget->width() / 2, widget->height() / 2);
+        const QImage before = widget->grab().toImage();
+        const QColor was = c.control->backColor();
+        c.control->setBackColor(green);
+        EXPECT_EQ(widget->palette().color(c.role), green) << c.role;
+        const QColor shown = widget->grab().toImage().pixelColor(middle);
+        if (c.shaded) {
+            EXPECT_EQ(shown.hsvHue(), green.hsvHue())
+                << c.role << " " << shown.name().toStdString();
+            EXPECT_GT(shown.hsvSaturation(), 128) << c.role << " " << shown.name().toStdString();
+        } else {
+            EXPECT_EQ(shown, green) << c.role << " " << shown.name().toStdString();
+        }
+        c.control->setBackColor(was);
+        EXPECT_EQ(widget->grab().toImage(), before) << c.role;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 
+#include <array>
+
 namespace {
 
 class Review : public VelmoraFixture {
@@ -59,21 +61,43 @@ TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
     }
 }
 
-TEST_F(Review, SharedFluidPartMarksTheRecordedAnswerOrNothing) {
+// Question 1 of the shared-fluid test records "B" as its correct answer. The generator is
+// scripted so that question 1 is offered "B" in one case and not in the other.
+struct SharedFluidCase {
+    std::array<int, 3> drawn;  // the questions whose answers fill the other three slots
+    QStringList offered;       // the four choices of question 1
+    int green;                 // the slot marked in review, -1 for none
+    friend void PrintTo(const SharedFluidCase& c, std::ostream* os) {
+        *os << c.offered.join(QLatin1Char(',')).toStdString();
+    }
+};
+
+class SharedFluidReview : public Review, public ::testing::WithParamInterface<SharedFluidCase> {};
+
+TEST_P(SharedFluidReview, MarksTheRecordedAnswerOrNothing) {
+    const SharedFluidCase& c = GetParam();
+    // The asking order: each of the six draws lands on a free slot.
+    for (int k = 0; k < 6; ++k) rng.script.push_back((k + 0.5) / 6);
+    // Question 1: its own answer in slot 1, then the drawn answers in slots 2 to 4.
+    rng.script.push_back(0.1);
+    for (int q : c.drawn) rng.script.push_back((q + 0.5) / 6);
     startTest(sharedFluidTest());
+    const QStringList offered = {w->TestPosition1.item(0), w->TestPosition2.item(0),
+                                 w->TestPosition3.item(0), w->TestPosition4.item(0)};
+    ASSERT_EQ(offered, c.offered);
     for (int k = 0; k < 6; ++k) {
         answer(w->Data4.item(k));
         if (w->TestFinished == 0) next();
     }
     for (int k = 0; k < 6; ++k) w->Backward_Click();
-    // Question 1 recorded "B" as correct: its slot with "B" is green if "B" was offered.
-    const bool offered = w->TestPosition1.item(0) == "B" || w->TestPosition2.item(0) == "B" ||
-                         w->TestPosition3.item(0) == "B" || w->TestPosition4.item(0) == "B";
-    EXPECT_EQ(green() >= 0, offered);
-    if (offered) {
-        EXPECT_EQ(w->Text2[green()].text(), QStringLiteral("B"));
-    }
+    ASSERT_EQ(w->CurrentQuestion, 0);
+    EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("B"));
+    EXPECT_EQ(green(), c.green);
 }
+
+INSTANTIATE_TEST_SUITE_P(Offered, SharedFluidReview,
+                         ::testing::Values(SharedFluidCase{{1, 2, 3}, {"A", "B", "C", "D"}, 1},
+                                           SharedFluidCase{{2, 3, 4}, {"A", "C", "D", "E"}, -1}));
 
 TEST_F(Review, CompleteEmptiesTheAreaAndEndsHalfASecondLater) {
     finish();

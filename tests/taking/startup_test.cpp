@@ -139,14 +139,24 @@ struct SizeCase {
     double size;
 };
 
+// The size buttons show once a test is loaded and work once it is started: each case starts a
+// test, checks that the buttons can be reached, and clicks them with the mouse.
 TEST_F(Startup, DisplaySizeButtonsStayWithinTheirBounds) {
     const SizeCase cases[] = {
         {true, 8, 34}, {true, 16, 50}, {true, 17, 50}, {false, 6, 6}, {false, 7, 6}};
     for (const SizeCase& c : cases) {
         w->Form_Load();
+        startTest(numberedTest(6));
+        CommandButton& question =
+            c.bigger ? w->QuestionStationaryBigger : w->QuestionStationarySmaller;
+        CommandButton& answers = c.bigger ? w->AnswerBigger : w->AnswerSmaller;
+        for (CommandButton* b : {&question, &answers}) {
+            ASSERT_TRUE(b->widget()->isVisible()) << b->caption().toStdString();
+            ASSERT_TRUE(b->widget()->isEnabled()) << b->caption().toStdString();
+        }
         for (int i = 0; i < c.presses; ++i) {
-            (c.bigger ? w->QuestionStationaryBigger : w->QuestionStationarySmaller).setValue(true);
-            (c.bigger ? w->AnswerBigger : w->AnswerSmaller).setValue(true);
+            QTest::mouseClick(question.widget(), Qt::LeftButton);
+            QTest::mouseClick(answers.widget(), Qt::LeftButton);
         }
         EXPECT_EQ(w->Text4.fontSize(), c.size) << c.presses;
         EXPECT_EQ(w->Text3.fontSize(), 18) << "the fluid box keeps its own size";
