@@ -73,7 +73,7 @@ void FileList::refresh() {
                                      QRegularExpression::CaseInsensitiveOption);
     for (const QString& f : folderEntries(*native, EntryKind::Files)) {
         // A name with a backslash cannot be written as a path text.
-        if (f.contains(QLatin1Char('\\')) || !matches.match(f).hasMatch()) continue;
+        if (f.contains(QLatin1Char('\\')) || !matches.match(shownName(f)).hasMatch()) continue;
         auto* item = new QListWidgetItem(shownName(f));
         item->setData(Qt::UserRole, f);
         list()->addItem(item);
