@@ -12,8 +12,8 @@ QStringList componentsOf(const QString& text) {
     QStringList parts;
     // Split by hand: a regular expression matches nothing in a name that holds a byte which
     // could not be decoded (see nativenames.h).
-    for (const QString& part : QString(text).replace(QLatin1Char('/'), QLatin1Char('\\'))
-                                   .split(QLatin1Char('\\'))) {
+    for (const QString& part :
+         QString(text).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'))) {
         if (part.isEmpty() || part == QLatin1String(".")) continue;
         if (part == QLatin1String("..")) {
             if (!parts.isEmpty()) parts.removeLast();

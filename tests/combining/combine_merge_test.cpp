@@ -163,9 +163,11 @@ TEST_F(CombineMerge, AFileThatIsNoTestIsNotAdded) {
 }
 
 TEST_F(CombineMerge, ADoubleQuoteInAHandMadeFieldIsWrittenAsAnApostrophe) {
-    QByteArray bytes = "\"BOT\",\"Hand\",\"Question\",\"Answer\"\r\n"
-                       "1,He said \"hi\",fluid,ans\r\n";
-    for (int i = 2; i <= 6; ++i) bytes += QByteArray::number(i) + ",s,f" + QByteArray::number(i) + ",a\r\n";
+    QByteArray bytes =
+        "\"BOT\",\"Hand\",\"Question\",\"Answer\"\r\n"
+        "1,He said \"hi\",fluid,ans\r\n";
+    for (int i = 2; i <= 6; ++i)
+        bytes += QByteArray::number(i) + ",s,f" + QByteArray::number(i) + ",a\r\n";
     tree.put("c:\\Test\\Tests\\hand.csv", bytes + "\"EOT\",,,\r\n");
     CombineTests& w = open();
     pick(w, {"hand.csv"});

@@ -90,7 +90,9 @@ TEST_F(CombineWindow, AfterARemovalNothingIsSelectedSoASecondPressRemovesNothing
 }
 
 TEST_F(CombineWindow, AFileNamedInAnotherEncodingIsListedPickedAndCombined) {
-    tree.putRawName("c:\\Test\\Tests", "Fran\xe7" "ais.csv",
+    tree.putRawName("c:\\Test\\Tests",
+                    "Fran\xe7"
+                    "ais.csv",
                     testFileBytes("Old", sampleQuestions("old", 6)));
     CombineTests& w = open();
     ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));

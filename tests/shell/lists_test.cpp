@@ -124,7 +124,10 @@ TEST_F(Lists, ListsShowWhatIsThere) {
     ASSERT_EQ(symlink("/nowhere", QFile::encodeName(real + "/dangling.csv")), 0);
     ASSERT_EQ(symlink("real", QFile::encodeName(real + "/linked")), 0);
     tree.put("c:\\T\\plain.csv", "x");
-    tree.putRawName("c:\\T", "Fran\xe7" "ais.csv", "raw");
+    tree.putRawName("c:\\T",
+                    "Fran\xe7"
+                    "ais.csv",
+                    "raw");
 
     FolderList dir(drives);
     ASSERT_TRUE(dir.setPath("c:\\T"));
@@ -140,7 +143,8 @@ TEST_F(Lists, ListsShowWhatIsThere) {
     files.widget()->resize(200, 200);
     files.widget()->show();
     ASSERT_TRUE(pickEntry(static_cast<QListWidget*>(files.widget()), shown, Gesture::Click));
-    EXPECT_EQ(encodeNativeName(picked), QByteArray("Fran\xe7" "ais.csv"));
+    EXPECT_EQ(encodeNativeName(picked), QByteArray("Fran\xe7"
+                                                   "ais.csv"));
 }
 
 TEST(ListBox, SetItemAppendsAtCountAndTextSelects) {

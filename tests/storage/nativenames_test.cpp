@@ -18,9 +18,16 @@ TEST(NativeNames, EveryNameGoesBackToItsBytesAndShowsWhatCanBeDecoded) {
     const QChar r = QChar::ReplacementCharacter;
     const NameCase cases[] = {
         {"plain", "a.csv", "a.csv"},
-        {"valid UTF-8", "Fran\xc3\xa7" "ais.csv", QString::fromUtf8("Fran\xc3\xa7" "ais.csv")},
+        {"valid UTF-8",
+         "Fran\xc3\xa7"
+         "ais.csv",
+         QString::fromUtf8("Fran\xc3\xa7"
+                           "ais.csv")},
         {"four-byte character", "\xf0\x9f\x98\x80.csv", QString::fromUtf8("\xf0\x9f\x98\x80.csv")},
-        {"Latin-1 byte", "Fran\xe7" "ais.csv", QStringLiteral("Fran") + r + "ais.csv"},
+        {"Latin-1 byte",
+         "Fran\xe7"
+         "ais.csv",
+         QStringLiteral("Fran") + r + "ais.csv"},
         {"cut-short sequence", "a\xe2\x82", QStringLiteral("a") + r + r},
         {"overlong form", "\xc0\xaf", QString(2, r)},
         {"encoded surrogate", "\xed\xa0\x80x", QString(3, r) + "x"},
@@ -39,7 +46,10 @@ TEST(NativeNames, EveryNameGoesBackToItsBytesAndShowsWhatCanBeDecoded) {
 TEST(NativeNames, AFileNamedInAnotherEncodingIsListedAndRead) {
     TempTree tree;
     tree.makeFolders("c:\\T");
-    tree.putRawName("c:\\T", "Fran\xe7" "ais.csv", "bytes");
+    tree.putRawName("c:\\T",
+                    "Fran\xe7"
+                    "ais.csv",
+                    "bytes");
     const QStringList names = folderEntries(tree.real("c:\\T"), EntryKind::Files);
     ASSERT_EQ(names.size(), 1);
     EXPECT_EQ(readWholeFile(tree.real("c:\\T") + '/' + names[0]), QByteArray("bytes"));

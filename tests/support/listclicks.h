@@ -12,9 +12,12 @@ enum class Gesture { Click, DoubleClick, Enter };
 
 inline std::string gestureName(Gesture g) {
     switch (g) {
-        case Gesture::Click: return "click";
-        case Gesture::DoubleClick: return "double-click";
-        case Gesture::Enter: return "Enter";
+        case Gesture::Click:
+            return "click";
+        case Gesture::DoubleClick:
+            return "double-click";
+        case Gesture::Enter:
+            return "Enter";
     }
     return "?";
 }
@@ -34,8 +37,12 @@ inline bool pickEntry(QListWidget* list, const QString& shown, Gesture g) {
     if (!handle) return false;
     const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(item).center());
     switch (g) {
-        case Gesture::Click: QTest::mouseClick(handle, Qt::LeftButton, {}, at); break;
-        case Gesture::DoubleClick: QTest::mouseDClick(handle, Qt::LeftButton, {}, at); break;
+        case Gesture::Click:
+            QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+            break;
+        case Gesture::DoubleClick:
+            QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+            break;
         case Gesture::Enter:
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Home);

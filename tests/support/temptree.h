@@ -28,8 +28,7 @@ public:
     void makeFolders(const QString& pathText) const;
     // Writes bytes to a file whose name is the exact bytes given (not valid UTF-8, say) in an
     // existing folder; such a file is removed with the tree.
-    void putRawName(const QString& folderPathText, const QByteArray& name,
-                    const QByteArray& bytes);
+    void putRawName(const QString& folderPathText, const QByteArray& name, const QByteArray& bytes);
     QString root() const { return dir_.path(); }
 
 private:
