@@ -28,7 +28,6 @@ void Program::openTestCreator() {
 }
 
 void Program::openCombineTests() {
-    CombineTests& window = combiner_.get();
-    window.form().setShown(true);
-    window.form().setEnabled(true);
+    // The window's own opening, the one its tests use too.
+    combiner_.get().open();
 }

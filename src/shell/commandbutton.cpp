@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,8 +29,8 @@ protected:
     }
 };
 
-// Breaks a caption into lines that fit the button's width: between words where it can, and
-// between letters for a word wider than the button, so a tall narrow button shows its caption
+// Breaks a caption into lines that fit the button's width: between words where it can; a word
+// wider than the button stands one letter a line, so a tall narrow button shows its caption
 // from top to bottom.
 QString wrapped(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -46,13 +47,8 @@ QString wrapped(const QString& text, const QFontMetrics& metrics, int width) {
             line = word;
             return;
         }
-        for (const QChar c : word) {
-            if (!line.isEmpty() && !fits(line + c)) {
-                lines << line;
-                line.clear();
-            }
-            line += c;
-        }
+        // One letter a line, as "S E L E C T" stands: never pieces of two or more letters.
+        for (const QChar c : word) lines << QString(c);
     };
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) put(word);
     if (!line.isEmpty()) lines << line;
@@ -117,8 +113,8 @@ void CommandButton::setValue(bool pressed) {
 
 void CommandButton::pressLater() {
     if (!w_) return;
-    QTimer::singleShot(0, w_, [this] {
-        if (enabled() && visible()) runEvent(Click);
+    QTimer::singleShot(0, w_, [this, ticket = pressTicket_] {
+        if (ticket == pressTicket_ && enabled() && visible()) runEvent(Click);
     });
 }
 
@@ -126,6 +122,11 @@ void CommandButton::paintColours() {
     if (!w_) return;
     QPalette p = w_->palette();
     p.setColor(QPalette::Button, back_);
-    p.setColor(QPalette::ButtonText, fore_);
+    // The caption has the colour the handlers set while the button can be pressed, and the
+    // style's disabled text colour while it cannot, so a button that does nothing looks so.
+    p.setColor(QPalette::Active, QPalette::ButtonText, fore_);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, fore_);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               QApplication::palette(w_).color(QPalette::Disabled, QPalette::ButtonText));
     w_->setPalette(p);
 }

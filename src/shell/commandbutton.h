@@ -23,10 +23,14 @@ public:
     // An automatic press: Click runs after the current handler has ended, and only if the
     // button is then still enabled and visible.
     void pressLater();
+    // Drops an automatic press that has not run yet.
+    void cancelPress() { ++pressTicket_; }
 
 private:
     void paintColours() override;
     QPushButton* button() const;
     void nameFromCaption();
     QString meaning_;
+    // A queued press runs only while the ticket it was queued with is still the current one.
+    unsigned pressTicket_ = 0;
 };

@@ -2,19 +2,43 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "storage/nativenames.h"
 
-#include <QDir>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QRegularExpression>
+
+namespace {
+
+// A list whose Enter on the current name counts as a pick. Activation is not used: it also
+// comes with the second click of a double-click, which would pick the name twice.
+class FileListWidget : public QListWidget {
+public:
+    std::function<void(QListWidgetItem*)> EnterPressed;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem() &&
+            EnterPressed) {
+            EnterPressed(currentItem());
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
+};
+
+}  // namespace
 
 FileList::FileList(const DriveMap& drives)
-    : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
+    : Control(new FileListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Files"));
     auto picked = [this](QListWidgetItem* item) {
-        fileName_ = item->text();
+        // The name as the file system holds it, which the shown text may not be.
+        fileName_ = item->data(Qt::UserRole).toString();
         runEvent(Click);
     };
     QObject::connect(list(), &QListWidget::itemClicked, list(), picked);
-    QObject::connect(list(), &QListWidget::itemActivated, list(), picked);
+    static_cast<FileListWidget*>(list())->EnterPressed = picked;
 }
 
 QListWidget* FileList::list() const {
@@ -45,19 +69,25 @@ void FileList::refresh() {
     list()->clear();
     const auto native = drives_.nativePath(path_);
     if (!native) return;
-    const QStringList files = QDir(*native).entryList({pattern_}, QDir::Files | QDir::Hidden,
-                                                      QDir::Name | QDir::IgnoreCase);
-    for (const QString& f : files) {
+    const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern_),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const QString& f : folderEntries(*native, EntryKind::Files)) {
         // A name with a backslash cannot be written as a path text.
-        if (!f.contains(QLatin1Char('\\'))) list()->addItem(f);
+        if (f.contains(QLatin1Char('\\')) || !matches.match(shownName(f)).hasMatch()) continue;
+        auto* item = new QListWidgetItem(shownName(f));
+        item->setData(Qt::UserRole, f);
+        list()->addItem(item);
     }
 }
 
 bool FileList::clickName(const QString& name) {
-    const auto found = list()->findItems(name, Qt::MatchExactly);
-    if (found.isEmpty()) return false;
-    list()->setCurrentItem(found.first());
-    fileName_ = name;
-    runEvent(Click);
-    return true;
+    for (int i = 0; i < list()->count(); ++i) {
+        QListWidgetItem* item = list()->item(i);
+        if (item->data(Qt::UserRole).toString() != name) continue;
+        list()->setCurrentItem(item);
+        fileName_ = name;
+        runEvent(Click);
+        return true;
+    }
+    return false;
 }

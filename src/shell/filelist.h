@@ -8,8 +8,10 @@
 class QListWidget;
 
 // A file list: the names of the files in Path that match Pattern, without regard to letter
-// case, hidden files included. A click on a name, or Enter on the selected one, sets FileName
-// and runs Click.
+// case, hidden files included; regular files only. A name that is not valid UTF-8 is listed
+// with U+FFFD for each byte that cannot be decoded, and FileName keeps its exact bytes. A
+// click on a name, a double-click, or Enter on the selected one sets FileName and runs Click
+// once.
 class FileList : public Control {
 public:
     std::function<void()> Click;
@@ -20,10 +22,12 @@ public:
     QString pattern() const { return pattern_; }
     void setPattern(const QString& pattern);
     QString fileName() const { return fileName_; }
+    // The names as shown.
     QStringList names() const;
     // Lists the folder again, as it now is.
     void refresh();
-    // What a user's click on the name does; false when no such name is listed.
+    // What a user's click on the name (as FileName gives it) does; false when no such name is
+    // listed.
     bool clickName(const QString& name);
 
 private:

@@ -2,9 +2,9 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "storage/nativenames.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QStyle>
 
@@ -73,12 +73,16 @@ void FolderList::relist() {
         current = add(part, at, depth++, open_);
     }
     if (const auto native = drives_.nativePath(path_)) {
-        const QStringList subs = QDir(*native).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                         QDir::Name | QDir::IgnoreCase);
+        // Real folders only: a link to a device is no folder, whatever its name.
+        const QStringList subs = folderEntries(*native, EntryKind::Folders);
         const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
         for (const QString& sub : subs) {
-            // A name with a backslash cannot be written as a path text.
-            if (!sub.contains(QLatin1Char('\\'))) add(sub, base + sub, depth, closed_);
+            // Hidden folders are not listed. A name with a backslash cannot be written as a path
+            // text, and the folder tests of the drives take names as text.
+            if (!sub.startsWith(QLatin1Char('.')) && !sub.contains(QLatin1Char('\\')) &&
+                !hasUndecodedBytes(sub)) {
+                add(sub, base + sub, depth, closed_);
+            }
         }
     }
     list()->setCurrentItem(current);

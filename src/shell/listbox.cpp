@@ -1,6 +1,7 @@
 #include "shell/listbox.h"
 
 #include "shell/colours.h"
+#include "storage/nativenames.h"
 
 #include <QListWidget>
 
@@ -19,7 +20,8 @@ void ListBox::setItem(qsizetype i, const QString& text) {
     if (!w_) return;
     while (list()->count() < items_.count()) list()->addItem(QString());
     QListWidgetItem* entry = list()->item(static_cast<int>(i));
-    entry->setText(text);
+    // A file path whose name is not valid UTF-8 shows U+FFFD where a byte cannot be decoded.
+    entry->setText(shownName(text));
     if (oneLine_)
         entry->setSizeHint(QSize(list()->viewport()->width(), list()->viewport()->height()));
 }
@@ -39,7 +41,10 @@ void ListBox::clear() {
 void ListBox::removeItem(qsizetype i) {
     if (i < 0 || i >= items_.count()) return;
     items_.removeItem(i);
-    if (w_) delete list()->takeItem(static_cast<int>(i));
+    if (!w_) return;
+    delete list()->takeItem(static_cast<int>(i));
+    // The list would select a neighbour by itself, which the user never picked.
+    setListIndex(-1);
 }
 
 qsizetype ListBox::listIndex() const {

@@ -6,7 +6,8 @@
 class QListWidget;
 
 // A visible list box over a StringList: item i, set item i (appending at the count), clear,
-// remove, and the selection as ListIndex and Text ("" and -1 when nothing is selected).
+// remove, and the selection as ListIndex and Text ("" and -1 when nothing is selected). After
+// a removal nothing is selected.
 class ListBox : public Control {
 public:
     ListBox();

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -11,7 +10,10 @@ namespace {
 
 QStringList componentsOf(const QString& text) {
     QStringList parts;
-    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
+    // Split by hand: a regular expression matches nothing in a name that holds a byte which
+    // could not be decoded (see nativenames.h).
+    for (const QString& part :
+         QString(text).replace(QLatin1Char('/'), QLatin1Char('\\')).split(QLatin1Char('\\'))) {
         if (part.isEmpty() || part == QLatin1String(".")) continue;
         if (part == QLatin1String("..")) {
             if (!parts.isEmpty()) parts.removeLast();

@@ -1,18 +1,16 @@
 #include "storage/testfile.h"
 
+#include "storage/nativenames.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 std::optional<QByteArray> readWholeFile(const QString& nativePath, QString* reason) {
     auto fail = [reason](const QString& why) {
         if (reason) *reason = why;
         return std::nullopt;
     };
-    const QFileInfo info(nativePath);
-    if (info.isDir()) return fail(QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile()) return fail(QStringLiteral("it is not a regular file"));
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+    QFile file;
+    if (!openForReading(file, nativePath, reason)) return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return fail(file.errorString());
     return bytes;

@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include "storage/datafolders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -20,9 +21,15 @@ public:
         std::memcpy(at_, text, n);
         at_ += n;
     }
+    // The format has no escape for a double quote inside a quoted field: one there would end
+    // the field early for every reader. Each becomes an apostrophe instead, as the creator
+    // does with what is typed, so what is read back is never cut short. UTF-8 holds the byte
+    // 22 hex only for the double quote itself.
     void quoted(QStringView field) {
         *at_++ = '"';
+        char* const from = at_;
         at_ = encoder_.appendToBuffer(at_, field);
+        std::replace(from, at_, '"', '\'');
         *at_++ = '"';
     }
     void line(std::initializer_list<QStringView> fields) {

@@ -18,7 +18,7 @@ struct Question {
 // "c:\Test\Tests\NewTest\" + name + ".csv": where every new test is saved.
 QString newTestPath(const QString& cleanedName);
 // The bytes of a test file: the header, one quoted line per question, the trailer, CR LF after
-// each line.
+// each line. A double quote inside a field is written as an apostrophe.
 QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions);
 // Writes the test into the new-tests folder, replacing a file of the same name. On failure
 // nothing is written and the outcome says why.

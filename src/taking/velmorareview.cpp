@@ -50,6 +50,10 @@ void Velmora::Form_QueryUnload() {
 }
 
 void Velmora::ClearAndExit() {
+    // The automatic answering stops here: a press it queued before this must not show another
+    // question or write the results file while the program closes.
+    StartNext.cancelPress();
+    SelectDone.cancelPress();
     Forward.setEnabled(false);
     Backward.setEnabled(false);
     for (TextBox& box : Text2) box.setText(QString());

@@ -66,6 +66,32 @@ TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
     EXPECT_TRUE(program.combiner().get().form().isShown());
 }
 
+TEST_F(ProgramTest, CombineTestsOpenedAgainFromEitherMenuAfterDoneCanBeUsed) {
+    program.main().mnuMakeTestItem.action()->trigger();
+    MenuItem* menus[] = {&program.main().mnuCombineTestsItem,
+                         &program.creator().get().mnuCombineTestsItem};
+    for (MenuItem* menu : menus) {
+        menu->action()->trigger();
+        CombineTests& combine = program.combiner().get();
+        ASSERT_TRUE(combine.form().isShown());
+        ASSERT_TRUE(combine.form().isEnabled());
+        combine.TestName.setText("Empty");
+        QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);  // "Load"
+        ASSERT_EQ(combine.DoneButton.caption(), QStringLiteral("DONE"));
+        QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);
+        ASSERT_FALSE(combine.form().isShown());
+
+        menu->action()->trigger();
+        EXPECT_TRUE(combine.form().isShown());
+        EXPECT_TRUE(combine.form().isEnabled());
+        // It answers the user again: typing reaches the name box.
+        QTest::keyClicks(combine.TestName.widget(), "Again");
+        EXPECT_EQ(combine.TestName.text(), QStringLiteral("Again"));
+        combine.TestName.setText(QString());
+        combine.form().setShown(false);
+    }
+}
+
 TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
     program.main().mnuMakeTestItem.Click();
     TestCreator& creator = program.creator().get();

@@ -1,6 +1,7 @@
 // Gathering the listed tests and writing the combined test.
 #include "combinefixture.h"
 
+#include "storage/questionloop.h"
 #include "storage/testfile.h"
 
 #include <QDir>
@@ -159,6 +160,31 @@ TEST_F(CombineMerge, AFileThatIsNoTestIsNotAdded) {
     EXPECT_EQ(w.FileCount, 0);
     EXPECT_EQ(w.TestsAdded.count(), 0);
     EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(CombineMerge, ADoubleQuoteInAHandMadeFieldIsWrittenAsAnApostrophe) {
+    QByteArray bytes =
+        "\"BOT\",\"Hand\",\"Question\",\"Answer\"\r\n"
+        "1,He said \"hi\",fluid,ans\r\n";
+    for (int i = 2; i <= 6; ++i)
+        bytes += QByteArray::number(i) + ",s,f" + QByteArray::number(i) + ",a\r\n";
+    tree.put("c:\\Test\\Tests\\hand.csv", bytes + "\"EOT\",,,\r\n");
+    CombineTests& w = open();
+    pick(w, {"hand.csv"});
+    ASSERT_EQ(w.FileCount, 1);
+    w.TestName.setText("Quoted");
+    click(w.DoneButton);
+    ASSERT_EQ(w.NewData2.item(0), QStringLiteral("He said \"hi\""));
+
+    auto file = openTestFile(drives, newTestPath("Quoted"));
+    ASSERT_TRUE(file.has_value());
+    TestRecord last = file->reader.ReadRecord();
+    StringList n, s, f, a;
+    runQuestionLoop(file->reader, last, {&n, &s, &f, &a});
+    EXPECT_EQ(s.item(0), QStringLiteral("He said 'hi'"));
+    EXPECT_EQ(f.item(0), QStringLiteral("fluid"));
+    EXPECT_EQ(a.item(0), QStringLiteral("ans"));
+    EXPECT_EQ(s.item(5), QStringLiteral("s"));
 }
 
 struct BrokenEntry {

@@ -2,6 +2,7 @@
 #include "combinefixture.h"
 
 #include "shell/colours.h"
+#include "support/listclicks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,6 +57,54 @@ TEST_F(CombineWindow, RemoveSelectedWithNothingSelectedDoesNothing) {
     pick(w, {"ten.csv", "three.csv"});
     click(w.RemoveSelected);
     expectCollecting(w, {"c:\\Test\\Tests\\ten.csv", "c:\\Test\\Tests\\three.csv"});
+}
+
+TEST_F(CombineWindow, EachGestureOnAFileAddsItOnce) {
+    for (Gesture g : {Gesture::Click, Gesture::DoubleClick, Gesture::Enter}) {
+        CombineTests& w = open();
+        ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+        ASSERT_TRUE(pickEntry(static_cast<QListWidget*>(w.File1.widget()), "three.csv", g));
+        EXPECT_EQ(w.TestsAdded.items().items(), QStringList{"c:\\Test\\Tests\\three.csv"})
+            << gestureName(g);
+        w.TestName.setText("Once");
+        click(w.DoneButton);
+        EXPECT_EQ(w.TotalQuestions.caption(), QStringLiteral("3")) << gestureName(g);
+        click(w.DoneButton);  // "DONE"
+    }
+}
+
+TEST_F(CombineWindow, AfterARemovalNothingIsSelectedSoASecondPressRemovesNothing) {
+    putTest("a.csv", sampleQuestions("a", 6));
+    putTest("b.csv", sampleQuestions("b", 6));
+    putTest("c.csv", sampleQuestions("c", 6));
+    CombineTests& w = open();
+    pick(w, {"a.csv", "b.csv", "c.csv"});
+    auto* added = static_cast<QListWidget*>(w.TestsAdded.widget());
+    ASSERT_TRUE(pickEntry(added, "c:\\Test\\Tests\\c.csv", Gesture::Click));
+    ASSERT_EQ(w.TestsAdded.listIndex(), 2);
+    click(w.RemoveSelected);
+    EXPECT_EQ(w.TestsAdded.listIndex(), -1);
+    EXPECT_EQ(w.TestsAdded.text(), QString());
+    click(w.RemoveSelected);
+    expectCollecting(w, {"c:\\Test\\Tests\\a.csv", "c:\\Test\\Tests\\b.csv"});
+}
+
+TEST_F(CombineWindow, AFileNamedInAnotherEncodingIsListedPickedAndCombined) {
+    tree.putRawName("c:\\Test\\Tests",
+                    "Fran\xe7"
+                    "ais.csv",
+                    testFileBytes("Old", sampleQuestions("old", 6)));
+    CombineTests& w = open();
+    ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+    const QString shown = QStringLiteral("Fran\uFFFDais.csv");
+    ASSERT_TRUE(pickEntry(static_cast<QListWidget*>(w.File1.widget()), shown, Gesture::Click));
+    ASSERT_EQ(w.TestsAdded.count(), 1);
+    EXPECT_EQ(static_cast<QListWidget*>(w.TestsAdded.widget())->item(0)->text(),
+              "c:\\Test\\Tests\\" + shown);
+    w.TestName.setText("Joined");
+    click(w.DoneButton);
+    EXPECT_EQ(written("Joined"), testFileBytes("Joined", renumbered(sampleQuestions("old", 6))));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST_F(CombineWindow, AFileAtADriveRootIsListedWithTheAddedBackslash) {

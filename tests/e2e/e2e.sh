@@ -703,7 +703,9 @@ run4() {
     double_click_at $(( RX + 60 )) $(( band3[1] + 6 ))
     sleep 0.3
     rect 120 5880 5055 1530
-    click_at $(( RX + 40 )) $(( RY + 9 ))          # Unit3Verbs.csv, the only test in NewTest
+    # Unit3Verbs.csv, the only test in NewTest, picked by a double-click as users often do: it
+    # is added once, so its questions are combined once.
+    double_click_at $(( RX + 40 )) $(( RY + 9 ))
     click_control 3840 1680 1335 735                # Load
     local file="$home/Test/Tests/NewTest/TwoSets.csv"
     file_probe() { [ -s "$1" ]; }

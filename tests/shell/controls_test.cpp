@@ -1,12 +1,15 @@
 #include "shell/checkbox.h"
+#include "shell/colours.h"
 #include "shell/commandbutton.h"
 #include "shell/frame.h"
 #include "shell/label.h"
 #include "shell/layout.h"
 #include "shell/optionbutton.h"
 #include "shell/textbox.h"
+#include "support/pixels.h"
 #include "support/printers.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -125,6 +128,37 @@ TEST(CommandButton, AutomaticPressRunsAfterTheHandlerAndNotWhenDisabled) {
     b.setEnabled(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(CommandButton, DisabledCaptionHasTheStylesDisabledColourAndEnabledTheColoursSet) {
+    QWidget window;
+    CommandButton b;
+    b.widget()->setParent(&window);
+    b.widget()->setGeometry(0, 0, 160, 60);
+    b.setFontSize(20);
+    b.setFontBold(true);
+    b.setCaption("NEXT");
+    b.setBackColor(Colours::green());
+    b.setForeColor(Colours::black());
+    window.show();
+    const QColor disabledText =
+        QApplication::palette(b.widget()).color(QPalette::Disabled, QPalette::ButtonText);
+    ASSERT_GT(disabledText.lightness(), 100) << "the style's disabled text must differ from black";
+
+    for (bool on : {true, false, true}) {
+        b.setEnabled(on);
+        const QImage drawn = drawnInside(b.widget());
+        const int black = pixelsNear(drawn, Colours::black());
+        if (on) {
+            EXPECT_GT(black, 20) << "an enabled caption is drawn in the colour set";
+        } else {
+            EXPECT_EQ(black, 0) << "a disabled caption is not drawn in the colour set";
+            EXPECT_GT(pixelsNear(drawn, disabledText, 30), 20);
+        }
+        // The face keeps the back colour set, in both states.
+        EXPECT_GT(pixelsNear(drawn, Colours::green(), 110), drawn.width() * drawn.height() / 2)
+            << on;
+    }
 }
 
 class Options : public ::testing::Test {

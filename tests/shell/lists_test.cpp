@@ -2,6 +2,8 @@
 #include "shell/filelist.h"
 #include "shell/folderlist.h"
 #include "shell/listbox.h"
+#include "storage/nativenames.h"
+#include "support/listclicks.h"
 #include "support/temptree.h"
 
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +97,54 @@ TEST_F(Lists, FileListMatchesPatternWithoutRegardToCaseHiddenIncluded) {
     EXPECT_TRUE(files.clickName("B.CSV"));
     EXPECT_EQ(clicked, QStringLiteral("B.CSV"));
     EXPECT_FALSE(files.setPath("c:\\Nowhere"));
+}
+
+TEST_F(Lists, ClickDoubleClickAndEnterEachPickAFileOnce) {
+    tree.put("c:\\T\\a.csv", "x");
+    tree.put("c:\\T\\b.csv", "x");
+    for (Gesture g : {Gesture::Click, Gesture::DoubleClick, Gesture::Enter}) {
+        QWidget window;
+        FileList files(drives);
+        files.widget()->setParent(&window);
+        files.widget()->resize(200, 200);
+        window.show();
+        files.setPattern("*.csv");
+        ASSERT_TRUE(files.setPath("c:\\T"));
+        QStringList picks;
+        files.Click = [&] { picks << files.fileName(); };
+        ASSERT_TRUE(pickEntry(static_cast<QListWidget*>(files.widget()), "b.csv", g));
+        EXPECT_EQ(picks, QStringList{"b.csv"}) << gestureName(g);
+    }
+}
+
+TEST_F(Lists, ListsShowWhatIsThere) {
+    QDir(tree.root()).mkpath("T/real");
+    const QString real = tree.real("c:\\T");
+    ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(real + "/x.csv")), 0);
+    ASSERT_EQ(symlink("/nowhere", QFile::encodeName(real + "/dangling.csv")), 0);
+    ASSERT_EQ(symlink("real", QFile::encodeName(real + "/linked")), 0);
+    tree.put("c:\\T\\plain.csv", "x");
+    tree.putRawName("c:\\T",
+                    "Fran\xe7"
+                    "ais.csv",
+                    "raw");
+
+    FolderList dir(drives);
+    ASSERT_TRUE(dir.setPath("c:\\T"));
+    EXPECT_EQ(dir.entries(), (QStringList{"c:\\", "c:\\T", "c:\\T\\linked", "c:\\T\\real"}));
+
+    FileList files(drives);
+    files.setPattern("*.csv");
+    ASSERT_TRUE(files.setPath("c:\\T"));
+    const QString shown = QStringLiteral("Fran\uFFFDais.csv");
+    EXPECT_EQ(files.names(), (QStringList{shown, "plain.csv"}));
+    QString picked;
+    files.Click = [&] { picked = files.fileName(); };
+    files.widget()->resize(200, 200);
+    files.widget()->show();
+    ASSERT_TRUE(pickEntry(static_cast<QListWidget*>(files.widget()), shown, Gesture::Click));
+    EXPECT_EQ(encodeNativeName(picked), QByteArray("Fran\xe7"
+                                                   "ais.csv"));
 }
 
 TEST(ListBox, SetItemAppendsAtCountAndTextSelects) {

@@ -84,6 +84,14 @@ TEST_F(TestWriter, TextsOfEveryKindReadBackUnchanged) {
     }
 }
 
+TEST_F(TestWriter, DoubleQuotesInFieldsAreWrittenAsApostrophes) {
+    const std::vector<Question> qs = {{"1", "He said \"hi\"", "\"", "a \"b\" c"}};
+    ASSERT_TRUE(WriteTestFile(tree.drives(), QStringLiteral("Q"), qs).ok);
+    EXPECT_EQ(tree.get(newTestPath(QStringLiteral("Q"))),
+              QByteArray("\"BOT\",\"Q\",\"Question\",\"Answer\"\r\n"
+                         "\"1\",\"He said 'hi'\",\"'\",\"a 'b' c\"\r\n\"EOT\",,,\r\n"));
+}
+
 TEST_F(TestWriter, EmptyNameGivesDotCsvAndEmptyHeaderField) {
     ASSERT_TRUE(WriteTestFile(tree.drives(), QString(), {}).ok);
     EXPECT_EQ(tree.get(QStringLiteral("c:\\Test\\Tests\\NewTest\\.csv")),

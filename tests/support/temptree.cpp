@@ -4,10 +4,27 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fstream>
 #include <stdexcept>
+
+#include <unistd.h>
 
 TempTree::TempTree() : drives_(DriveMap::withHome(dir_.path())) {
     if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempTree::~TempTree() {
+    for (const QByteArray& f : rawFiles_) ::unlink(f.constData());
+}
+
+void TempTree::putRawName(const QString& folderPathText, const QByteArray& name,
+                          const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(real(folderPathText)) + '/' + name;
+    rawFiles_.push_back(path);
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    if (!out.write(bytes.constData(), bytes.size())) {
+        throw std::runtime_error("cannot write fixture file");
+    }
 }
 
 QString TempTree::real(const QString& pathText) const {

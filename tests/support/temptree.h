@@ -7,10 +7,15 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <vector>
+
 // A fresh folder that stands for drive c:, so no test touches the real home folder.
 class TempTree {
 public:
     TempTree();
+    ~TempTree();
+    TempTree(const TempTree&) = delete;
+    TempTree& operator=(const TempTree&) = delete;
 
     const DriveMap& drives() const { return drives_; }
     DriveMap& drives() { return drives_; }
@@ -21,9 +26,14 @@ public:
     QByteArray get(const QString& pathText) const;
     bool exists(const QString& pathText) const;
     void makeFolders(const QString& pathText) const;
+    // Writes bytes to a file whose name is the exact bytes given (not valid UTF-8, say) in an
+    // existing folder; such a file is removed with the tree.
+    void putRawName(const QString& folderPathText, const QByteArray& name, const QByteArray& bytes);
     QString root() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     DriveMap drives_;
+    // Files that Qt cannot name, so the temporary folder could not remove them.
+    std::vector<QByteArray> rawFiles_;
 };

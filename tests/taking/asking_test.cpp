@@ -1,5 +1,8 @@
 #include "shell/colours.h"
+#include "support/pixels.h"
 #include "velmorafixture.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -24,6 +27,54 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
     const StringList* shown[] = {&w->TestPosition1, &w->TestPosition2, &w->TestPosition3,
                                  &w->TestPosition4};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
+}
+
+// The answer button is narrow: each caption stands one letter a line, and it looks disabled
+// exactly while it is.
+TEST_F(Asking, AnswerButtonShowsItsCaptionsLetterOverLetterAndLooksAsItWorks) {
+    startTest(numberedTest(6));
+    auto* button = static_cast<QPushButton*>(w->SelectDone.widget());
+    EXPECT_EQ(button->text(), QStringLiteral("S\nE\nL\nE\nC\nT"));
+    const QImage waiting = drawnInside(button);
+    EXPECT_EQ(pixelsNear(waiting, Colours::black()), 0);
+
+    QTest::mouseClick(w->Option1[2].widget(), Qt::LeftButton, {},
+                      QPoint(8, w->Option1[2].widget()->height() / 2));
+    ASSERT_TRUE(w->SelectDone.enabled());
+    EXPECT_EQ(button->text(), QStringLiteral("D\nO\nN\nE"));
+    EXPECT_GT(pixelsNear(drawnInside(button), Colours::black()), 20);
+}
+
+TEST_F(Asking, SizeButtonsResizeTheirOwnBoxAndTheSizeStaysAfterNext) {
+    struct Case {
+        const char* what;
+        CommandButton Velmora::*bigger;
+        CommandButton Velmora::*smaller;
+        TextBox* box;
+        TextBox* other;
+    };
+    startTest(numberedTest(6));
+    const Case cases[] = {
+        {"fluid part", &Velmora::QuestionFluidBigger, &Velmora::QuestionFluidSmaller, &w->Text3,
+         &w->Text4},
+        {"stationary part", &Velmora::QuestionStationaryBigger, &Velmora::QuestionStationarySmaller,
+         &w->Text4, &w->Text3},
+        {"answers", &Velmora::AnswerBigger, &Velmora::AnswerSmaller, &w->Text2[3], &w->Text3},
+    };
+    for (const Case& c : cases) {
+        const double size = c.box->fontSize();
+        const double otherSize = c.other->fontSize();
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick((w.get()->*c.bigger).widget(), Qt::LeftButton);
+        QTest::mouseClick((w.get()->*c.smaller).widget(), Qt::LeftButton);
+        EXPECT_EQ(c.box->fontSize(), size + 4) << c.what;
+        EXPECT_EQ(c.other->fontSize(), otherSize) << c.what;
+    }
+    answerRight();
+    next();
+    EXPECT_EQ(w->Text3.fontSize(), 22);
+    EXPECT_EQ(w->Text4.fontSize(), 22);
+    for (const TextBox& box : w->Text2) EXPECT_EQ(box.fontSize(), 22);
 }
 
 TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {

@@ -1,3 +1,4 @@
+#include "support/listclicks.h"
 #include "support/printers.h"
 #include "support/temptree.h"
 #include "taking/loadtestfile.h"
@@ -76,7 +77,43 @@ TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
     EXPECT_EQ(loads[1].file, QStringLiteral("good.csv"));
 }
 
+TEST_F(Chooser, EachGestureOnAFileReachesTheLoaderOnce) {
+    tree.put("c:\\Test\\Tests\\good.csv",
+             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    chooser->File1.refresh();
+    auto* files = static_cast<QListWidget*>(chooser->File1.widget());
+    for (const char* file : {"bad.csv", "good.csv"}) {
+        for (Gesture g : {Gesture::Click, Gesture::DoubleClick, Gesture::Enter}) {
+            loads.clear();
+            chooser->form().setShown(true);
+            chooser->form().setEnabled(true);
+            ASSERT_TRUE(pickEntry(files, file, g));
+            ASSERT_EQ(loads.size(), 1u) << file << " " << gestureName(g);
+            EXPECT_EQ(loads[0].file, QString::fromUtf8(file));
+        }
+    }
+}
+
 using ChooserInMain = VelmoraFixture;
+
+TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
+    tree.putRawName("c:\\Test\\Tests",
+                    "Fran\xe7"
+                    "ais.csv",
+                    numberedTest(6, "Francais"));
+    w->mnuOpenTestItem.action()->trigger();
+    LoadTestFile& chooser = w->chooser().get();
+    const QString shown = QStringLiteral("Fran\uFFFDais.csv");
+    EXPECT_EQ(chooser.File1.names(), QStringList{shown});
+    ASSERT_TRUE(
+        pickEntry(static_cast<QListWidget*>(chooser.File1.widget()), shown, Gesture::Click));
+    EXPECT_FALSE(chooser.form().isShown());
+    EXPECT_FALSE(end.ended);
+    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_EQ(w->Label5.caption(), QStringLiteral("Francais"));
+    EXPECT_EQ(w->LastQuestion, 5);
+}
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");

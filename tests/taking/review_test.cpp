@@ -125,6 +125,28 @@ TEST_F(Review, ExitInTheMiddleOfATestEndsWithoutResults) {
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
+TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
+    startTest(numberedTest(30), true, "demo player");
+    // Let the run go on until a question is scored and the press of NEXT is queued.
+    for (int i = 0; i < 1000 && !(w->CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(w->StartNext.enabled());
+    ASSERT_EQ(w->TestFinished, 0);
+    const qsizetype answered = w->AnswerChosen.count();
+
+    w->mnuExitItem.action()->trigger();
+    for (int i = 0; i < 300 && !end.ended; ++i) QTest::qWait(10);
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(w->AnswerChosen.count(), answered);
+    EXPECT_TRUE(w->Text3.text().isEmpty());
+    EXPECT_TRUE(w->Text4.text().isEmpty());
+    EXPECT_TRUE(w->QuestionNumber.caption().isEmpty());
+    for (const TextBox& box : w->Text2) EXPECT_TRUE(box.text().isEmpty());
+    EXPECT_EQ(w->TestFinished, 0);
+    EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
+}
+
 TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
     finish();
     w->CompleteButton.setValue(true);

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Names in the file system are bytes, as a rule UTF-8. A name that is not valid UTF-8 (copied
+// from an older system, say) is held in a QString with each byte that cannot be decoded as
+// one code unit U+DC00 + byte, a lone surrogate that decoded text never holds, so the name
+// goes back to its exact bytes and the file can still be opened.
+QString decodeNativeName(QByteArrayView bytes);
+QByteArray encodeNativeName(QStringView name);
+// The name as a user sees it: each byte that cannot be decoded shown as U+FFFD.
+QString shownName(const QString& name);
+// Whether the name holds a byte that cannot be decoded.
+bool hasUndecodedBytes(QStringView name);
+
+enum class EntryKind { Files, Folders };
+// The names in a folder (a real path) of that kind, links followed: regular files, or
+// folders; a device, a pipe or a dangling link is neither. "." and ".." are left out. Sorted
+// without regard to letter case. Empty when the folder cannot be read.
+QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
+
+// Opens the regular file at a real path for reading, by its exact bytes. False for a folder,
+// a device or pipe (which may never end) or a file that cannot be opened; the reason says why.
+bool openForReading(QFile& file, const QString& nativePath, QString* reason);
