@@ -11,3 +11,5 @@ install(FILES ${VELMORA_DATA_DIR}/velmora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VELMORA_DATA_DIR}/velmora.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+# The class results report, beside the program and the test file checker.
+install(TARGETS velmora-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
