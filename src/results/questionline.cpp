@@ -95,5 +95,5 @@ bool readQuestionTexts(const QStringList& pieces, AnsweredQuestion& q) {
     if (agreement.keyAgrees && agreement.partsAgree) q.parts = {{t[Stationary], t[Fluid]}};
     if (agreement.chosenAgrees) q.chosen = t[Chosen];
     if (agreement.correctAgrees) q.correctAnswer = t[CorrectAnswer];
-    return q.key && q.parts && q.chosen && q.correctAnswer;
+    return q.key && q.chosen && q.correctAnswer;
 }

@@ -13,5 +13,6 @@
 // eight texts is tried and kept only when it fits the line: the correct answer and the answer
 // chosen are among the four choices, and the answer chosen is the correct one exactly when
 // the result says "Correct". A text is then known when every way kept agrees on it. Sets the
-// texts of `question` that are known; true when all of them are.
+// texts of `question` that are known; true when the figures have all they need: the question
+// (its two parts joined), the answer chosen and the correct answer.
 bool readQuestionTexts(const QStringList& pieces, AnsweredQuestion& question);
