@@ -12,5 +12,5 @@
 // the cleaning, so it is read in the cleaned form of a locale's date-time format: first in
 // `home` (the locale of this machine, which the program also writes in), then in a fixed list
 // of common locales, then as an ISO date and time. The first form that reads the whole stamp
-// wins; nothing when none does.
-std::optional<QDateTime> parseStamp(const QString& stamp, const QLocale& home = QLocale());
+// wins; nothing when none does. The result is the wall-clock time as written, held as UTC.
+std::optional<QDateTime> parseStamp(QStringView stamp, const QLocale& home = QLocale());

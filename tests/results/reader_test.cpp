@@ -65,7 +65,7 @@ TEST(ResultsReader, ScoresAlwaysCountAndUnclearLinesAreReported) {
     // A comma in the name and in the title: the one field that reads as a time tells them apart.
     EXPECT_EQ(a.student, QStringLiteral("Doe, Jane"));
     EXPECT_EQ(a.title, QStringLiteral("Math,Set1"));
-    EXPECT_EQ(a.when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
+    EXPECT_EQ(a.when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
     EXPECT_EQ(a.correctCount(), 2);
     EXPECT_EQ(a.questions.size(), 4u);
     ASSERT_EQ(read.problems.size(), 1u);
@@ -138,7 +138,7 @@ TEST(ResultsReader, PercentWithADecimalComma) {
     ASSERT_EQ(read.attempts.size(), 1u);
     EXPECT_TRUE(read.problems.empty());
     EXPECT_EQ(read.attempts[0].student, QStringLiteral("Jana"));
-    EXPECT_EQ(read.attempts[0].when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9)));
+    EXPECT_EQ(read.attempts[0].when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
     EXPECT_DOUBLE_EQ(attemptPercent(read.attempts[0]), 66.66);
 }
 
