@@ -3,8 +3,10 @@
 
 #include "taking/score.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
+
 #include <map>
 
 namespace {
@@ -17,42 +19,48 @@ bool earlier(const Attempt& a, const Attempt& b) {
 
 struct QuestionTally {
     QuestionFigures figures;
-    std::map<QString, qsizetype> wrongChoices;
+    QHash<QStringView, qsizetype> wrongChoices;
 };
 
 std::vector<QuestionFigures> questionFigures(const std::vector<Attempt>& attempts,
                                              qsizetype& unknown) {
-    std::map<QString, QuestionTally> tallies;
+    // Keyed by views of the attempts' texts, which outlive the tally.
+    QHash<QStringView, QuestionTally> tallies;
     for (const Attempt& a : attempts) {
         for (const AnsweredQuestion& q : a.questions) {
-            if (!q.key) {
+            if (!q.key.known()) {
                 ++unknown;
                 continue;
             }
-            auto [it, added] = tallies.try_emplace(*q.key);
-            QuestionTally& t = it->second;
-            if (added) t.figures.key = *q.key;
-            if (t.figures.shown.isEmpty() && q.parts) {
-                t.figures.shown = (*q.parts)[0] + QLatin1Char(' ') + (*q.parts)[1];
+            const QStringView key = a.textOf(q.key);
+            QuestionTally& t = tallies[key];
+            if (t.figures.asked == 0) t.figures.key = key.toString();
+            if (t.figures.shown.isEmpty() && q.stationarySize >= 0) {
+                t.figures.shown = key.toString();
+                t.figures.shown[q.stationarySize] = QLatin1Char(' ');
             }
             ++t.figures.asked;
             if (q.correct) {
                 ++t.figures.right;
-            } else if (q.chosen) {
-                ++t.wrongChoices[*q.chosen];
+            } else if (q.chosen.known()) {
+                ++t.wrongChoices[a.textOf(q.chosen)];
             }
         }
     }
     std::vector<QuestionFigures> out;
-    for (auto& [key, t] : tallies) {
-        if (t.figures.shown.isEmpty()) t.figures.shown = key;
-        for (const auto& [choice, count] : t.wrongChoices) {
-            if (count > t.figures.mostPickedWrongCount) {
-                t.figures.mostPickedWrong = choice;
-                t.figures.mostPickedWrongCount = count;
+    for (QuestionTally& t : tallies) {
+        if (t.figures.shown.isEmpty()) t.figures.shown = t.figures.key;
+        QStringView most;
+        qsizetype mostCount = 0;
+        for (auto it = t.wrongChoices.cbegin(); it != t.wrongChoices.cend(); ++it) {
+            if (it.value() > mostCount || (it.value() == mostCount && it.key() < most)) {
+                most = it.key();
+                mostCount = it.value();
             }
         }
-        out.push_back(t.figures);
+        t.figures.mostPickedWrong = most.toString();
+        t.figures.mostPickedWrongCount = mostCount;
+        out.push_back(std::move(t.figures));
     }
     std::sort(out.begin(), out.end(), [](const QuestionFigures& a, const QuestionFigures& b) {
         // Compared as fractions, so equal shares are equal.

@@ -21,10 +21,10 @@ qint64 waysToJoin(qsizetype pieces) {
     return ways;
 }
 
-using Texts = std::array<QString, TextCount>;
+using Texts = std::array<QStringView, TextCount>;
 
 bool fits(const Texts& t, bool correct) {
-    const auto offered = [&](const QString& answer) {
+    const auto offered = [&](QStringView answer) {
         for (int c = Choice1; c < TextCount; ++c) {
             if (t[c] == answer) return true;
         }
@@ -34,66 +34,78 @@ bool fits(const Texts& t, bool correct) {
            (t[Chosen] == t[CorrectAnswer]) == correct;
 }
 
-// What the ways that fit agree on.
+// What the ways that fit agree on. Texts are views of the line, so two ways agree on a text
+// when it begins and ends at the same places.
 struct Agreement {
     int ways = 0;
     Texts first;
     bool partsAgree = true, keyAgrees = true, chosenAgrees = true, correctAgrees = true;
 
+    static bool same(QStringView a, QStringView b) {
+        return a.data() == b.data() && a.size() == b.size();
+    }
     void add(const Texts& t) {
         if (ways++ == 0) {
             first = t;
             return;
         }
-        if (t[Stationary] != first[Stationary]) partsAgree = false;
-        if (t[CorrectAnswer] != first[CorrectAnswer]) correctAgrees = false;
-        if (t[Chosen] != first[Chosen]) chosenAgrees = false;
-        // Stationary and fluid parts joined by a comma are the same text whenever only their
-        // boundary moves; the key differs once the fluid part ends elsewhere.
-        if (t[Stationary].size() + t[Fluid].size() !=
-            first[Stationary].size() + first[Fluid].size()) {
+        if (!same(t[Stationary], first[Stationary])) partsAgree = false;
+        if (!same(t[CorrectAnswer], first[CorrectAnswer])) correctAgrees = false;
+        if (!same(t[Chosen], first[Chosen])) chosenAgrees = false;
+        // Stationary and fluid part joined are the same text while only their boundary moves.
+        if (t[Fluid].data() + t[Fluid].size() != first[Fluid].data() + first[Fluid].size()) {
             keyAgrees = false;
         }
     }
 };
 
-void tryJoins(const QStringList& pieces, qsizetype from, int text, Texts& texts, bool correct,
-              Agreement& agreement) {
-    const qsizetype left = pieces.size() - from;
+// The pieces from `first` to `last` as one text, the commas between them included.
+QStringView joined(const std::vector<QStringView>& pieces, size_t first, size_t last) {
+    const QChar* begin = pieces[first].data();
+    return QStringView(begin, pieces[last].data() + pieces[last].size() - begin);
+}
+
+void tryJoins(const std::vector<QStringView>& pieces, size_t from, int text, Texts& texts,
+              bool correct, Agreement& agreement) {
     if (text == TextCount - 1) {
-        texts[text] = pieces.mid(from).join(QLatin1Char(','));
+        texts[text] = joined(pieces, from, pieces.size() - 1);
         if (fits(texts, correct)) agreement.add(texts);
         return;
     }
     // Each remaining text needs at least one piece.
-    const qsizetype most = left - (TextCount - 1 - text);
-    QString joined;
-    for (qsizetype n = 1; n <= most; ++n) {
-        if (n > 1) joined += QLatin1Char(',');
-        joined += pieces[from + n - 1];
-        texts[text] = joined;
-        tryJoins(pieces, from + n, text + 1, texts, correct, agreement);
+    const size_t last = pieces.size() - (TextCount - text);
+    for (size_t end = from; end <= last; ++end) {
+        texts[text] = joined(pieces, from, end);
+        tryJoins(pieces, end + 1, text + 1, texts, correct, agreement);
     }
+}
+
+TextSpan spanOf(QStringView text, QStringView part) {
+    return {part.data() - text.data(), part.size()};
 }
 
 }  // namespace
 
-bool readQuestionTexts(const QStringList& pieces, AnsweredQuestion& q) {
+bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
+                       AnsweredQuestion& q) {
     if (pieces.size() < TextCount) return false;
     Agreement agreement;
     if (pieces.size() == TextCount) {
         Texts t;
         for (int i = 0; i < TextCount; ++i) t[i] = pieces[i];
         agreement.add(t);
-    } else if (waysToJoin(pieces.size()) <= MostWays) {
+    } else if (waysToJoin(qsizetype(pieces.size())) <= MostWays) {
         Texts t;
         tryJoins(pieces, 0, 0, t, q.correct, agreement);
     }
     if (agreement.ways == 0) return false;
     const Texts& t = agreement.first;
-    if (agreement.keyAgrees) q.key = t[Stationary] + QLatin1Char(',') + t[Fluid];
-    if (agreement.keyAgrees && agreement.partsAgree) q.parts = {{t[Stationary], t[Fluid]}};
-    if (agreement.chosenAgrees) q.chosen = t[Chosen];
-    if (agreement.correctAgrees) q.correctAnswer = t[CorrectAnswer];
-    return q.key && q.chosen && q.correctAnswer;
+    if (agreement.keyAgrees) {
+        q.key = spanOf(text, QStringView(t[Stationary].data(),
+                                         t[Fluid].data() + t[Fluid].size() - t[Stationary].data()));
+        if (agreement.partsAgree) q.stationarySize = t[Stationary].size();
+    }
+    if (agreement.chosenAgrees) q.chosen = spanOf(text, t[Chosen]);
+    if (agreement.correctAgrees) q.correctAnswer = spanOf(text, t[CorrectAnswer]);
+    return q.key.known() && q.chosen.known() && q.correctAnswer.known();
 }

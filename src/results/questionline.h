@@ -3,7 +3,9 @@
 
 #include "results/attempt.h"
 
-#include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // The eight texts of a question line after its number and result: stationary part, question
 // (fluid part), correct answer, answer chosen and the four choices. Results files are written
@@ -13,6 +15,8 @@
 // eight texts is tried and kept only when it fits the line: the correct answer and the answer
 // chosen are among the four choices, and the answer chosen is the correct one exactly when
 // the result says "Correct". A text is then known when every way kept agrees on it. Sets the
-// texts of `question` that are known; true when the figures have all they need: the question
-// (its two parts joined), the answer chosen and the correct answer.
-bool readQuestionTexts(const QStringList& pieces, AnsweredQuestion& question);
+// spans of `question` that are known, as places in `text` (which holds the pieces); true when
+// the figures have all they need: the question (its two parts joined), the answer chosen and
+// the correct answer.
+bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
+                       AnsweredQuestion& question);

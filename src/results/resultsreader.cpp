@@ -25,10 +25,10 @@ struct OpenBlock {
 
 class FileReader {
 public:
-    FileReader(const QString& file, ResultsRead& into, const QLocale& home)
-        : file_(file), into_(into), home_(home) {}
+    FileReader(const QString& text, const QString& file, ResultsRead& into, const QLocale& home)
+        : text_(text), file_(file), into_(into), home_(home) {}
 
-    void line(qsizetype number, const QString& text);
+    void line(qsizetype number, QStringView text);
     void end();
     bool stopped() const { return stopped_; }
 
@@ -36,27 +36,35 @@ private:
     void report(qsizetype line, const QString& message) {
         into_.problems.push_back({file_, line, message});
     }
-    void beginBlock(qsizetype number, const QStringList& fields);
-    void questionLine(qsizetype number, const QStringList& fields);
+    void beginBlock(qsizetype number);
+    void questionLine(qsizetype number);
     void closeBlock();
     void cutOff(const QString& why);
 
+    const QString& text_;
     QString file_;
     ResultsRead& into_;
+    std::vector<QStringView> fields_;  // of the line being read, kept to spare allocations
     QLocale home_;
     std::optional<OpenBlock> block_;
     bool anyLine_ = false;
     bool stopped_ = false;
 };
 
-void FileReader::line(qsizetype number, const QString& text) {
+void FileReader::line(qsizetype number, QStringView text) {
     if (text.isEmpty() && !block_) return;  // blank lines between blocks are harmless
-    const QStringList fields = text.split(QLatin1Char(','));
+    fields_.clear();
+    for (qsizetype at = 0;;) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','), at);
+        fields_.push_back(text.mid(at, (comma < 0 ? text.size() : comma) - at));
+        if (comma < 0) break;
+        at = comma + 1;
+    }
     const bool first = !anyLine_;
     anyLine_ = true;
-    if (fields[0] == QLatin1String("BOR")) {
+    if (fields_[0] == QLatin1String("BOR")) {
         if (block_) cutOff(QStringLiteral("the next BOR record comes first"));
-        beginBlock(number, fields);
+        beginBlock(number);
         return;
     }
     if (first) {
@@ -77,31 +85,43 @@ void FileReader::line(qsizetype number, const QString& text) {
         if (text == Header) return;
         report(number, QStringLiteral("the header line of the block is missing or changed"));
     }
-    questionLine(number, fields);
+    questionLine(number);
 }
 
-void FileReader::beginBlock(qsizetype number, const QStringList& fields) {
+QString joined(const std::vector<QStringView>& fields, size_t from, size_t to) {
+    QString out;
+    for (size_t i = from; i < to; ++i) {
+        if (i > from) out += QLatin1Char(',');
+        out += fields[i];
+    }
+    return out;
+}
+
+void FileReader::beginBlock(qsizetype number) {
+    const std::vector<QStringView>& fields = fields_;
     block_ = OpenBlock{};
     Attempt& a = block_->attempt;
+    a.text = text_;
     a.file = file_;
     a.line = number;
     // The percent is written with the locale's decimal separator, which may be a comma.
-    qsizetype at = 1;
+    size_t at = 1;
     while (at < fields.size() && !fields[at].endsWith(QLatin1Char('%'))) ++at;
-    const QStringList rest = fields.mid(at + 1);
-    if (at >= fields.size() || rest.size() < 3) {
+    if (at + 4 > fields.size()) {
         report(number, QStringLiteral("the BOR record does not give score, student, time and "
                                       "test; the block is left out"));
         block_->bad = true;
         return;
     }
-    qsizetype stampAt = 1;
-    if (rest.size() > 3) {
+    // Student, time stamp and title follow the score.
+    const size_t name = at + 1;
+    size_t stampAt = name + 1;
+    if (fields.size() - name > 3) {
         // A comma in the student's name or the test's title: the time stamp, which holds none,
         // tells them apart when exactly one field in between reads as one.
-        std::vector<qsizetype> stamps;
-        for (qsizetype i = 1; i + 1 < rest.size(); ++i) {
-            if (parseStamp(rest[i], home_)) stamps.push_back(i);
+        std::vector<size_t> stamps;
+        for (size_t i = name + 1; i + 1 < fields.size(); ++i) {
+            if (parseStamp(fields[i], home_)) stamps.push_back(i);
         }
         if (stamps.size() != 1) {
             report(number, QStringLiteral("a comma in the student's name or the test's title, and "
@@ -112,18 +132,23 @@ void FileReader::beginBlock(qsizetype number, const QStringList& fields) {
         }
         stampAt = stamps.front();
     }
-    a.student = rest.mid(0, stampAt).join(QLatin1Char(','));
-    a.stamp = rest[stampAt];
+    a.student = joined(fields, name, stampAt);
+    a.stamp = fields[stampAt].toString();
     a.when = parseStamp(a.stamp, home_);
-    a.title = rest.mid(stampAt + 1).join(QLatin1Char(','));
+    a.title = joined(fields, stampAt + 1, fields.size());
 }
 
-void FileReader::questionLine(qsizetype number, const QStringList& fields) {
+void FileReader::questionLine(qsizetype number) {
     if (block_->bad) return;
+    std::vector<QStringView>& fields = fields_;
     Attempt& a = block_->attempt;
-    const QString expected = QString::number(a.questions.size() + 1);
-    const QString& result = fields.size() > 1 ? fields[1] : QString();
-    if (fields.size() < 10 || fields[0] != expected ||
+    const qsizetype expected = qsizetype(a.questions.size()) + 1;
+    const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
+    // The number as the program writes it: decimal digits without a sign or leading zeros.
+    const bool numbered = !fields[0].startsWith(QLatin1Char('0')) &&
+                          !fields[0].startsWith(QLatin1Char('+')) &&
+                          fields[0].toLongLong() == expected;
+    if (fields.size() < 10 || !numbered ||
         (result != QLatin1String("Correct") && result != QLatin1String("Wrong"))) {
         report(number, QStringLiteral("no question line %1 (number, result and eight texts); "
                                       "the block is left out")
@@ -134,7 +159,8 @@ void FileReader::questionLine(qsizetype number, const QStringList& fields) {
     AnsweredQuestion q;
     q.line = number;
     q.correct = result == QLatin1String("Correct");
-    if (!readQuestionTexts(fields.mid(2), q)) {
+    fields.erase(fields.begin(), fields.begin() + 2);
+    if (!readQuestionTexts(text_, fields, q)) {
         report(number,
                QStringLiteral("question %1: a text holds a comma and the line splits in more than "
                               "one way; it counts for the score only")
@@ -170,16 +196,16 @@ void FileReader::end() {
 
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
                      const QLocale& home) {
-    FileReader reader(file, into, home);
+    FileReader reader(text, file, into, home);
+    const QStringView all(text);
     qsizetype number = 0;
     qsizetype start = 0;
-    while (start < text.size() && !reader.stopped()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const bool last = end < 0;
-        if (last) end = text.size();
+    while (start < all.size() && !reader.stopped()) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = all.size();
         qsizetype cut = end;
-        if (cut > start && text[cut - 1] == QLatin1Char('\r')) --cut;
-        reader.line(++number, text.mid(start, cut - start));
+        if (cut > start && all[cut - 1] == QLatin1Char('\r')) --cut;
+        reader.line(++number, all.mid(start, cut - start));
         start = end + 1;
     }
     if (!reader.stopped()) reader.end();

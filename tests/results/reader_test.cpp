@@ -37,18 +37,22 @@ TEST(QuestionLine, TextsWithCommasAreUsedOnlyWhereTheySplitOneWay) {
          nullptr, nullptr, nullptr, false},
     };
     for (const Case& c : cases) {
-        const QStringList fields = QString::fromUtf8(c.line).split(QLatin1Char(','));
+        const QString line = QString::fromUtf8(c.line);
+        const QList<QStringView> fields = QStringView(line).split(QLatin1Char(','));
         AnsweredQuestion q;
         q.correct = fields[1] == QLatin1String("Correct");
-        const bool whole = readQuestionTexts(fields.mid(2), q);
-        const auto text = [](const std::optional<QString>& t) {
-            return t ? t->toStdString() : std::string("(unknown)");
+        const bool whole =
+            readQuestionTexts(line, std::vector<QStringView>(fields.begin() + 2, fields.end()), q);
+        const auto text = [&](TextSpan span) {
+            return span.known()
+                       ? QStringView(line).mid(span.from, span.size).toString().toStdString()
+                       : std::string("(unknown)");
         };
         SCOPED_TRACE(c.line);
         EXPECT_EQ(text(q.key), c.key ? c.key : "(unknown)");
         EXPECT_EQ(text(q.chosen), c.chosen ? c.chosen : "(unknown)");
         EXPECT_EQ(text(q.correctAnswer), c.correct ? c.correct : "(unknown)");
-        EXPECT_EQ(q.parts.has_value(), c.parts);
+        EXPECT_EQ(q.stationarySize >= 0, c.parts);
         EXPECT_EQ(whole, c.key && c.chosen && c.correct);
     }
 }
