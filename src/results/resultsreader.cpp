@@ -8,6 +8,7 @@
 
 #include <QStringView>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -28,7 +29,8 @@ public:
     FileReader(const QString& text, const QString& file, ResultsRead& into, const QLocale& home)
         : text_(text), file_(file), into_(into), home_(home) {}
 
-    void line(qsizetype number, QStringView text);
+    // A line without its end, and its fields (split at every comma), which it may change.
+    void line(qsizetype number, QStringView text, std::vector<QStringView>& fields);
     void end();
     bool stopped() const { return stopped_; }
 
@@ -44,25 +46,19 @@ private:
     const QString& text_;
     QString file_;
     ResultsRead& into_;
-    std::vector<QStringView> fields_;  // of the line being read, kept to spare allocations
+    std::vector<QStringView>* fields_ = nullptr;  // of the line being read
     QLocale home_;
     std::optional<OpenBlock> block_;
     bool anyLine_ = false;
     bool stopped_ = false;
 };
 
-void FileReader::line(qsizetype number, QStringView text) {
+void FileReader::line(qsizetype number, QStringView text, std::vector<QStringView>& fields) {
     if (text.isEmpty() && !block_) return;  // blank lines between blocks are harmless
-    fields_.clear();
-    for (qsizetype at = 0;;) {
-        const qsizetype comma = text.indexOf(QLatin1Char(','), at);
-        fields_.push_back(text.mid(at, (comma < 0 ? text.size() : comma) - at));
-        if (comma < 0) break;
-        at = comma + 1;
-    }
+    fields_ = &fields;
     const bool first = !anyLine_;
     anyLine_ = true;
-    if (fields_[0] == QLatin1String("BOR")) {
+    if (fields[0] == QLatin1String("BOR")) {
         if (block_) cutOff(QStringLiteral("the next BOR record comes first"));
         beginBlock(number);
         return;
@@ -98,7 +94,7 @@ QString joined(const std::vector<QStringView>& fields, size_t from, size_t to) {
 }
 
 void FileReader::beginBlock(qsizetype number) {
-    const std::vector<QStringView>& fields = fields_;
+    const std::vector<QStringView>& fields = *fields_;
     block_ = OpenBlock{};
     Attempt& a = block_->attempt;
     a.text = text_;
@@ -140,7 +136,7 @@ void FileReader::beginBlock(qsizetype number) {
 
 void FileReader::questionLine(qsizetype number) {
     if (block_->bad) return;
-    std::vector<QStringView>& fields = fields_;
+    std::vector<QStringView>& fields = *fields_;
     Attempt& a = block_->attempt;
     const qsizetype expected = qsizetype(a.questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
@@ -197,16 +193,27 @@ void FileReader::end() {
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
                      const QLocale& home) {
     FileReader reader(text, file, into, home);
-    const QStringView all(text);
+    // One pass over the text finds both the line ends and the commas.
+    std::vector<QStringView> fields;
+    const QChar* at = text.constData();
+    const QChar* const end = at + text.size();
     qsizetype number = 0;
-    qsizetype start = 0;
-    while (start < all.size() && !reader.stopped()) {
-        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) end = all.size();
-        qsizetype cut = end;
-        if (cut > start && all[cut - 1] == QLatin1Char('\r')) --cut;
-        reader.line(++number, all.mid(start, cut - start));
-        start = end + 1;
+    while (at < end && !reader.stopped()) {
+        const QChar* const lineStart = at;
+        const QChar* fieldStart = at;
+        fields.clear();
+        while (at < end && *at != QLatin1Char('\n')) {
+            if (*at == QLatin1Char(',')) {
+                fields.emplace_back(fieldStart, at);
+                fieldStart = at + 1;
+            }
+            ++at;
+        }
+        const QChar* lineEnd = at;
+        if (lineEnd > lineStart && lineEnd[-1] == QLatin1Char('\r')) --lineEnd;
+        fields.emplace_back(fieldStart, std::max(fieldStart, lineEnd));
+        reader.line(++number, QStringView(lineStart, lineEnd), fields);
+        ++at;
     }
     if (!reader.stopped()) reader.end();
 }
