@@ -50,6 +50,7 @@ private:
     QLocale home_;
     std::optional<OpenBlock> block_;
     bool anyLine_ = false;
+    size_t questionsHint_ = 20;
     bool stopped_ = false;
 };
 
@@ -84,6 +85,17 @@ void FileReader::line(qsizetype number, QStringView text, std::vector<QStringVie
     questionLine(number);
 }
 
+// Whether the text is `n` as the program writes it: decimal digits, no sign, no leading zero.
+bool isNumber(QStringView text, qsizetype n) {
+    if (text.isEmpty() || text.size() > 18 || text[0] == QLatin1Char('0')) return false;
+    qsizetype value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value == n;
+}
+
 QString joined(const std::vector<QStringView>& fields, size_t from, size_t to) {
     QString out;
     for (size_t i = from; i < to; ++i) {
@@ -97,6 +109,8 @@ void FileReader::beginBlock(qsizetype number) {
     const std::vector<QStringView>& fields = *fields_;
     block_ = OpenBlock{};
     Attempt& a = block_->attempt;
+    // Blocks of one file are mostly of one test: room for as many questions as the last.
+    a.questions.reserve(questionsHint_);
     a.text = text_;
     a.file = file_;
     a.line = number;
@@ -140,10 +154,7 @@ void FileReader::questionLine(qsizetype number) {
     Attempt& a = block_->attempt;
     const qsizetype expected = qsizetype(a.questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
-    // The number as the program writes it: decimal digits without a sign or leading zeros.
-    const bool numbered = !fields[0].startsWith(QLatin1Char('0')) &&
-                          !fields[0].startsWith(QLatin1Char('+')) &&
-                          fields[0].toLongLong() == expected;
+    const bool numbered = isNumber(fields[0], expected);
     if (fields.size() < 10 || !numbered ||
         (result != QLatin1String("Correct") && result != QLatin1String("Wrong"))) {
         report(number, QStringLiteral("no question line %1 (number, result and eight texts); "
@@ -173,6 +184,7 @@ void FileReader::closeBlock() {
         report(block.attempt.line, QStringLiteral("a block without questions, left out"));
         return;
     }
+    questionsHint_ = block.attempt.questions.size();
     block.attempt.order = qsizetype(into_.attempts.size());
     into_.attempts.push_back(std::move(block.attempt));
 }
@@ -202,12 +214,14 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
         const QChar* const lineStart = at;
         const QChar* fieldStart = at;
         fields.clear();
-        while (at < end && *at != QLatin1Char('\n')) {
-            if (*at == QLatin1Char(',')) {
+        for (; at < end; ++at) {
+            const char16_t c = at->unicode();
+            if (c > u',') continue;  // most characters: letters and digits
+            if (c == u'\n') break;
+            if (c == u',') {
                 fields.emplace_back(fieldStart, at);
                 fieldStart = at + 1;
             }
-            ++at;
         }
         const QChar* lineEnd = at;
         if (lineEnd > lineStart && lineEnd[-1] == QLatin1Char('\r')) --lineEnd;
