@@ -11,6 +11,8 @@ install(FILES ${VELMORA_DATA_DIR}/velmora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VELMORA_DATA_DIR}/velmora.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+# The class results report, beside the program and the test file checker.
+install(TARGETS velmora-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # What a software centre shows of the program.
 install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -16,9 +16,13 @@ WriteOutcome failure(const QString& reason) {
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    if (!QFileInfo(*native).dir().exists())
+    return replaceNativeFile(*native, bytes);
+}
+
+WriteOutcome replaceNativeFile(const QString& nativePath, const QByteArray& bytes) {
+    if (!QFileInfo(nativePath).dir().exists())
         return failure(QStringLiteral("the folder does not exist"));
-    QSaveFile file(*native);
+    QSaveFile file(nativePath);
     if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();

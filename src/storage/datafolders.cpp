@@ -1,12 +1,17 @@
 #include "storage/datafolders.h"
 
-void CreateDataFolders(const DriveMap& drives,
+bool CreateDataFolders(const DriveMap& drives,
                        const std::function<bool(const QString&)>& folderFound) {
+    bool rootMade = false;
     for (const char* folder : DataFolders) {
         const QString path = QString::fromLatin1(folder);
         const bool found = folderFound ? folderFound(path) : drives.folderExists(path);
-        if (!found) drives.makeFolder(path);
+        if (!found) {
+            const bool made = drives.makeFolder(path);
+            if (folder == DataFolders.front()) rootMade = made;
+        }
     }
+    return rootMade;
 }
 
 ResultsFolders DeriveResultsFolder(const QString& folder) {

@@ -19,8 +19,9 @@ inline constexpr std::array<const char*, 5> DataFolders = {
 
 // Makes sure each folder of the tree exists, creating the missing ones one level at a time.
 // `folderFound` is the test for a folder (by default, whether it exists). A folder that can be
-// neither found nor made is passed over; the step never stops early.
-void CreateDataFolders(const DriveMap& drives,
+// neither found nor made is passed over; the step never stops early. True when the root
+// "c:\Test" was missing and has just been made: the tree is new.
+bool CreateDataFolders(const DriveMap& drives,
                        const std::function<bool(const QString&)>& folderFound = {});
 
 struct ResultsFolders {

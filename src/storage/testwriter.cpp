@@ -54,8 +54,16 @@ private:
 
 }  // namespace
 
+namespace {
+
+QString testPathIn(const QString& folder, const QString& cleanedName) {
+    return folder + QLatin1Char('\\') + cleanedName + QLatin1String(".csv");
+}
+
+}  // namespace
+
 QString newTestPath(const QString& cleanedName) {
-    return QString(NewTestFolder) + QLatin1Char('\\') + cleanedName + QLatin1String(".csv");
+    return testPathIn(QString::fromLatin1(NewTestFolder), cleanedName);
 }
 
 QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
@@ -72,5 +80,11 @@ QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>
 
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
                            const std::vector<Question>& questions) {
-    return replaceFile(drives, newTestPath(cleanedName), testFileBytes(cleanedName, questions));
+    return WriteTestFile(drives, QString::fromLatin1(NewTestFolder), cleanedName, questions);
+}
+
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
+                           const QString& cleanedName, const std::vector<Question>& questions) {
+    return replaceFile(drives, testPathIn(folder, cleanedName),
+                       testFileBytes(cleanedName, questions));
 }

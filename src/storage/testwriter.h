@@ -24,3 +24,6 @@ QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>
 // nothing is written and the outcome says why.
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
                            const std::vector<Question>& questions);
+// The same into another folder (a path text): folder + "\" + name + ".csv".
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
+                           const QString& cleanedName, const std::vector<Question>& questions);

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "storage/datafolders.h"
+#include "storage/sampletests.h"
 
 #include <exception>
 
@@ -14,8 +15,12 @@ void Velmora::resetStep(const std::function<void()>& step) {
 }
 
 void Velmora::Form_Load() {
-    CreateDataFolders(services_.drives,
-                      [this](const QString& folder) { return Dir1.setPath(folder); });
+    const bool newTree = CreateDataFolders(
+        services_.drives, [this](const QString& folder) { return Dir1.setPath(folder); });
+    // A newcomer finds tests to take at once. Only a tree made just now gets them, so samples
+    // a user deleted never come back. Like the folders, a sample that cannot be written is
+    // passed over without a word.
+    if (newTree) resetStep([&] { WriteSampleTests(services_.drives); });
     resetStep([&] {
         StartNext.setCaption(QString());
         TestLoaded.clear();

@@ -22,7 +22,10 @@
 #      byte.
 #   4  (same program as 3) File > Combine Tests: two tests picked in the folder and file
 #      lists, Load, the combined file checked byte by byte; File > Exit ends the program.
-# E2E_RUNS="1 2" limits the runs (for working on one of them); all four run by default.
+#   5  a newcomer's first start in a home of its own: the sample tests are there, the folder
+#      Samples is entered in the chooser, its first sample taken by clicking, the results file
+#      checked in Test/Tests/Results.
+# E2E_RUNS="1 2" limits the runs (for working on one of them); all five run by default.
 #
 # No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
 # with a deadline of a few seconds, and the run fails with a message naming what is missing.
@@ -32,9 +35,10 @@ set -uo pipefail
 
 program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
-runs=${E2E_RUNS:-1 2 3 4}
+runs=${E2E_RUNS:-1 2 3 4 5}
 
 tmp=""
+home=""
 xvfb_pid=""
 app_pid=""
 started=$SECONDS
@@ -48,8 +52,8 @@ fail() {
             printf 'e2e: the screen at that moment: %s\n' "$out/e2e-failure.png" >&2
         fi
     fi
-    if [ -n "$tmp" ] && [ -d "$tmp/home/Test" ]; then
-        cp -r "$tmp/home/Test" "$out/e2e-failure-Test" 2>/dev/null &&
+    if [ -n "$tmp" ] && [ -d "$home/Test" ]; then
+        cp -r "$home/Test" "$out/e2e-failure-Test" 2>/dev/null &&
             printf 'e2e: the data folder at that moment: %s\n' "$out/e2e-failure-Test" >&2
     fi
     if [ -n "$tmp" ]; then
@@ -341,8 +345,10 @@ check_crlf() {
     (( $(tr -cd '\r' <"$file" | wc -c) == lf )) || fail "${file##*/}: holds a CR that ends no line"
 }
 
+# results_probe PATTERN [FOLDER]: RESULTS, a file matching PATTERN in FOLDER (by default the
+# results folder of the tests folder).
 results_probe() {
-    RESULTS=$(find "$home/Test/Results" -maxdepth 1 -type f -name "$1" | head -n 1)
+    RESULTS=$(find "${2:-$home/Test/Results}" -maxdepth 1 -type f -name "$1" | head -n 1)
     [ -n "$RESULTS" ]
 }
 
@@ -732,6 +738,85 @@ run4() {
     log "run 4: passed ($(( SECONDS - run_started )) s)"
 }
 
+# ---------------------------------------------------------------------------------------------
+# Run 5: a newcomer's first start takes a sample test.
+
+# read_test FILE: STAT, FLUID and ANS from a test file the program wrote (no commas inside).
+read_test() {
+    STAT=() FLUID=() ANS=()
+    local n s f a
+    while IFS=',' read -r n s f a; do
+        n=${n//\"/} s=${s//\"/} f=${f//\"/} a=${a//\"/}
+        a=${a%$'\r'}
+        [ "$n" = BOT ] && continue
+        [ "$n" = EOT ] && break
+        STAT+=("$s") FLUID+=("$f") ANS+=("$a")
+    done <"$1"
+}
+
+run5() {
+    log "run 5: a newcomer takes a sample test on the first start"
+    local home_before=$home
+    home="$tmp/home-newcomer"
+    mkdir -p "$home"
+    start_program run5
+    local samples="$home/Test/Tests/Samples" s
+    for s in ElementSymbols StateCapitals WorldCapitals; do
+        [ -s "$samples/$s.csv" ] || fail "the first start wrote no sample $samples/$s.csv"
+    done
+    read_test "$samples/ElementSymbols.csv"
+    answers_of
+    local n=${#FLUID[@]}
+    (( n >= 30 )) || fail "ElementSymbols.csv holds $n questions"
+
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "New Student"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run 5)"
+    local chooser=$FOUND
+    use_window "$chooser" 3735 5940 chooser
+    # The folder list shows c:\, Test, Tests (selected), then NewTest, Results and Samples: three
+    # clicks each select the row below, and a double-click enters Samples.
+    rect 0 360 3735 2340
+    local col=$(( RX + RW * 2 / 3 )) top=$RY height=$RH k
+    band_probe() { read -r -a BAND <<<"$(highlight_band "$col" "$top" "$height")"; (( ${#BAND[@]} == 2 )); }
+    band_moved() { band_probe && (( BAND[0] > $1 )); }
+    wait_until 5 "no selected row in the chooser's folder list" band_probe
+    for (( k = 0; k < 3; k++ )); do
+        local below=$(( BAND[1] + 5 ))
+        click_at $(( RX + 60 )) "$below"
+        wait_until 5 "a click below the selected folder row did not select the next row" band_moved $(( below - 6 ))
+    done
+    double_click_at $(( RX + 60 )) $(( (BAND[0] + BAND[1]) / 2 ))
+    sleep 0.3
+    # The tests folder itself holds no test in a fresh home, so only in Samples does a click on
+    # the first row of the file list pick a test and close the chooser.
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))          # ElementSymbols.csv, first of the samples
+    wait_until 5 "the chooser did not close after a click on the first file of Samples (was the folder entered?)" \
+        window_gone '^Load Test File$'
+
+    main_window
+    click_start_next
+    local q
+    for (( q = 0; q < n; q++ )); do
+        click_choice 0
+        click_select_done
+        (( q < n - 1 )) && click_start_next
+    done
+    wait_until 10 "no results file appeared in $home/Test/Tests/Results after the last answer" \
+        results_probe 'ElementSymbols_New Student_*_Results.csv' "$home/Test/Tests/Results"
+    check_results "$RESULTS" "New Student" ElementSymbols
+    log "run 5: results file checked: $RIGHT of $n right, ${RESULTS##*/}"
+    click_complete
+    expect_program_end "Complete (run 5)"
+    home=$home_before
+    log "run 5: passed ($(( SECONDS - run_started )) s)"
+}
+
 for r in $runs; do
     run_started=$SECONDS
     case $r in
@@ -739,6 +824,7 @@ for r in $runs; do
         2) run2 ;;
         3) run3 ;;
         4) run4 ;;
+        5) run5 ;;
         *) fail "no run '$r'" ;;
     esac
 done

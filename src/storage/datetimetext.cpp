@@ -1,8 +1,9 @@
-#include "shell/clock.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/datetimetext.h"
 
 #include <QRegularExpression>
 
-QString dateTimeText(const QDateTime& when, const QLocale& locale) {
+QString dateTimeFormat(const QLocale& locale) {
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy"))) {
         dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
@@ -11,7 +12,9 @@ QString dateTimeText(const QDateTime& when, const QLocale& locale) {
     // 't' is the time-zone name; it and the blank before it go.
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     timeFormat.replace(zone, QStringLiteral(" "));
-    timeFormat = timeFormat.trimmed();
-    return locale.toString(when.date(), dateFormat) + QLatin1Char(' ') +
-           locale.toString(when.time(), timeFormat);
+    return dateFormat + QLatin1Char(' ') + timeFormat.trimmed();
+}
+
+QString dateTimeText(const QDateTime& when, const QLocale& locale) {
+    return locale.toString(when, dateTimeFormat(locale));
 }

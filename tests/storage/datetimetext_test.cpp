@@ -1,4 +1,4 @@
-#include "shell/clock.h"
+#include "storage/datetimetext.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/attempt.h"
+
+#include <algorithm>
+
+qsizetype Attempt::correctCount() const {
+    return std::count_if(questions.begin(), questions.end(),
+                         [](const AnsweredQuestion& q) { return q.correct; });
+}

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/htmlreport.h"
+
+#include "results/reporttexts.h"
+
+#include <algorithm>
+
+namespace {
+
+const char Style[] = R"(
+body { font-family: "DejaVu Sans", Arial, sans-serif; color: #000; background: #fff;
+       max-width: 58em; margin: 1.5em auto; padding: 0 1em; }
+h1 { font-size: 1.6em; margin-bottom: 0.2em; }
+h2 { font-size: 1.3em; border-bottom: 2px solid #2e7d32; padding-bottom: 0.1em; }
+h3 { font-size: 1.05em; margin: 1.2em 0 0.4em; }
+table { border-collapse: collapse; margin: 0.4em 0 1em; }
+th, td { border: 1px solid #999; padding: 0.2em 0.6em; text-align: left; vertical-align: top; }
+th { background: #e8f5e9; }
+td.n, th.n { text-align: right; }
+svg { display: block; margin: 0.3em 0 1em; }
+svg text { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 12px; fill: #000; }
+.problems li { font-family: monospace; }
+* { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
+@page { margin: 15mm; }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; }
+  section.test + section.test { break-before: page; }
+  tr, svg, h3 { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+}
+)";
+
+const QString Green = QStringLiteral("#2e7d32");
+
+QString num(double v) {
+    return QString::number(v, 'f', 1);
+}
+
+QString cell(const QString& text, bool number = false) {
+    return (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) + xmlText(text) +
+           QStringLiteral("</td>");
+}
+
+QString headCell(const QString& text, bool number = false) {
+    return (number ? QStringLiteral("<th class=\"n\">") : QStringLiteral("<th>")) + xmlText(text) +
+           QStringLiteral("</th>");
+}
+
+QString bar(double x, double y, double w, double h, const QString& value, const QString& title) {
+    return QStringLiteral(
+               "<rect class=\"bar\" x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+               "fill=\"%5\" data-value=\"%6\"><title>%7</title></rect>\n")
+        .arg(num(x), num(y), num(w), num(h), Green, value, xmlText(title));
+}
+
+QString svgText(double x, double y, const QString& anchor, const QString& text) {
+    return QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\">%4</text>\n")
+        .arg(num(x), num(y), anchor, xmlText(text));
+}
+
+QString distributionChart(const TestSummary& t) {
+    constexpr double Left = 10, Top = 20, BarSpace = 52, PlotHeight = 150, Width = 540;
+    const qsizetype most =
+        std::max<qsizetype>(1, *std::max_element(t.distribution.begin(), t.distribution.end()));
+    QString out = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart distribution\" "
+                      "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
+                      "<title>Score distribution of %3</title>\n")
+                      .arg(num(Width), num(Top + PlotHeight + 40), xmlText(t.title));
+    const double base = Top + PlotHeight;
+    out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"#000\"/>\n")
+               .arg(num(Left), num(base), num(Left + 10 * BarSpace));
+    for (int b = 0; b < 10; ++b) {
+        const qsizetype n = t.distribution[b];
+        const double h = PlotHeight * double(n) / double(most);
+        const double x = Left + b * BarSpace + 4;
+        const QString label = bandLabel(b) + QLatin1String(" %");
+        out += bar(x, base - h, BarSpace - 8, h, QString::number(n),
+                   QStringLiteral("%1: %2 attempt%3").arg(label).arg(n).arg(n == 1 ? "" : "s"));
+        out += svgText(x + (BarSpace - 8) / 2, base - h - 4, QStringLiteral("middle"),
+                       QString::number(n));
+        out += svgText(x + (BarSpace - 8) / 2, base + 16, QStringLiteral("middle"), bandLabel(b));
+    }
+    out += svgText(Left + 5 * BarSpace, base + 34, QStringLiteral("middle"),
+                   QStringLiteral("score in percent; bars: attempts"));
+    return out + QStringLiteral("</svg>\n");
+}
+
+QString shortened(const QString& text) {
+    constexpr qsizetype Most = 42;
+    return text.size() <= Most ? text : text.left(Most - 1) + QChar(0x2026);
+}
+
+QString questionsChart(const TestSummary& t) {
+    constexpr double LabelWidth = 300, BarWidth = 300, Row = 20, Top = 8, Width = 660;
+    const double height = Top + Row * double(t.questions.size()) + 30;
+    QString out = QStringLiteral(
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart questions\" "
+                      "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
+                      "<title>Share answered right per question of %3</title>\n")
+                      .arg(num(Width), num(height), xmlText(t.title));
+    double y = Top;
+    for (const QuestionFigures& q : t.questions) {
+        const double p = q.percentRight();
+        const QString figure = percentFigure(p) + QLatin1String(" %");
+        out += svgText(LabelWidth - 6, y + 14, QStringLiteral("end"), shortened(q.shown));
+        out +=
+            QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#eee\"/>\n")
+                .arg(num(LabelWidth), num(y + 2), num(BarWidth), num(Row - 4));
+        out += bar(LabelWidth, y + 2, BarWidth * p / 100.0, Row - 4, percentFigure(p),
+                   QStringLiteral("%1: %2 right of %3").arg(q.shown, figure).arg(q.asked));
+        out += svgText(LabelWidth + BarWidth + 6, y + 14, QStringLiteral("start"), figure);
+        y += Row;
+    }
+    out += svgText(LabelWidth + BarWidth / 2, y + 20, QStringLiteral("middle"),
+                   QStringLiteral("answered right, in percent of the attempts"));
+    return out + QStringLiteral("</svg>\n");
+}
+
+QString testSection(const TestSummary& t, int index) {
+    QString out =
+        QStringLiteral("<section class=\"test\" id=\"test-%1\">\n<h2>%2</h2>\n<p>%3</p>\n")
+            .arg(index)
+            .arg(xmlText(t.title), xmlText(testLine(t)));
+    out += QStringLiteral("<h3>Attempts, by time</h3>\n<table class=\"attempts\">\n<thead><tr>") +
+           headCell(QStringLiteral("Date and time")) + headCell(QStringLiteral("Student")) +
+           headCell(QStringLiteral("Score"), true) + headCell(QStringLiteral("Percent"), true) +
+           QStringLiteral("</tr></thead>\n<tbody>\n");
+    for (const Attempt& a : t.attempts) {
+        out += QStringLiteral("<tr>") + cell(attemptTime(a)) + cell(a.student) +
+               cell(attemptScore(a), true) + cell(percentFigure(attemptPercent(a)), true) +
+               QStringLiteral("</tr>\n");
+    }
+    out += QStringLiteral("</tbody>\n</table>\n<h3>Score distribution</h3>\n");
+    out += distributionChart(t);
+    out += QStringLiteral("<h3>Answered right, per question (hardest first)</h3>\n");
+    out += questionsChart(t);
+    out += QStringLiteral("<table class=\"questions\">\n<thead><tr>") +
+           headCell(QStringLiteral("Right"), true) + headCell(QStringLiteral("Asked"), true) +
+           headCell(QStringLiteral("Question")) +
+           headCell(QStringLiteral("Wrong choice picked most")) +
+           QStringLiteral("</tr></thead>\n<tbody>\n");
+    for (const QuestionFigures& q : t.questions) {
+        out += QStringLiteral("<tr>") +
+               cell(percentFigure(q.percentRight()) + QLatin1String(" %"), true) +
+               cell(QString::number(q.asked), true) + cell(q.shown) + cell(wrongChoiceText(q)) +
+               QStringLiteral("</tr>\n");
+    }
+    out += QStringLiteral("</tbody>\n</table>\n");
+    if (t.unknownQuestions > 0) {
+        out += QStringLiteral(
+                   "<p>%1 answers counted for the score only: their question could "
+                   "not be told.</p>\n")
+                   .arg(t.unknownQuestions);
+    }
+    return out + QStringLiteral("</section>\n");
+}
+
+}  // namespace
+
+QString xmlText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += c;
+            out += text[++i];
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) continue;
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') continue;
+        switch (u) {
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            case '\'':
+                out += QLatin1String("&#39;");
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems) {
+    qsizetype attempts = 0;
+    for (const TestSummary& t : tests) attempts += qsizetype(t.attempts.size());
+    QString out = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n<head>\n"
+        "<meta charset=\"UTF-8\"/>\n<title>Velmora results</title>\n<style>");
+    out += QString::fromLatin1(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
+    out += QStringLiteral("<h1>Velmora results</h1>\n<p>%1 attempt%2 at %3 test%4.</p>\n")
+               .arg(attempts)
+               .arg(attempts == 1 ? "" : "s")
+               .arg(tests.size())
+               .arg(tests.size() == 1 ? "" : "s");
+    int index = 0;
+    for (const TestSummary& t : tests) out += testSection(t, ++index);
+    if (!problems.empty()) {
+        out += QStringLiteral("<section class=\"problems\">\n<h2>Not read</h2>\n<ul>\n");
+        for (const Problem& p : problems) {
+            out += QStringLiteral("<li>") + xmlText(problemText(p)) + QStringLiteral("</li>\n");
+        }
+        out += QStringLiteral("</ul>\n</section>\n");
+    }
+    out += QStringLiteral("</body>\n</html>\n");
+    return out.toUtf8();
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "results/attempt.h"
+#include "results/classsummary.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The report as one self-contained web page: well-formed XHTML in UTF-8 with its style sheet
+// inline, no script and nothing fetched. Per test (a section each, a new page each in print):
+// the attempts table, a bar chart of the score distribution (one bar per band of ten percent,
+// class "distribution") and a bar chart of the share answered right per question, hardest
+// first (class "questions"), both inline SVG; then the questions as a table. Every bar is a
+// rect of class "bar" whose data-value attribute holds its figure (attempts, or percent right)
+// and whose title tells it in words. The problems met in the input end the page.
+QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems);
+
+// Text made safe for XML: markup characters escaped, characters XML cannot hold dropped.
+QString xmlText(const QString& text);

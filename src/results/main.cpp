@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora-results: what the class got right and wrong, from Velmora's results files.
+#include "results/resultscommand.h"
+#include "storage/datafolders.h"
+#include "storage/drivemap.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const DriveMap drives = DriveMap::forThisSystem();
+    QStringList folders;
+    for (const char* folder : {ResultsOfTestsFolder, ResultsOfNewTestsFolder}) {
+        folders << drives.nativePath(QString::fromLatin1(folder)).value_or(QString());
+    }
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runResultsCommand(QCoreApplication::arguments().mid(1), folders, out, err);
+}

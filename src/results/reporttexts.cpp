@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/reporttexts.h"
+
+#include "taking/score.h"
+
+QString attemptTime(const Attempt& a) {
+    return a.when ? a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp;
+}
+
+QString attemptScore(const Attempt& a) {
+    return QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questions.size());
+}
+
+QString percentFigure(double percent) {
+    return percentText(percent, QLocale::c());
+}
+
+QString bandLabel(int band) {
+    return QStringLiteral("%1-%2").arg(band * 10).arg(band == 9 ? 100 : band * 10 + 9);
+}
+
+QString wrongChoiceText(const QuestionFigures& q) {
+    if (q.mostPickedWrongCount == 0) return QStringLiteral("-");
+    return QStringLiteral("%1 (%2)").arg(q.mostPickedWrong).arg(q.mostPickedWrongCount);
+}
+
+QString testLine(const TestSummary& t) {
+    const qsizetype n = qsizetype(t.attempts.size());
+    return QStringLiteral("%1 attempt%2, %3 question%4, average %5 %")
+        .arg(n)
+        .arg(n == 1 ? "" : "s")
+        .arg(t.questions.size())
+        .arg(t.questions.size() == 1 ? "" : "s")
+        .arg(percentFigure(t.averagePercent()));
+}
+
+QString problemText(const Problem& p) {
+    if (p.line == 0) return QStringLiteral("%1: %2").arg(p.file, p.message);
+    return QStringLiteral("%1:%2: %3").arg(p.file).arg(p.line).arg(p.message);
+}

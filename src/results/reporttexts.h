@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "results/attempt.h"
+#include "results/classsummary.h"
+
+#include <QString>
+
+// The texts the reports share, so the terminal, the web page and the spreadsheet agree.
+
+// "2024-03-15 14:05:09" for a stamp that was read; the stamp as written otherwise.
+QString attemptTime(const Attempt& attempt);
+// "5 / 6".
+QString attemptScore(const Attempt& attempt);
+// The percent in its shortest form with a point: 83.33, 12.5, 100, 0.
+QString percentFigure(double percent);
+// "0-9", "10-19", ..., "90-100".
+QString bandLabel(int band);
+// "Sacramento (2)", or "-" when there is none.
+QString wrongChoiceText(const QuestionFigures& q);
+// "3 attempts, 6 questions, average 72.22 %".
+QString testLine(const TestSummary& test);
+// "FILE:LINE: message", or "FILE: message" for the file as a whole.
+QString problemText(const Problem& problem);

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/resultscommand.h"
+
+#include "results/classsummary.h"
+#include "results/csvreport.h"
+#include "results/htmlreport.h"
+#include "results/reporttexts.h"
+#include "results/resultsreader.h"
+#include "results/textreport.h"
+#include "storage/atomicwrite.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <optional>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0"
+#endif
+
+namespace {
+
+const char Usage[] = "Usage: velmora-results [OPTION]... [FILE|FOLDER]...\n";
+
+int usageError(QTextStream& err, const QString& message) {
+    err << "velmora-results: " << message << '\n'
+        << Usage << "Try 'velmora-results --help' for more information.\n";
+    err.flush();
+    return ResultsUsageOrNothingRead;
+}
+
+struct Options {
+    QStringList inputs;
+    std::optional<QString> html, csv;
+    bool help = false, version = false;
+};
+
+// Parses the arguments; the message of a usage error, or nothing.
+std::optional<QString> parse(const QStringList& args, Options& o) {
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            o.inputs << a;
+        } else if (a == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (a == QLatin1String("--help")) {
+            o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
+        } else if (a == QLatin1String("--html") || a == QLatin1String("--csv") ||
+                   a.startsWith(QLatin1String("--html=")) ||
+                   a.startsWith(QLatin1String("--csv="))) {
+            const bool html = a.startsWith(QLatin1String("--html"));
+            const qsizetype eq = a.indexOf(QLatin1Char('='));
+            QString file;
+            if (eq >= 0) {
+                file = a.mid(eq + 1);
+            } else if (i + 1 < args.size()) {
+                file = args[++i];
+            }
+            if (file.isEmpty()) return QStringLiteral("option '%1' needs a file name").arg(a);
+            (html ? o.html : o.csv) = file;
+        } else {
+            return QStringLiteral("unknown option '%1'").arg(a);
+        }
+    }
+    return std::nullopt;
+}
+
+// The results files of a folder and its folders, in path order.
+QStringList resultsFilesIn(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
+    const WriteOutcome w = replaceNativeFile(QFileInfo(path).absoluteFilePath(), bytes);
+    if (!w.ok) err << "velmora-results: cannot write '" << path << "': " << w.reason << '\n';
+    return w.ok;
+}
+
+}  // namespace
+
+QString resultsHelpText() {
+    return QString::fromLatin1(Usage) +
+           QStringLiteral(
+               R"(Tells a teacher, per test, how the class did and which questions were hard,
+from the results files Velmora writes when a student completes a test.
+
+Each FILE is read as a results file; each FOLDER is searched, with its folders,
+for files whose names end in "Results.csv". Without any, the two results
+folders of the data tree are read (Test/Results and Test/Tests/Results in the
+home folder). Every BOR..EOR block of a file is one attempt.
+
+For each test it prints the attempts by time (date and time, student, score,
+percent), then the questions from hardest to easiest, with the share answered
+right and the wrong choice picked most often. What cannot be read is told on
+the standard error, as FILE:LINE: TEXT, and left out: files that are no
+results files, blocks cut off before their EOR line, lines that give no
+question number and result. A question line with more than ten fields (a text
+held a comma) always counts for the score; its texts are used only where they
+can be told apart in one way only.
+
+Options:
+  --html FILE  also write the report as one web page (XHTML with bar charts of
+               the score distribution and of the share right per question; no
+               script, nothing fetched, made to print)
+  --csv FILE   also write the attempts as a table for a spreadsheet
+  --help       print this text and exit
+  --version    print the version and exit
+  --           every argument after it is a file or folder
+
+Exit status:
+  0  all input was read
+  1  some of the input was reported and left out
+  2  a usage error, nothing readable, or a report file that cannot be written
+)");
+}
+
+int runResultsCommand(const QStringList& arguments, const QStringList& defaultFolders,
+                      QTextStream& out, QTextStream& err, const QLocale& home) {
+    Options o;
+    if (const auto error = parse(arguments, o)) return usageError(err, *error);
+    if (o.help || o.version) {
+        if (o.help) {
+            out << resultsHelpText();
+        } else {
+            out << "velmora-results " << VELMORA_VERSION << '\n';
+        }
+        out.flush();
+        return ResultsAllRead;
+    }
+
+    ResultsRead read;
+    qsizetype filesRead = 0;
+    const auto readFile = [&](const QString& path) {
+        ++filesRead;
+        readResultsFile(path, read, home);
+    };
+    if (o.inputs.isEmpty()) {
+        for (const QString& folder : defaultFolders) {
+            if (QFileInfo(folder).isDir()) {
+                for (const QString& f : resultsFilesIn(folder)) readFile(f);
+            }
+        }
+    }
+    for (const QString& input : o.inputs) {
+        const QFileInfo info(input);
+        if (info.isDir()) {
+            const QStringList files = resultsFilesIn(input);
+            if (files.isEmpty()) {
+                read.problems.push_back(
+                    {input, 0, QStringLiteral("no results files in the folder")});
+            }
+            for (const QString& f : files) readFile(f);
+        } else if (!info.exists()) {
+            read.problems.push_back({input, 0, QStringLiteral("no such file or folder")});
+        } else {
+            readFile(input);
+        }
+    }
+
+    for (const Problem& p : read.problems) err << problemText(p) << '\n';
+    err.flush();
+    if (read.attempts.empty()) {
+        if (o.inputs.isEmpty() && filesRead == 0) {
+            err << "velmora-results: no results files in "
+                << defaultFolders.join(QLatin1String(" or ")) << '\n';
+        } else {
+            err << "velmora-results: no attempt could be read\n";
+        }
+        err.flush();
+        return ResultsUsageOrNothingRead;
+    }
+
+    const std::vector<TestSummary> tests = summarise(std::move(read.attempts));
+    out << textReport(tests);
+    out.flush();
+    bool written = true;
+    if (o.html) written = writeReport(*o.html, htmlReport(tests, read.problems), err) && written;
+    if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
+    err.flush();
+    if (!written) return ResultsUsageOrNothingRead;
+    return read.problems.empty() ? ResultsAllRead : ResultsSomeReported;
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "results/classsummary.h"
+
+#include <QString>
+
+#include <vector>
+
+// The report for the terminal: per test, a line with its figures, the attempts by time
+// (date and time, student, score, percent) and the questions from hardest to easiest (share
+// answered right, attempts, question, the wrong choice picked most often).
+QString textReport(const std::vector<TestSummary>& tests);
