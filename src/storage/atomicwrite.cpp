@@ -1,47 +1,218 @@
 #include "storage/atomicwrite.h"
 
+#include "storage/filename.h"
+#include "storage/writeplace.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
+
+// When this run of the program began: temporary files older than that were left by a save
+// that was killed, never by a save still under way.
+const QDateTime programStart = QDateTime::currentDateTimeUtc();
+
+// How long an append waits for another program to finish its own append to the same file.
+constexpr int LockWaitMs = 10000;
 
 WriteOutcome failure(const QString& reason) {
     return {false, reason};
 }
 
+QString systemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Makes sure what was written is on the disk, not only in the system's cache.
+bool syncToDisk(QFile& file, QString* reason) {
+#ifdef Q_OS_WIN
+    if (::_commit(file.handle()) == 0) return true;
+#else
+    if (::fsync(file.handle()) == 0) return true;
+    // A file system that cannot sync (some special ones) has taken every byte all the same.
+    if (errno == EINVAL || errno == ENOTSUP) return true;
+#endif
+    *reason = systemError(errno);
+    return false;
+}
+
+// The rename that puts a complete file in place is only lasting once its folder is synced.
+void syncFolder(const QString& folder) {
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+std::filesystem::path toPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+bool isLeftoverOf(const QString& name, const QString& stem) {
+    if (name.size() != stem.size() + TemporarySuffixBytes || !name.startsWith(stem) ||
+        name[stem.size()] != QLatin1Char('.')) {
+        return false;
+    }
+    for (qsizetype i = stem.size() + 1; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+void removeLeftovers(const QString& folder, const QString& stem) {
+    const QDir dir(folder);
+    for (const QFileInfo& f :
+         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (isLeftoverOf(f.fileName(), stem) && f.lastModified().toUTC() < programStart) {
+            QFile::remove(f.filePath());
+        }
+    }
+}
+
+// Opens a new temporary file "stem.XXXXXX" for writing; false when none can be made.
+bool openTemporary(QFile& file, const QString& stem) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = stem + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i) {
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        }
+        file.setFileName(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            return true;
+        }
+        if (!QFileInfo::exists(name)) return false;
+    }
+    return false;
+}
+
+// Where a write goes: the file (a symbolic link is written through, so the link stays), its
+// folder, and the start of its name that leaves room for a suffix.
+struct Place {
+    QString path;
+    QString folder;
+    QString stem;
+};
+
+Place placeOf(const QString& requested) {
+    const QFileInfo info(requested);
+    Place place;
+    place.path = info.isSymLink() && info.exists() ? info.canonicalFilePath() : requested;
+    const QFileInfo target(place.path);
+    place.folder = target.absolutePath();
+    place.stem = cutToFileNameBytes(target.fileName(), FileNameMaxBytes - TemporarySuffixBytes);
+    return place;
+}
+
 }  // namespace
+
+WriteOutcome replaceNativeFile(const QString& requested, const QByteArray& bytes) {
+    const auto [path, folder, stem] = placeOf(requested);
+    if (const auto why = obstacleToWriting(path)) return failure(*why);
+    const QFileInfo target(path);
+    removeLeftovers(folder, stem);
+
+    QFile temp;
+    if (!openTemporary(temp, folder + QLatin1Char('/') + stem)) {
+        return failure(whyNotCreated(temp, folder));
+    }
+    auto abandon = [&temp](const QString& reason) {
+        temp.close();
+        temp.remove();
+        return failure(reason);
+    };
+    if (target.exists()) temp.setPermissions(target.permissions());
+    QString reason;
+    if (temp.write(bytes) != bytes.size()) return abandon(temp.errorString());
+    if (!syncToDisk(temp, &reason)) return abandon(reason);
+    temp.close();
+    if (temp.error() != QFileDevice::NoError) return abandon(temp.errorString());
+
+    std::error_code error;
+    std::filesystem::rename(toPath(temp.fileName()), toPath(path), error);
+    if (error) return abandon(QString::fromLocal8Bit(error.message()));
+    syncFolder(folder);
+    return {true, {}};
+}
+
+WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes) {
+    const auto [path, folder, stem] = placeOf(requested);
+    if (const auto why = obstacleToWriting(path)) return failure(*why);
+
+    QLockFile lock(folder + QLatin1Char('/') + stem + QLatin1String(".lock"));
+    if (!lock.tryLock(LockWaitMs)) return failure(whyNotLocked(lock, folder));
+
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        return failure(whyNotOpened(file, folder));
+    }
+    const qint64 oldSize = file.size();
+    QString reason;
+    if (file.write(bytes) != bytes.size()) {
+        reason = file.errorString();
+    } else if (syncToDisk(file, &reason)) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) return {true, {}};
+        reason = file.errorString();
+    }
+    // Cut short: the file goes back to what it was, so no half block stays in it.
+    if (existed) {
+        if (!file.isOpen()) file.open(QIODevice::ReadWrite);
+        file.resize(oldSize);
+        QString ignored;
+        syncToDisk(file, &ignored);
+        file.close();
+    } else {
+        file.close();
+        file.remove();
+    }
+    return failure(reason);
+}
 
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    if (!QFileInfo(*native).dir().exists())
-        return failure(QStringLiteral("the folder does not exist"));
-    QSaveFile file(*native);
-    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit()) return failure(file.errorString());
-    return {true, {}};
+    return replaceNativeFile(*native, bytes);
 }
 
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,
                           const QByteArray& bytes) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    if (!QFileInfo(*native).dir().exists())
-        return failure(QStringLiteral("the folder does not exist"));
-    // Appending is done by writing old and new contents to a new file that then replaces the
-    // old one, so a full disk never leaves a results block cut in half.
-    QByteArray old;
-    if (QFileInfo::exists(*native)) {
-        QFile existing(*native);
-        if (!existing.open(QIODevice::ReadOnly)) return failure(existing.errorString());
-        old = existing.readAll();
-    }
-    return replaceFile(drives, pathText, old + bytes);
+    return appendToNativeFile(*native, bytes);
+}
+
+void ignoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
