@@ -1,5 +1,6 @@
 #include "storage/atomicwrite.h"
 
+#include "storage/filelock.h"
 #include "storage/filename.h"
 #include "storage/writeplace.h"
 
@@ -7,13 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -30,7 +31,7 @@ namespace {
 const QDateTime programStart = QDateTime::currentDateTimeUtc();
 
 // How long an append waits for another program to finish its own append to the same file.
-constexpr int LockWaitMs = 10000;
+constexpr int LockWaitMs = 5000;
 
 WriteOutcome failure(const QString& reason) {
     return {false, reason};
@@ -163,38 +164,57 @@ WriteOutcome replaceNativeFile(const QString& requested, const QByteArray& bytes
     return {true, {}};
 }
 
-WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes) {
-    const auto [path, folder, stem] = placeOf(requested);
-    if (const auto why = obstacleToWriting(path)) return failure(*why);
+namespace {
 
-    QLockFile lock(folder + QLatin1Char('/') + stem + QLatin1String(".lock"));
-    if (!lock.tryLock(LockWaitMs)) return failure(whyNotLocked(lock, folder));
-
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        return failure(whyNotOpened(file, folder));
+// Opens the file for appending and takes its lock; `created` tells whether this call made
+// the file. Nothing, with the reason, when it cannot be opened or locked.
+std::optional<QString> openLocked(QFile& file, bool& created) {
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+        if (!created &&
+            !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            return whyNotOpened(file, folder);
+        }
+        if (!filelock::acquire(file, LockWaitMs)) {
+            file.close();
+            return QStringLiteral("another program kept the file in use for more than %1 seconds")
+                .arg(LockWaitMs / 1000);
+        }
+        if (filelock::stillNamed(file)) return std::nullopt;
+        file.close();  // removed by a program whose first write failed: start again
     }
+    return QStringLiteral("the file kept being removed while it was opened");
+}
+
+}  // namespace
+
+WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes) {
+    const Place place = placeOf(requested);
+    if (const auto why = obstacleToWriting(place.path)) return failure(*why);
+
+    QFile file(place.path);
+    bool created = false;
+    if (const auto why = openLocked(file, created)) return failure(*why);
+    // Append mode puts the bytes at the end, wherever other programs left it.
     const qint64 oldSize = file.size();
     QString reason;
     if (file.write(bytes) != bytes.size()) {
         reason = file.errorString();
     } else if (syncToDisk(file, &reason)) {
-        file.close();
-        if (file.error() == QFileDevice::NoError) return {true, {}};
-        reason = file.errorString();
+        file.close();  // every byte is on the disk; closing also gives up the lock
+        return {true, {}};
     }
-    // Cut short: the file goes back to what it was, so no half block stays in it.
-    if (existed) {
-        if (!file.isOpen()) file.open(QIODevice::ReadWrite);
+    // Cut short: the file goes back to what it was, so no half block stays in it. The lock is
+    // held until then.
+    if (created) {
+        QFile::remove(place.path);
+    } else {
         file.resize(oldSize);
         QString ignored;
         syncToDisk(file, &ignored);
-        file.close();
-    } else {
-        file.close();
-        file.remove();
     }
+    file.close();
     return failure(reason);
 }
 

@@ -19,7 +19,7 @@ struct WriteOutcome {
 // its end left behind, older than this run of the program, are removed.
 WriteOutcome replaceNativeFile(const QString& path, const QByteArray& bytes);
 // Adds the bytes at the end of the file at a real path, creating it when missing: one write
-// in append mode, synced to the disk, under a lock file beside it (the name and ".lock"), so
+// in append mode, synced to the disk, under an exclusive lock on the file itself, so
 // that programs appending to one file at the same time each add their bytes whole. A failure
 // takes the file back to its old size (or removes the file it made) and says why.
 WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes);

@@ -50,16 +50,3 @@ QString whyNotOpened(const QFile& file, const QString& folder) {
     }
     return whyNotCreated(file, folder);
 }
-
-QString whyNotLocked(const QLockFile& lock, const QString& folder) {
-    switch (lock.error()) {
-        case QLockFile::LockFailedError:
-            return QStringLiteral(
-                "another program kept the file in use for more than 10 "
-                "seconds");
-        case QLockFile::PermissionError:
-            return noRightIn(folder);
-        default:
-            return QStringLiteral("the lock file beside it could not be made in %1").arg(folder);
-    }
-}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFile>
-#include <QLockFile>
 #include <QString>
 
 #include <optional>
@@ -13,9 +12,7 @@
 // place looks fit; the write itself then finds any other fault.
 std::optional<QString> obstacleToWriting(const QString& path);
 
-// Why a new file in `folder` could not be created, or an existing one not opened for writing,
-// or the lock beside it not taken; true to the cause (no right to write, the file system's
-// own reason, another program holding the lock).
+// Why a new file in `folder` could not be created, or an existing one not opened for writing;
+// true to the cause (no right to write there, or the file system's own reason).
 QString whyNotCreated(const QFile& file, const QString& folder);
 QString whyNotOpened(const QFile& file, const QString& folder);
-QString whyNotLocked(const QLockFile& lock, const QString& folder);

@@ -3,6 +3,7 @@
 // should be, a folder the user may not write in, a file-size limit, names at the file
 // system's length limit, leftovers of a killed save, and two processes appending at once.
 #include "storage/atomicwrite.h"
+#include "storage/filelock.h"
 
 #include "support/blocks.h"
 #include "support/smalldisk.h"
@@ -34,12 +35,12 @@ QStringList filesIn(const QString& folder) {
 struct Writer {
     const char* name;
     WriteOutcome (*write)(const DriveMap&, const QString&, const QByteArray&);
-    // What the file holds once the write worked.
-    QByteArray (*after)(const QByteArray& bytes);
+    // What a file that held `old` holds once the write worked.
+    QByteArray (*after)(const QByteArray& old, const QByteArray& bytes);
 };
 const Writer Writers[] = {
-    {"replace", replaceFile, [](const QByteArray& b) { return b; }},
-    {"append", appendToFile, [](const QByteArray& b) { return OldBytes + b; }},
+    {"replace", replaceFile, [](const QByteArray&, const QByteArray& b) { return b; }},
+    {"append", appendToFile, [](const QByteArray& old, const QByteArray& b) { return old + b; }},
 };
 
 class FullDisk : public ::testing::TestWithParam<std::tuple<Writer, int>> {};
@@ -51,7 +52,10 @@ TEST_P(FullDisk, FailsKeepsTheOldFileAndWorksOnceThereIsRoom) {
     TempTree tree;
     tree.makeFolders("c:\\disk");
     SmallDisk disk(tree.real("c:\\disk"));
-    tree.put(Old, OldBytes);
+    // The old file fills its last block of the disk (a page of 4 KiB), so an append needs
+    // room the disk does not have.
+    const QByteArray old = OldBytes + QByteArray(4096 - OldBytes.size(), '#');
+    tree.put(Old, old);
     const QByteArray bytes(size, 'x');
 
     disk.fill();
@@ -60,12 +64,12 @@ TEST_P(FullDisk, FailsKeepsTheOldFileAndWorksOnceThereIsRoom) {
     EXPECT_FALSE(full.ok) << writer.name << " of " << size << " bytes reported written on a full "
                           << disk.kind();
     EXPECT_FALSE(full.reason.isEmpty());
-    EXPECT_EQ(tree.get(Old), OldBytes);
+    EXPECT_EQ(tree.get(Old), old);
     EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"});
 
     const WriteOutcome roomy = writer.write(tree.drives(), Old, bytes);
     EXPECT_TRUE(roomy.ok) << roomy.reason.toStdString();
-    EXPECT_EQ(tree.get(Old), writer.after(bytes));
+    EXPECT_EQ(tree.get(Old), writer.after(old, bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullDisk,
@@ -244,6 +248,23 @@ TEST(ConcurrentAppend, TwoProcessesKeepEveryBlock) {
     EXPECT_EQ(found.whole.size(), size_t(2 * each));
     EXPECT_EQ(found.broken, 0);
     EXPECT_EQ(filesIn(tree.root()), QStringList{"blocks.csv"});
+}
+
+// A file another program keeps locked is not appended to: after a few seconds the append
+// gives up with a reason, and the file is as it was.
+TEST(ConcurrentAppend, AFileLockedTooLongIsReportedAndKeptAsItWas) {
+    TempTree tree;
+    tree.put(Old, OldBytes);
+    QFile holder(tree.real(Old));
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(filelock::acquire(holder, 0));
+    const WriteOutcome w = appendToFile(tree.drives(), Old, "new");
+    EXPECT_FALSE(w.ok);
+    EXPECT_TRUE(w.reason.contains("in use")) << w.reason.toStdString();
+    EXPECT_EQ(tree.get(Old), OldBytes);
+    filelock::release(holder);
+    EXPECT_TRUE(appendToFile(tree.drives(), Old, "new").ok);
+    EXPECT_EQ(tree.get(Old), OldBytes + "new");
 }
 
 }  // namespace
