@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/smalldisk.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <csignal>
@@ -32,7 +33,9 @@ void SmallDisk::fill() {
         limited_ = true;
         return;
     }
-    QFile filler(folder_ + QStringLiteral("/filler"));
+    // The filler lies in a folder of its own, so lists of the folder's files do not show it.
+    QDir().mkpath(folder_ + QStringLiteral("/.filler"));
+    QFile filler(folder_ + QStringLiteral("/.filler/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         throw std::runtime_error("cannot make the filler file");
     }
@@ -50,5 +53,5 @@ void SmallDisk::free() {
         std::signal(SIGXFSZ, oldHandler_);
         limited_ = false;
     }
-    if (mounted_) QFile::remove(folder_ + QStringLiteral("/filler"));
+    if (mounted_) QFile::remove(folder_ + QStringLiteral("/.filler/filler"));
 }
