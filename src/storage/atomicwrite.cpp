@@ -171,11 +171,11 @@ namespace {
 std::optional<QString> openLocked(QFile& file, bool& created) {
     const QString folder = QFileInfo(file.fileName()).absolutePath();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        created = file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
-        if (!created &&
-            !file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            return whyNotOpened(file, folder);
-        }
+        // Append mode also for a file made here: another program may take the lock first
+        // and add its bytes before this one writes.
+        const auto mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered;
+        created = file.open(mode | QIODevice::NewOnly);
+        if (!created && !file.open(mode)) return whyNotOpened(file, folder);
         if (!filelock::acquire(file, LockWaitMs)) {
             file.close();
             return QStringLiteral("another program kept the file in use for more than %1 seconds")
@@ -206,8 +206,9 @@ WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& byte
         return {true, {}};
     }
     // Cut short: the file goes back to what it was, so no half block stays in it. The lock is
-    // held until then.
-    if (created) {
+    // held until then. A file made here is removed, unless another program has added to it
+    // in the meantime.
+    if (created && oldSize == 0) {
         QFile::remove(place.path);
     } else {
         file.resize(oldSize);
