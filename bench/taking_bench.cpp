@@ -39,7 +39,7 @@ struct Bench {
     SystemRandom random;
     NoEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, [](const QString&) {}}};
+    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
 
     Bench() {
         CreateDataFolders(drives);

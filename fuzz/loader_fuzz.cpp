@@ -49,9 +49,16 @@ struct World {
     SeededRandom random;
     EndByThrowing end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    QStringList messages;
-    Velmora window{VelmoraServices{
-        drives, clock, random, end, about, {}, {}, [this](const QString& m) { messages << m; }}};
+    // Records every question about unwritable results and drops them, so no run waits.
+    struct RecordingPrompt : ResultsPrompt {
+        QStringList messages;
+        ResultsChoice choose(const QString& m) override {
+            messages << m;
+            return ResultsChoice::Discard;
+        }
+        QString saveAsFileName(const QString&) override { return {}; }
+    } prompt;
+    Velmora window{VelmoraServices{drives, clock, random, end, about, {}, {}, &prompt}};
 };
 
 World* world = nullptr;
@@ -152,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         require(w.TestLoaded.isEmpty(), "a test that ends the program is not marked loaded");
     }
-    require(world->messages.isEmpty(), "loading shows no message");
+    require(world->prompt.messages.isEmpty(), "loading shows no message");
     QCoreApplication::processEvents();
     return 0;
 }

@@ -1,9 +1,13 @@
 #include "app/appearance.h"
 #include "app/program.h"
+#include "storage/atomicwrite.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Under a file-size limit a write that passes it fails with an error, which the program
+    // reports and offers to retry, instead of ending the program with everything typed lost.
+    ignoreFileSizeSignal();
     QApplication app(argc, argv);
     setUpAppearance();
 

@@ -10,7 +10,7 @@ void TestCreator::Done_Click() {
     if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty()) return;
     QuestionCount = QuestionCount - 1;  // now the index of the last question stored
 
-    TestName.setText(CleanTestName(TestName.text()));
+    TestName.setText(savedTestName(TestName.text()));
     const QString path = newTestPath(TestName.text());
     for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) {
         for (qsizetype i = 0; i <= QuestionCount; ++i) {
@@ -30,7 +30,7 @@ void TestCreator::Done_Click() {
         QuestionCount = QuestionCount + 1;
         Warn(QStringLiteral("The test could not be saved as %1: %2.\n\n"
                             "Your questions are kept. Press DONE again once the problem is fixed.")
-                 .arg(path, outcome.reason));
+                 .arg(drives_.shownPath(path), outcome.reason));
         return;
     }
 

@@ -75,8 +75,8 @@ private:
     // nothing gathered, when a listed file cannot be read or is no test.
     bool gatherQuestions();
     void forgetGathered();
-    // Writes the gathered questions under the cleaned name; false, with the user warned,
-    // when the file cannot be written.
+    // Writes the gathered questions under the cleaned name; false, with the gathered
+    // questions dropped and then the user warned, when the file cannot be written.
     bool writeCombinedTest(const QString& cleanedName);
 
     DriveMap& drives_;

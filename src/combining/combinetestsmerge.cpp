@@ -31,12 +31,10 @@ void CombineTests::DoneButton_Click() {
 
     if (!gatherQuestions()) return;
     TestName.setBackColor(TestNameColor);
-    TestName.setText(CleanTestName(TestName.text()));
-    if (!writeCombinedTest(TestName.text())) {
-        // Gathered questions are dropped, so the next Load counts each question once.
-        forgetGathered();
-        return;
-    }
+    TestName.setText(savedTestName(TestName.text()));
+    // When the write fails, the gathered questions are dropped, so the next Load counts each
+    // question once.
+    if (!writeCombinedTest(TestName.text())) return;
     DoneButton.setCaption(QStringLiteral("DONE"));
     Combined = 1;
     RemoveSelected.setCaption(QStringLiteral("Another?"));
@@ -62,9 +60,9 @@ bool CombineTests::gatherQuestions() {
         if (!file || !isTestHeader(last)) {
             forgetGathered();
             const QString why = file ? QStringLiteral("it is no longer a test file") : reason;
-            Warn(QStringLiteral("The test \"%1\" cannot be combined: %2.\n\nNothing was "
+            Warn(QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
                                 "written. Remove it from the list and press Load again.")
-                     .arg(path, why));
+                     .arg(drives_.shownPath(path), why));
             return false;
         }
         // Rows that an earlier, longer file left in the work lists lie past this file's end
@@ -92,9 +90,11 @@ bool CombineTests::writeCombinedTest(const QString& cleanedName) {
     }
     const WriteOutcome outcome = WriteTestFile(drives_, cleanedName, questions);
     if (!outcome.ok) {
-        Warn(QStringLiteral("The combined test \"%1\" could not be written: %2.\n\nYour list "
+        // No total is shown for a file that was not written, while the message is up too.
+        forgetGathered();
+        Warn(QStringLiteral("The combined test %1 could not be written: %2.\n\nYour list "
                             "of tests is kept; press Load again once the file can be written.")
-                 .arg(newTestPath(cleanedName), outcome.reason));
+                 .arg(drives_.shownPath(newTestPath(cleanedName)), outcome.reason));
         return false;
     }
     // When the new-tests folder is the one shown, the new file is listed at once.

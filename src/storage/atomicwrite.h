@@ -11,11 +11,23 @@ struct WriteOutcome {
     QString reason;
 };
 
-// Replaces the file at a path text with the bytes, all or nothing: a failure at any point
-// leaves the old file (or no file) as it was.
+// Replaces the file at a real path with the bytes, all or nothing. The bytes go into a new
+// temporary file beside it (the name, cut to leave room, a dot and six letters or digits),
+// every byte is checked to have been written and synced to the disk, and only then does the
+// temporary file take the old one's place. A failure at any point leaves the old file (or no
+// file) as it was and says why. Temporary files of the same name that a save killed before
+// its end left behind, older than this run of the program, are removed.
+WriteOutcome replaceNativeFile(const QString& path, const QByteArray& bytes);
+// Adds the bytes at the end of the file at a real path, creating it when missing: one write
+// in append mode, synced to the disk, under an exclusive lock on the file itself, so
+// that programs appending to one file at the same time each add their bytes whole. A failure
+// takes the file back to its old size (or removes the file it made) and says why.
+WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes);
+
+// The same two writes for a path text such as "c:\Test\Results\x.csv".
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);
-// The same for a file named by a real path, as the command-line tools are given them.
-WriteOutcome replaceNativeFile(const QString& nativePath, const QByteArray& bytes);
-// Adds the bytes at the end of the file, creating it when missing. A failure leaves the old
-// contents whole and reports why; the new bytes are then not in the file.
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);
+
+// Makes a write past the file-size limit (ulimit -f) fail with an error that the writes above
+// report, instead of ending the program at once by the signal SIGXFSZ.
+void ignoreFileSizeSignal();

@@ -105,6 +105,12 @@ std::optional<QString> DriveMap::nativePath(const QString& pathText) const {
     return QDir::cleanPath(rest.isEmpty() ? d->root : d->root + QLatin1Char('/') + rest);
 }
 
+QString DriveMap::shownPath(const QString& pathText) const {
+    const auto native = nativePath(pathText);
+    return native ? QStringLiteral("%1 (%2)").arg(pathText, QDir::toNativeSeparators(*native))
+                  : pathText;
+}
+
 QString DriveMap::currentFolder(const QString& letter) const {
     const QString key = letter.toLower();
     auto it = currentFolders_.find(key);

@@ -40,6 +40,10 @@ public:
     // The real path of a path text, or nothing when its drive is unknown or not ready.
     std::optional<QString> nativePath(const QString& pathText) const;
 
+    // A path text for messages: as the program names it, and the real path beside it, so a
+    // user can find it ("c:\Test\x.csv (/home/jane/Test/x.csv)").
+    QString shownPath(const QString& pathText) const;
+
     QString currentFolder(const QString& letter) const;
     void setCurrentFolder(const QString& letter, const QString& pathText);
 

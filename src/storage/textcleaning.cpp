@@ -10,6 +10,18 @@ QString CleanTestName(const QString& name) {
     return cleaned;
 }
 
+QString savedTestName(const QString& typed) {
+    QString name;
+    for (const QChar c : CleanTestName(typed)) {
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f && c.category() != QChar::Other_Control) {
+            name.append(c);
+        }
+    }
+    qsizetype start = 0;
+    while (start < name.size() && name[start] == QLatin1Char('.')) ++start;
+    return name.mid(start);
+}
+
 QString QuotesToApostrophes(const QString& text) {
     QString result = text;
     result.replace(QLatin1Char('"'), QLatin1Char('\''));

@@ -9,11 +9,16 @@
 QString CleanTimeStamp(const QString& stamp);
 // Drops \ / : * ? " < > | from a student's name; spaces stay.
 QString CleanStudentName(const QString& name);
-// The test title as it goes into a results file's name: what CleanStudentName drops and
-// control characters are dropped, so no title can lead outside the results folder.
+// The test title and the cleaned student name as they go into a results file's name: what
+// CleanStudentName drops and control characters are dropped (so no title can lead outside
+// the results folder), and so are leading dots and spaces (so the file is never hidden).
 QString titleForFileName(const QString& title);
+QString nameForFileName(const QString& cleanedName);
 
-// Folder + title + "_" + name + "_" + percent + " percent_" + stamp + "_Results.csv".
+// Folder + title + "_" + name + "_" + percent + " percent_" + stamp + "_Results.csv", title
+// and name as above. The file's name is kept within the file system's limit, with room for a
+// save's temporary suffix: the title and the name are shortened, by whole characters, where
+// needed, the shorter of the two keeping all it can.
 QString resultsFileName(const QString& resultsFolder, const QString& title,
                         const QString& cleanedName, const QString& percent,
                         const QString& cleanedStamp);
@@ -32,7 +37,8 @@ struct AnswerRecords {
 };
 
 // The block a completion adds to a results file: the BOR line, the header, one line per asked
-// question from first to last, and the EOR line, each ending in CR LF. Nothing is quoted.
+// question from first to last, and the EOR line, each ending in CR LF. Nothing is quoted. The
+// BOR line holds the name and title whole, with a space for each control character.
 QString resultsBlock(const QString& percent, const QString& cleanedName,
                      const QString& cleanedStamp, const QString& title, qsizetype first,
                      qsizetype last, const AnswerRecords& records);

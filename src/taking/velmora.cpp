@@ -2,18 +2,17 @@
 
 #include "shell/displaysize.h"
 #include "shell/event.h"
+#include "taking/dialogresultsprompt.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 Velmora::Velmora(VelmoraServices services)
     : VelmoraControls(services.drives), services_(std::move(services)), LoadTestFileWindow([this] {
           return std::make_unique<LoadTestFile>(services_.drives, [this] { File1_Click(); });
       }) {
-    if (!services_.showMessage) {
-        services_.showMessage = [this](const QString& message) {
-            QMessageBox::warning(&form(), QStringLiteral("Velmora"), message);
-        };
+    if (!services_.resultsPrompt) {
+        ownPrompt_ = std::make_unique<DialogResultsPrompt>(&form());
+        services_.resultsPrompt = ownPrompt_.get();
     }
     Text1[0].Change = [this] { Text1_Change(0); };
     Option5.Click = [this] { Option5_Click(); };

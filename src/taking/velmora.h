@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 // The main window: the test in progress from loading to review, with its state, its controls
 // and its handlers. It lives for the whole run.
@@ -98,5 +99,6 @@ private:
     void resetStep(const std::function<void()>& step);
 
     VelmoraServices services_;
+    std::unique_ptr<ResultsPrompt> ownPrompt_;
     WindowSlot<LoadTestFile> LoadTestFileWindow;
 };

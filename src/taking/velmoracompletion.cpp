@@ -5,6 +5,8 @@
 #include "taking/resultsfile.h"
 #include "taking/score.h"
 
+#include <QDir>
+
 void Velmora::runCompletion() {
     SelectDone.setEnabled(false);
     CurrentQuestion = LastQuestion;
@@ -24,17 +26,45 @@ void Velmora::runCompletion() {
 }
 
 void Velmora::writeResultsFile(const QString& percent) {
-    const QString block = resultsBlock(
+    const QByteArray bytes = encodeFileText(resultsBlock(
         percent, Text1[0].text(), TimeStamp, Label5.caption(), FirstQuestion, LastQuestion,
         {CorrectHolder, TestQuestionStationary, TestQuestionFluid, CorrectAnswer, AnswerChosen,
-         TestPosition1, TestPosition2, TestPosition3, TestPosition4});
-    // A test taken from outside the data tree may have no results folder yet.
-    if (!services_.drives.folderExists(ResultsFolder)) services_.drives.makeFolder(ResultsFolder);
-    const WriteOutcome outcome = appendToFile(services_.drives, ResultsPath, encodeFileText(block));
-    if (!outcome.ok) {
-        services_.showMessage(
-            QStringLiteral("The results could not be saved to\n%1\n\n%2")
-                .arg(services_.drives.nativePath(ResultsPath).value_or(ResultsPath),
-                     outcome.reason));
+         TestPosition1, TestPosition2, TestPosition3, TestPosition4}));
+    DriveMap& drives = services_.drives;
+    auto appendHere = [&] {
+        // A test taken from outside the data tree may have no results folder yet.
+        if (!drives.folderExists(ResultsFolder)) drives.makeFolder(ResultsFolder);
+        return appendToFile(drives, ResultsPath, bytes);
+    };
+    WriteOutcome outcome = appendHere();
+    QString failedAt = drives.shownPath(ResultsPath);
+    // The attempt is kept until it is written or the student drops it; the review goes on
+    // whatever the choice.
+    while (!outcome.ok) {
+        const QString message =
+            QStringLiteral(
+                "The results could not be saved to\n%1\n\nReason: %2.\n\n"
+                "Retry writes them again (for instance once the disk has room), Save As... "
+                "writes them to a file you choose, Discard drops them.")
+                .arg(failedAt, outcome.reason);
+        switch (services_.resultsPrompt->choose(message)) {
+            case ResultsChoice::Retry:
+                outcome = appendHere();
+                failedAt = drives.shownPath(ResultsPath);
+                break;
+            case ResultsChoice::SaveAs: {
+                const QString name =
+                    ResultsPath.mid(ResultsPath.lastIndexOf(QLatin1Char('\\')) + 1);
+                const QString file = services_.resultsPrompt->saveAsFileName(
+                    QDir::homePath() + QLatin1Char('/') + name);
+                if (file.isEmpty()) break;  // cancelled: asked again, as before
+                // The dialog has already asked whether an existing file may be replaced.
+                outcome = replaceNativeFile(file, bytes);
+                failedAt = file;
+                break;
+            }
+            case ResultsChoice::Discard:
+                return;
+        }
     }
 }

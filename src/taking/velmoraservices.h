@@ -6,6 +6,7 @@
 #include "shell/randomsource.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
+#include "taking/resultsprompt.h"
 
 #include <functional>
 
@@ -19,6 +20,7 @@ struct VelmoraServices {
     WindowSlot<About>& about;
     std::function<void()> openTestCreator;
     std::function<void()> openCombineTests;
-    // Tells the student something went wrong; by default a message box on the main window.
-    std::function<void(const QString& message)> showMessage;
+    // Asks the student what to do with results that could not be written; by default message
+    // boxes and a file dialog over the main window.
+    ResultsPrompt* resultsPrompt = nullptr;
 };

@@ -1,6 +1,7 @@
 // Saving with DONE, dropping with Exit and the close button, a save that fails, and the menus.
 #include "creatorfixture.h"
 #include "support/samples.h"
+#include "support/smalldisk.h"
 
 #include "storage/testwriter.h"
 
@@ -85,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"BOT\",\"\",\"Question\",\"Answer\"\r\n"
                  "\"1\",\"a\",\"b\",\"c\"\r\n"
                  "\"2\",\"d\",\"e\",\"f\"\r\n"
+                 "\"EOT\",,,\r\n"},
+        SaveCase{"LeadingDotsAreDropped",
+                 ".NET basics",
+                 {{"a", "b", "c"}},
+                 "NETbasics.csv",
+                 "\"BOT\",\"NETbasics\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"a\",\"b\",\"c\"\r\n"
+                 "\"EOT\",,,\r\n"},
+        SaveCase{"OnlyDotsGiveDotCsv",
+                 "...",
+                 {{"a", "b", "c"}},
+                 ".csv",
+                 "\"BOT\",\"\",\"Question\",\"Answer\"\r\n"
+                 "\"1\",\"a\",\"b\",\"c\"\r\n"
                  "\"EOT\",,,\r\n"},
         SaveCase{"DoubleQuotesBecomeApostrophes",
                  "Quotes",
@@ -179,9 +194,20 @@ INSTANTIATE_TEST_SUITE_P(By, LeavingResets, ::testing::Values(Leave::Done, Leave
                              return std::string(info.param == Leave::Done ? "Done" : "Exit");
                          });
 
-enum class Cause { FolderIsAFile, NameTooLong };
+enum class Cause { FolderIsAFile, NameTooLong, FullDisk };
+const char* causeName(Cause c) {
+    switch (c) {
+        case Cause::FolderIsAFile:
+            return "FolderIsAFile";
+        case Cause::NameTooLong:
+            return "NameTooLong";
+        case Cause::FullDisk:
+            return "FullDisk";
+    }
+    return "";
+}
 void PrintTo(Cause c, std::ostream* os) {
-    *os << (c == Cause::NameTooLong ? "name too long" : "folder is a file");
+    *os << causeName(c);
 }
 
 class BlockedSave : public CreatorFixture, public ::testing::WithParamInterface<Cause> {
@@ -190,21 +216,50 @@ protected:
     QString name() const {
         return GetParam() == Cause::NameTooLong ? QString(300, 'L') : QStringLiteral("Languages");
     }
-    const char* reason() const { return GetParam() == Cause::NameTooLong ? "too long" : "folder"; }
+    QString reason() const {
+        switch (GetParam()) {
+            case Cause::NameTooLong:
+                return QStringLiteral("too long");
+            case Cause::FolderIsAFile:
+                return tree.real(NewTestFolder) + " is a file, not a folder";
+            case Cause::FullDisk:
+                return disk->kind() == std::string("tmpfs") ? "No space left" : "too large";
+        }
+        return {};
+    }
+
+    // On the full disk a test of the same name is there already and must stay whole.
+    const QByteArray oldTest = "\"BOT\",\"Languages\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
+    std::unique_ptr<SmallDisk> disk;
 
     void block() {
+        if (GetParam() == Cause::FullDisk) {
+            disk = std::make_unique<SmallDisk>(tree.real(NewTestFolder));
+            tree.put(newTestPath("Languages"), oldTest + QByteArray(4096 - oldTest.size(), ' '));
+            disk->fill();
+        }
         if (GetParam() != Cause::FolderIsAFile) return;
         ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
         tree.put(NewTestFolder, "not a folder");
     }
-    // What the author does about it: makes the folder again, or types a shorter name.
+    QStringList filesWhileBlocked() const {
+        return GetParam() == Cause::FullDisk ? QStringList{"Languages.csv"} : QStringList{};
+    }
+    // What the author does about it: makes the folder again, types a shorter name, or makes
+    // room on the disk.
     void unblock(TestCreator& w) {
-        if (GetParam() == Cause::NameTooLong) {
-            w.TestName.setText("Languages");
-            return;
+        switch (GetParam()) {
+            case Cause::NameTooLong:
+                w.TestName.setText("Languages");
+                return;
+            case Cause::FullDisk:
+                EXPECT_TRUE(saved("Languages.csv").startsWith(oldTest));
+                disk->free();
+                return;
+            case Cause::FolderIsAFile:
+                ASSERT_TRUE(QFile::remove(tree.real(NewTestFolder)));
+                tree.makeFolders(NewTestFolder);
         }
-        ASSERT_TRUE(QFile::remove(tree.real(NewTestFolder)));
-        tree.makeFolders(NewTestFolder);
     }
 };
 
@@ -220,9 +275,10 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
     click(w.Done);
     click(w.Done);  // pressing again before the cause is fixed loses nothing either
     ASSERT_EQ(warnings.size(), 2);
+    // The message names the file as the program does and as it is on this computer.
     EXPECT_TRUE(warnings[0].contains(newTestPath(name()))) << warnings[0].toStdString();
-    EXPECT_TRUE(warnings[0].contains(QString::fromUtf8(reason()), Qt::CaseInsensitive))
-        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(tree.real(newTestPath(name())))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(reason(), Qt::CaseInsensitive)) << warnings[0].toStdString();
     EXPECT_TRUE(w.form().isShown());
     EXPECT_EQ(w.TestName.text(), name());
     EXPECT_EQ(w.QuestionCount, 3);
@@ -235,7 +291,7 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
     EXPECT_EQ(w.QuestionStationary.text(), QStringLiteral("Say \"yes\" in:"));
     EXPECT_TRUE(w.Done.enabled());
     EXPECT_FALSE(w.NextQuestion.enabled());
-    EXPECT_TRUE(newTestFiles().isEmpty());
+    EXPECT_EQ(newTestFiles(), filesWhileBlocked());
 
     unblock(w);
     click(w.Done);
@@ -249,11 +305,46 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, BlockedSave,
-                         ::testing::Values(Cause::FolderIsAFile, Cause::NameTooLong),
-                         [](const auto& info) {
-                             return std::string(info.param == Cause::NameTooLong ? "NameTooLong"
-                                                                                 : "FolderIsAFile");
-                         });
+                         ::testing::Values(Cause::FolderIsAFile, Cause::NameTooLong,
+                                           Cause::FullDisk),
+                         [](const auto& info) { return std::string(causeName(info.param)); });
+
+// Names whose file fits in 255 bytes save every time (the save's temporary file never makes
+// it fail); one byte more is refused with a message, and the questions are kept.
+TEST_F(Save, NamesAtTheLengthLimitSaveAgainAndAgain) {
+    struct Case {
+        QString name;
+        bool fits;
+    };
+    const QString cyrillic = QString::fromUtf8("Ж");
+    const Case cases[] = {{QString(244, 'a'), true},
+                          {QString(247, 'a'), true},
+                          {QString(251, 'a'), true},
+                          {QString(252, 'a'), false},
+                          {cyrillic.repeated(125) + "a", true},
+                          {cyrillic.repeated(126), false}};
+    for (const Case& c : cases) {
+        for (int time = 0; time < 2; ++time) {
+            TestCreator& w = makeTest();
+            w.TestName.setText(c.name);
+            store(w, "s", "f", "a");
+            warnings.clear();
+            click(w.Done);
+            EXPECT_EQ(warnings.isEmpty(), c.fits) << c.name.size() << " chars, time " << time;
+            EXPECT_EQ(w.form().isShown(), !c.fits);
+            if (!c.fits) {
+                ASSERT_EQ(warnings.size(), 1);
+                EXPECT_TRUE(warnings[0].contains("too long")) << warnings[0].toStdString();
+                EXPECT_EQ(w.QuestionCount, 1);
+                EXPECT_EQ(w.Data3.items().items(), QStringList{"f"});
+                w.mnuExitItem_Click();
+                break;
+            }
+            EXPECT_EQ(newTestFiles(), QStringList{c.name + ".csv"});
+        }
+        for (const QString& f : newTestFiles()) QFile::remove(tree.real(NewTestFolder) + "/" + f);
+    }
+}
 
 TEST_F(Save, TheCloseButtonDropsTheEntriesWithTheWindow) {
     TestCreator& w = makeTest();

@@ -2,6 +2,8 @@
 #include "combinefixture.h"
 
 #include "storage/questionloop.h"
+#include "support/smalldisk.h"
+
 #include "storage/testfile.h"
 
 #include <QDir>
@@ -129,7 +131,9 @@ TEST_P(CombineNames, TypedNameIsCleanedIntoTheBoxTheFileAndTheHeader) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CombineNames,
                          ::testing::Values(NameCase{"SpaceAndQuestionMark", "My Test?", "MyTest"},
-                                           NameCase{"OnlyRemovedCharacters", "???", ""}),
+                                           NameCase{"OnlyRemovedCharacters", "???", ""},
+                                           NameCase{"LeadingDots", ".NET basics", "NETbasics"},
+                                           NameCase{"OnlyDots", "...", ""}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CombineMerge, ANameAndNoEntriesWriteHeaderAndTrailerOnly) {
@@ -238,10 +242,21 @@ TEST_F(CombineMerge, AnUnwritableFolderKeepsTheEntriesUntilItCanBeWritten) {
     ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
     tree.put(NewTestFolder, "in the way");
     w.TestName.setText("Blocked");
+    QString totalWhileWarned = "not warned";
+    w.Warn = [&](const QString& text) {
+        warnings << text;
+        totalWhileWarned = w.TotalQuestions.caption();
+    };
     click(w.DoneButton);
 
     ASSERT_EQ(warnings.size(), 1);
+    // The file as the program names it and as it is on this computer, and the true reason.
     EXPECT_TRUE(warnings[0].contains(newTestPath("Blocked"))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(tree.real(newTestPath("Blocked"))))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(tree.real(NewTestFolder) + " is a file, not a folder"))
+        << warnings[0].toStdString();
+    EXPECT_EQ(totalWhileWarned, QString());
     expectCollecting(w, {"c:\\Test\\Tests\\ten.csv", "c:\\Test\\Tests\\three.csv"});
 
     QFile::remove(tree.real(NewTestFolder));
@@ -259,10 +274,62 @@ TEST_F(CombineMerge, ANameTheFileSystemRefusesIsReportedWithItsReason) {
     w.TestName.setText(name);
     click(w.DoneButton);
     ASSERT_EQ(warnings.size(), 1);
-    const QString path = newTestPath(name);
-    EXPECT_TRUE(warnings[0].contains(path + QStringLiteral("\" could not be written: ")));
-    EXPECT_FALSE(warnings[0].contains(QStringLiteral("written: .")));
+    const QString path = tree.drives().shownPath(newTestPath(name));
+    EXPECT_TRUE(warnings[0].contains(path + QStringLiteral(" could not be written: the file name "
+                                                           "is too long")))
+        << warnings[0].toStdString();
     expectCollecting(w, {"c:\\Test\\Tests\\three.csv"});
+}
+
+// On a full disk Load writes nothing: the message says why, the old test of that name stays
+// whole, the list is kept, and neither "DONE" nor "Another?" shows. Once there is room, Load
+// writes the combination.
+TEST_F(CombineMerge, AFullDiskKeepsTheListAndTheOldTest) {
+    SmallDisk disk(tree.real(NewTestFolder));
+    const QByteArray old = testFileBytes("Full", sampleQuestions("old", 1));
+    tree.put(newTestPath("Full"), old + QByteArray(4096 - old.size(), ' '));
+    const QByteArray before = written("Full");
+    CombineTests& w = open();
+    pick(w, {"ten.csv", "three.csv"});
+    w.TestName.setText("Full");
+    disk.fill();
+    click(w.DoneButton);
+    disk.free();
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(
+        warnings[0].contains(disk.kind() == std::string("tmpfs") ? "No space left" : "too large"))
+        << warnings[0].toStdString();
+    EXPECT_EQ(written("Full"), before);
+    expectCollecting(w, {"c:\\Test\\Tests\\ten.csv", "c:\\Test\\Tests\\three.csv"});
+
+    click(w.DoneButton);
+    EXPECT_EQ(written("Full"), combined("Full", {"ten.csv", "three.csv"}));
+    EXPECT_EQ(w.DoneButton.caption(), QStringLiteral("DONE"));
+}
+
+// A name whose file just fits is written on every Load, "Another?" in between; one byte more
+// is refused, with the list kept.
+TEST_F(CombineMerge, NamesAtTheLengthLimitAreWrittenAgainAndAgain) {
+    CombineTests& w = open();
+    for (const int length : {251, 252}) {
+        for (int time = 0; time < 2; ++time) {
+            warnings.clear();
+            pick(w, {"three.csv"});
+            w.TestName.setText(QString(length, 'n'));
+            click(w.DoneButton);
+            if (length == 252) {
+                ASSERT_EQ(warnings.size(), 1);
+                EXPECT_TRUE(warnings[0].contains("too long"));
+                expectCollecting(w, {"c:\\Test\\Tests\\three.csv"});
+                break;
+            }
+            EXPECT_TRUE(warnings.isEmpty())
+                << "time " << time << ": " << warnings.value(0).toStdString();
+            EXPECT_EQ(written(QString(length, 'n')), combined(QString(length, 'n'), {"three.csv"}));
+            click(w.RemoveSelected);  // "Another?"
+        }
+    }
 }
 
 TEST_F(CombineMerge, FortyThousandQuestionsAreWrittenWhole) {

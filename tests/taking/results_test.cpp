@@ -1,5 +1,7 @@
 #include "velmorafixture.h"
 
+#include "support/smalldisk.h"
+
 #include <QDir>
 
 namespace {
@@ -69,8 +71,11 @@ TEST_F(Results, WorkedExampleToTheByte) {
 
 class ResultsRun : public Results {
 protected:
-    void take(int right, const QString& name, const QByteArray& bytes = numberedTest(6)) {
+    // `loaded` runs once the test is loaded, before the first answer.
+    void take(int right, const QString& name, const QByteArray& bytes = numberedTest(6),
+              const std::function<void()>& loaded = {}) {
         startTest(bytes, true, name);
+        if (loaded) loaded();
         for (int k = 0; k < 6; ++k) {
             k < right ? answerRight() : answerWrong();
             if (w->TestFinished == 0) next();
@@ -152,20 +157,148 @@ TEST_F(ResultsRun, TitleThatWouldEscapeStaysInsideTheResultsFolder) {
         w->Form_Load();
         take(6, "Jane", numberedTest(6, QString::fromUtf8(title)));
     }
-    EXPECT_EQ(resultFiles(),
-              (QStringList{"....x_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv",
-                           "....y_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv"}));
+    EXPECT_EQ(resultFiles(), (QStringList{"x_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv",
+                                          "y_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv"}));
     EXPECT_TRUE(tree.get("c:\\Test\\Results\\" + resultFiles()[0]).contains(",..\\..\\x\r\n"));
     EXPECT_TRUE(QDir(tree.root()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(ResultsRun, ResultsThatCannotBeWrittenAreReportedAndReviewGoesOn) {
-    QDir(tree.real("c:\\Test\\Results")).removeRecursively();
-    tree.put("c:\\Test\\Results", "a file where the folder should be");
+// Results that cannot be written: the student is told where and why and chooses. Retry,
+// once the cause is gone, writes the very bytes a write without the fault gives; Save As...
+// writes them to the file chosen (the dialog starting in the home folder); Discard writes
+// nothing; a cancelled dialog asks again. The review goes on after each.
+enum class Cause { FolderIsAFile, FullDisk };
+enum class Answer { Retry, SaveAs, SaveAsCancelled, Discard };
+using Blocked = std::tuple<Cause, Answer>;
+
+class BlockedResults : public ResultsRun, public ::testing::WithParamInterface<Blocked> {
+protected:
+    const QString folder = QStringLiteral("c:\\Test\\Results");
+    const QString file = QStringLiteral("T_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv");
+    std::unique_ptr<SmallDisk> disk;
+
+    void block() {
+        if (std::get<0>(GetParam()) == Cause::FullDisk) {
+            disk = std::make_unique<SmallDisk>(tree.real(folder));
+            disk->fill();
+            return;
+        }
+        ASSERT_TRUE(QDir(tree.real(folder)).removeRecursively());
+        tree.put(folder, "a file where the folder should be");
+    }
+    void unblock() {
+        if (disk) {
+            disk->free();
+            return;
+        }
+        QFile::remove(tree.real(folder));
+        tree.makeFolders(folder);
+    }
+};
+
+std::string blockedName(const Blocked& b) {
+    const char* causes[] = {"FolderIsAFile", "FullDisk"};
+    const char* answers[] = {"Retry", "SaveAs", "SaveAsCancelled", "Discard"};
+    return std::string(causes[int(std::get<0>(b))]) + "_" + answers[int(std::get<1>(b))];
+}
+
+TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
+    const auto [cause, answer] = GetParam();
+    rng.reseed(1);
     take(6, "Jane");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("T_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv"));
-    EXPECT_TRUE(w->Forward.enabled());
+    const QByteArray reference = tree.get(folder + "\\" + file);
+    ASSERT_TRUE(reference.startsWith("BOR,100 %,Jane,"));
+    ASSERT_TRUE(QFile::remove(tree.real(folder + "\\" + file)));
+
+    w->Form_Load();
+    rng.reseed(1);
+    const QString saved = tree.real("c:\\saved.csv");
+    switch (answer) {
+        case Answer::Retry:
+            prompt.choices = {ResultsChoice::Retry};
+            prompt.whenAsked = [this] { unblock(); };
+            break;
+        case Answer::SaveAs:
+            prompt.choices = {ResultsChoice::SaveAs};
+            prompt.files = {saved};
+            // A size limit holds for every folder, unlike a full disk: it goes when the
+            // student is asked, so the file chosen elsewhere can be written.
+            prompt.whenAsked = [this] {
+                if (disk && disk->kind() == std::string("RLIMIT_FSIZE")) disk->free();
+            };
+            break;
+        case Answer::SaveAsCancelled:
+            prompt.choices = {ResultsChoice::SaveAs, ResultsChoice::Discard};
+            break;
+        case Answer::Discard:
+            prompt.choices = {ResultsChoice::Discard};
+            break;
+    }
+    take(6, "Jane", numberedTest(6), [this] { block(); });
+    if (answer != Answer::Retry) unblock();
+
+    ASSERT_GE(messages.size(), 1);
+    const QString shown = tree.drives().shownPath(w->ResultsPath);
+    EXPECT_TRUE(messages[0].contains(w->ResultsPath)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(tree.real(w->ResultsPath))) << messages[0].toStdString();
+    const char* reason = cause == Cause::FullDisk
+                             ? (disk->kind() == std::string("tmpfs") ? "No space left" : "large")
+                             : "Results is a file, not a folder";
+    EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+    EXPECT_TRUE(prompt.choices.empty());
+    EXPECT_EQ(messages.size(), answer == Answer::SaveAsCancelled ? 2 : 1);
+
+    const QByteArray inResults = tree.get(folder + "\\" + file);
+    EXPECT_EQ(inResults, answer == Answer::Retry ? reference : QByteArray());
+    EXPECT_EQ(QFile::exists(saved), answer == Answer::SaveAs);
+    if (answer == Answer::SaveAs) {
+        EXPECT_EQ(tree.get("c:\\saved.csv"), reference);
+        EXPECT_EQ(prompt.suggestions, QStringList{QDir::homePath() + "/" + file});
+    }
+    EXPECT_EQ(resultFiles(), answer == Answer::Retry ? QStringList{file} : QStringList{});
+
+    for (CommandButton* b : {&w->Forward, &w->Backward, &w->CompleteButton}) {
+        EXPECT_TRUE(b->enabled());
+    }
+    QTest::mouseClick(w->Backward.widget(), Qt::LeftButton);
+    EXPECT_EQ(w->CurrentQuestion, w->LastQuestion - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, BlockedResults,
+    ::testing::Combine(::testing::Values(Cause::FolderIsAFile, Cause::FullDisk),
+                       ::testing::Values(Answer::Retry, Answer::SaveAs, Answer::SaveAsCancelled,
+                                         Answer::Discard)),
+    [](const auto& info) { return blockedName(info.param); });
+
+// Titles and names that would give a hidden file, a name too long for the file system or a
+// split BOR line still give one visible results file with the BOR line whole.
+TEST_F(ResultsRun, AwkwardTitlesAndNamesStillGiveOneVisibleFile) {
+    struct Case {
+        QString title, name, borName;
+    };
+    const QString cyrillic = QString::fromUtf8("Ж").repeated(100);
+    const Case cases[] = {
+        {".NET basics", "Jane", "Jane"},
+        {cyrillic, "Jane", "Jane"},
+        {"T", QString(300, 'n'), QString(300, 'n')},
+        {"T", "Jane\x1b Doe", "Jane  Doe"},
+    };
+    for (const Case& c : cases) {
+        QDir(tree.real("c:\\Test\\Results")).removeRecursively();
+        tree.makeFolders("c:\\Test\\Results");
+        w->Form_Load();
+        take(6, c.name, numberedTest(6, c.title));
+        ASSERT_EQ(resultFiles().size(), 1) << c.title.toStdString();
+        const QString name = resultFiles()[0];
+        EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+        EXPECT_LE(name.toUtf8().size(), 248);
+        EXPECT_TRUE(messages.isEmpty());
+        const QByteArray text = tree.get("c:\\Test\\Results\\" + name);
+        EXPECT_TRUE(text.startsWith(
+            ("BOR,100 %," + c.borName + ",3-15-2024_2 05 09_PM," + c.title + "\r\n").toUtf8()))
+            << text.left(400).toStdString();
+    }
 }
 
 }  // namespace

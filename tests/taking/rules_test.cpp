@@ -65,6 +65,76 @@ TEST(ResultsNames, TitleCannotLeadOutOfTheResultsFolder) {
               QStringLiteral("c:\\R\\Quiz__0 percent_s_Results.csv"));
 }
 
+// The parts of a results file's name that come from the test and the student: never a
+// hidden file, no control character, and the whole name within 248 bytes (255 less the room
+// a save's temporary suffix needs), cut only between whole characters.
+TEST(ResultsNames, TitleAndNameAreMadeSafeInTheFileNameOnly) {
+    struct Case {
+        QString title, name, expected;
+    };
+    const QString tail = "_100 percent_3-15-2024_2 05 09_PM_Results.csv";
+    const Case cases[] = {
+        {".NET basics", "Jane", "NET basics_Jane" + tail},
+        {"..\\..\\x", " . Jane", "x_Jane" + tail},
+        {"T", "Jane\nDoe\x1b\x7f\t", "T_JaneDoe" + tail},
+        {"...", "...", "_" + tail},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resultsFileName("c:\\R\\", c.title, c.name, "100", "3-15-2024_2 05 09_PM"),
+                  "c:\\R\\" + c.expected);
+    }
+}
+
+TEST(ResultsNames, LongTitlesAndNamesAreCutToFitByWholeCharacters) {
+    struct Case {
+        const char* what;
+        QString title, name;
+        bool titleWhole, nameWhole;
+    };
+    const QString cyrillic = QString::fromUtf8("Ж");
+    const QString emoji = QString::fromUtf8("😀");
+    const Case cases[] = {
+        {"short", "StateCapitals", "Jane Doe", true, true},
+        {"100 Cyrillic letters", cyrillic.repeated(100), "Jane Doe", false, true},
+        {"300-letter name", "T", QString(300, 'n'), true, false},
+        {"both long", QString(300, 'a'), cyrillic.repeated(300), false, false},
+        {"emoji", emoji.repeated(100), emoji.repeated(100), false, false},
+    };
+    for (const Case& c : cases) {
+        const QString file = resultsFileName("", c.title, c.name, "83.33", "3-15-2024_2 05 09_PM");
+        const QByteArray bytes = file.toUtf8();
+        EXPECT_LE(bytes.size(), 248) << c.what;
+        EXPECT_EQ(QString::fromUtf8(bytes), file) << c.what;  // no sequence cut in two
+        for (qsizetype i = 0; i < file.size(); ++i) {
+            EXPECT_FALSE(file[i].isHighSurrogate() &&
+                         (i + 1 == file.size() || !file[i + 1].isLowSurrogate()))
+                << c.what;
+        }
+        const qsizetype cut = file.indexOf("_83.33 percent_");
+        ASSERT_GT(cut, 0) << c.what;
+        const QString parts = file.left(cut);
+        EXPECT_EQ(parts.startsWith(c.title + "_"), c.titleWhole) << c.what;
+        EXPECT_EQ(parts.endsWith("_" + c.name), c.nameWhole) << c.what;
+        EXPECT_TRUE(c.title.startsWith(parts.section('_', 0, 0))) << c.what;
+        if (!c.titleWhole && !c.nameWhole) {
+            // Both cut: each keeps about half the room.
+            EXPECT_GE(parts.section('_', 0, 0).toUtf8().size(), 90) << c.what;
+            EXPECT_GE(parts.section('_', 1).toUtf8().size(), 90) << c.what;
+        }
+    }
+}
+
+TEST(ResultsNames, TheBorLineKeepsNameAndTitleWholeOnOneLine) {
+    StringList none;
+    const AnswerRecords records{none, none, none, none, none, none, none, none, none};
+    const QString name = "Jane\nDoe " + QString(300, 'n');
+    const QString title = QString::fromUtf8("Ж").repeated(100) + "\r1";
+    const QString block = resultsBlock("50", name, "s", title, 0, -1, records);
+    EXPECT_TRUE(block.startsWith("BOR,50 %,Jane Doe " + QString(300, 'n') + ",s," +
+                                 QString::fromUtf8("Ж").repeated(100) + " 1\r\nQuestion #,"))
+        << block.toStdString();
+}
+
 TEST(RandomOrder, IsAPermutationAndKeepsTheLastDraw) {
     ScriptedRandom rng;
     for (int n : {1, 6, 498}) {

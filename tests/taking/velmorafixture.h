@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scriptedprompt.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
 #include "support/printers.h"
@@ -21,10 +22,8 @@ class VelmoraFixture : public ::testing::Test {
 protected:
     VelmoraFixture() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        w = std::make_unique<Velmora>(VelmoraServices{
-            tree.drives(), clock, rng, end, about, {}, {}, [this](const QString& m) {
-                messages << m;
-            }});
+        w = std::make_unique<Velmora>(
+            VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, &prompt});
         w->Form_Load();
         w->form().setShown(true);
     }
@@ -115,6 +114,8 @@ protected:
     ScriptedRandom rng;
     RecordingEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
+    // What the student was told about results that could not be written, and the answers.
     QStringList messages;
+    ScriptedPrompt prompt{messages};
     std::unique_ptr<Velmora> w;
 };

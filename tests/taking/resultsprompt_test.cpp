@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real message box and file dialog of the results prompt, answered with the mouse and
+// the keyboard as a student answers them.
+#include "taking/dialogresultsprompt.h"
+
+#include "support/printers.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs `act` on the modal dialog of type T once it shows, from inside its own event loop.
+template <typename T>
+void whenShown(std::function<void(T*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+        // A failed step must not leave the test waiting on the dialog.
+        QTimer::singleShot(2000, dialog, [dialog] {
+            ADD_FAILURE() << "the dialog stayed open";
+            static_cast<QDialog*>(dialog)->done(0);
+        });
+    });
+    poll->start(10);
+}
+
+QPushButton* buttonNamed(QMessageBox* box, const QString& caption) {
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == caption) return qobject_cast<QPushButton*>(b);
+    }
+    return nullptr;
+}
+
+TEST(DialogResultsPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
+    const std::pair<const char*, ResultsChoice> cases[] = {
+        {"Retry", ResultsChoice::Retry},
+        {"Save As...", ResultsChoice::SaveAs},
+        {"Discard", ResultsChoice::Discard},
+    };
+    QWidget window;
+    window.show();
+    DialogResultsPrompt prompt(&window);
+    for (const auto& [caption, choice] : cases) {
+        QString shownText;
+        bool stayedAfterEscape = false;
+        whenShown<QMessageBox>([&, caption = QString::fromUtf8(caption)](QMessageBox* box) {
+            shownText = box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+            stayedAfterEscape = box->isVisible();
+            QPushButton* button = buttonNamed(box, caption);
+            ASSERT_NE(button, nullptr) << caption.toStdString();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        EXPECT_EQ(prompt.choose("The results could not be saved"), choice) << caption;
+        EXPECT_EQ(shownText, QStringLiteral("The results could not be saved"));
+        EXPECT_TRUE(stayedAfterEscape) << caption;
+    }
+}
+
+TEST(DialogResultsPrompt, TheFileDialogStartsAtTheSuggestionAndGivesTheFileTyped) {
+    QTemporaryDir folder;
+    QWidget window;
+    window.show();
+    DialogResultsPrompt prompt(&window);
+    QString startedIn;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        startedIn = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        // Typed whole at once: typing key by key opens the name completer's pop-up.
+        name->setText(folder.filePath("kept.csv"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* save = buttons->button(QDialogButtonBox::Save);
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+    const QString chosen = prompt.saveAsFileName(folder.filePath("T_Jane_Results.csv"));
+    EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(chosen, folder.filePath("kept.csv"));
+}
+
+}  // namespace
