@@ -44,7 +44,8 @@ TEST_P(CommandFixtureTable, PrintsVerdictAndFindingLinesAndExits) {
     TempTree tree;
     const QString path = put(tree, QString::fromLatin1(c.name) + ".csv", c.bytes);
     const CheckerRun run = runChecker({path});
-    EXPECT_EQ(run.status, c.canBeTaken ? 0 : 1);
+    const bool asIntended = c.verdict == Verdict::Ok || c.verdict == Verdict::OkWithWarnings;
+    EXPECT_EQ(run.status, asIntended ? 0 : 1);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
     QStringList lines = run.out.split(QLatin1Char('\n'));
