@@ -22,7 +22,10 @@
 #      byte.
 #   4  (same program as 3) File > Combine Tests: two tests picked in the folder and file
 #      lists, Load, the combined file checked byte by byte; File > Exit ends the program.
-# E2E_RUNS="1 2" limits the runs (for working on one of them); all four run by default.
+#   5  "demo player" on a test written by a spreadsheet, with doubled quotes inside quoted
+#      fields, picked in the chooser; the results file holds the texts with their quotes.
+#   6  the same with a spreadsheet's UTF-16 file (byte-order mark FF FE) and accented texts.
+# E2E_RUNS="1 2" limits the runs (for working on one of them); all six run by default.
 #
 # No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
 # with a deadline of a few seconds, and the run fails with a message naming what is missing.
@@ -32,7 +35,7 @@ set -uo pipefail
 
 program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
-runs=${E2E_RUNS:-1 2 3 4}
+runs=${E2E_RUNS:-1 2 3 4 5 6}
 
 tmp=""
 xvfb_pid=""
@@ -730,6 +733,65 @@ run4() {
     log "run 4: passed ($(( SECONDS - run_started )) s)"
 }
 
+# ---------------------------------------------------------------------------------------------
+# Runs 5 and 6: tests as spreadsheets write them (the files of tests/check/writers).
+
+writer_files="$(cd "$(dirname "${BASH_SOURCE[0]}")/../check/writers" && pwd)"
+
+# results_hold FILE TEXT: a question line of the results file holds TEXT as one field, whether
+# the results file writes it plain or quoted (with its quotes doubled).
+results_holds() {
+    local quoted=${2//\"/\"\"}
+    grep -qF -e ",$2," -e ",\"$quoted\"," "$1"
+}
+
+# run_writer_file RUN FILE STATIONARY|FLUID|ANSWER...: "demo player" takes the test FILE, picked
+# in the chooser; the results file must show each question given with exactly those texts.
+run_writer_file() {
+    local run=$1 name=$2 q parts=()
+    shift 2
+    log "run $run: demo player on $name, as a spreadsheet writes it"
+    mkdir -p "$home/Test/Tests"
+    # Named to come first in the chooser's list.
+    local picked="$home/Test/Tests/0-$name"
+    cp "$writer_files/$name" "$picked" || fail "no test file $writer_files/$name"
+    start_program "run$run"
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "demo player"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run $run)"
+    use_window "$FOUND" 3735 5940 chooser
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on 0-$name: the program took it for no test" \
+        window_gone '^Load Test File$'
+    main_window
+    click_start_next
+    wait_until 30 "no results file for demo player appeared in $home/Test/Results (run $run)" \
+        results_probe 'StateCapitals_demo player_*_Results.csv'
+    local file=$RESULTS
+    (( $(tr -d '\r' <"$file" | wc -l) == 9 )) || fail "${file##*/}: not 9 lines (BOR, header, 6 questions, EOR)"
+    head -n 1 "$file" | grep -q '^BOR,100 %,demo player,' || fail "line 1 of ${file##*/} does not begin with 'BOR,100 %,demo player,'"
+    for q in "$@"; do
+        IFS='|' read -r -a parts <<<"$q"
+        local line
+        line=$(grep -F -- "${parts[1]}" "$file" | head -n 1)
+        [ -n "$line" ] || fail "${file##*/}: no question '${parts[1]}' was asked"
+        for part in "${parts[@]}"; do
+            results_holds <(printf '%s\n' "$line") "$part" ||
+                fail "${file##*/}: the line of '${parts[1]}' does not show '$part': $line"
+        done
+    done
+    log "run $run: results file shows the texts as written: ${file##*/}"
+    click_complete
+    expect_program_end "Complete (run $run)"
+    rm -f "$picked" "$file"
+    log "run $run: passed ($(( SECONDS - run_started )) s)"
+}
+
 for r in $runs; do
     run_started=$SECONDS
     case $r in
@@ -737,6 +799,11 @@ for r in $runs; do
         2) run2 ;;
         3) run3 ;;
         4) run4 ;;
+        5) run_writer_file 5 doubled-quotes-all.csv \
+               'Say "yes", then: capital of|Alabama|Montgomery' \
+               'Say "yes", then: capital of|Colorado|Denver' ;;
+        6) run_writer_file 6 utf16-le.csv 'The Capital of :|Zürich|Zürich' \
+               'The Capital of :|São Paulo|São Paulo' 'The Capital of :|Bayern|München' ;;
         *) fail "no run '$r'" ;;
     esac
 done
