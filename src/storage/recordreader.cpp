@@ -47,10 +47,16 @@ void empty(QString& text) {
     if (!text.isEmpty()) text.resize(0);
 }
 
-// Appends up to `limit` characters in all to `value`.
-void keep(QString& value, const QChar* from, qsizetype count, qsizetype limit) {
-    const qsizetype room = limit - value.size();
-    if (room > 0) value.append(from, std::min(count, room));
+// Adds `count` characters to a text of which `seen` came before, keeping the first `limit` in
+// all. The first characters replace what the text held, reusing its storage.
+void keep(QString& value, const QChar* from, qsizetype count, qsizetype seen, qsizetype limit) {
+    if (count <= 0 || seen >= limit) return;
+    const qsizetype n = std::min(count, limit - seen);
+    if (seen == 0) {
+        value.setUnicode(from, n);
+    } else {
+        value.append(from, n);
+    }
 }
 
 }  // namespace
@@ -89,19 +95,16 @@ void RecordReader::ReadRecord(TestRecord& record) {
     record.droppedEmptyFields = 0;
     bool begun = !atEnd();
     for (int i = 0; i < 4; ++i) {
-        empty(record.fields[i]);
-        empty(record.dropped[i]);
         record.lines[i] = line_;
         if (!begun) {
+            empty(record.fields[i]);
+            empty(record.dropped[i]);
             record.complete = false;
             continue;
         }
-        scratch_.value.swap(record.fields[i]);
-        scratch_.dropped.swap(record.dropped[i]);
-        const FieldEnd end = nextField(scratch_, record.lines[i]);
-        scratch_.value.swap(record.fields[i]);
-        scratch_.dropped.swap(record.dropped[i]);
-        if (scratch_.broken && record.brokenField < 0) record.brokenField = i;
+        Field field{record.fields[i], record.dropped[i]};
+        const FieldEnd end = nextField(field, record.lines[i]);
+        if (field.broken && record.brokenField < 0) record.brokenField = i;
         if (end == FieldEnd::LineEnd && i < 3 && record.shortLineField < 0) {
             record.shortLineField = i;
         }
@@ -114,14 +117,15 @@ void RecordReader::dropEmptyFieldsAfterFourth(TestRecord& record) {
     const qsizetype line = line_;
     qsizetype empty = 0;
     for (;;) {
-        Field& next = pending_;
+        Field next{pending_.value, pending_.dropped};
         const FieldEnd end = readField(next, limit_, false);
+        pending_.broken = next.broken;
         if (!next.value.isEmpty() || !next.dropped.isEmpty() || next.broken) {
             // A field with text: reading goes on there, as if the line had no special end.
             pendingEmpty_ = empty;
             hasPending_ = true;
             pendingLine_ = line;
-            next.end = end;
+            pending_.end = end;
             record.extraFields = true;
             return;
         }
@@ -153,12 +157,12 @@ RecordReader::FieldEnd RecordReader::nextField(Field& field, qsizetype& line) {
 }
 
 bool RecordReader::nextFieldIs(QLatin1StringView text) {
-    Field field;
+    QString value, dropped;
+    Field field{value, dropped};
     return readField(field, text.size(), true) != FieldEnd::Stopped && field.value == text;
 }
 
 RecordReader::FieldEnd RecordReader::readField(Field& field, qsizetype limit, bool stopWhenCut) {
-    empty(field.value);
     empty(field.dropped);
     field.broken = false;
     while (more() && isBlank(text_.at(pos_))) ++pos_;
@@ -173,11 +177,11 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
     qsizetype length = 0;
     for (;;) {
         // A quote that never closes runs to the end of the text.
-        if (!more()) return FieldEnd::EndOfText;
+        if (!more()) break;
         const QChar* d = text_.constData();
         const qsizetype size = text_.size();
         const qsizetype i = findAny(d, pos_, size, u'"', u'\n', u'\r');
-        keep(field.value, d + pos_, i - pos_, limit);
+        keep(field.value, d + pos_, i - pos_, length, limit);
         length += i - pos_;
         pos_ = i;
         if (stopWhenCut && length > limit) return FieldEnd::Stopped;
@@ -193,10 +197,12 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
             // CR LF is one line end: its LF counts it.
             if (c == QLatin1Char('\n') || !more() || text_.at(pos_) != QLatin1Char('\n')) ++line_;
         }
-        keep(field.value, &c, 1, limit);
+        keep(field.value, &c, 1, length, limit);
         ++length;
         if (stopWhenCut && length > limit) return FieldEnd::Stopped;
     }
+    if (length == 0) empty(field.value);
+    if (!more()) return FieldEnd::EndOfText;
     readDropped(field);
     return readSeparator();
 }
@@ -204,11 +210,13 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
 void RecordReader::readDropped(Field& field) {
     // Almost always the closing quote stands right before its comma or line end.
     if (!more() || isSeparator(text_.at(pos_))) return;
+    qsizetype seen = 0;
     while (more()) {
         const QChar* d = text_.constData();
         const qsizetype size = text_.size();
         const qsizetype i = findAny(d, pos_, size, u',', u'\n', u'\r');
-        keep(field.dropped, d + pos_, i - pos_, kDroppedLength);
+        keep(field.dropped, d + pos_, i - pos_, seen, kDroppedLength);
+        seen += i - pos_;
         pos_ = i;
         if (i < size) break;
     }
@@ -230,7 +238,7 @@ RecordReader::FieldEnd RecordReader::readUnquoted(Field& field, qsizetype limit,
         const QChar* d = text_.constData();
         const qsizetype size = text_.size();
         const qsizetype i = findAny(d, pos_, size, u',', u'\n', u'\r');
-        keep(field.value, d + pos_, i - pos_, limit);
+        keep(field.value, d + pos_, i - pos_, length, limit);
         for (qsizetype k = i; k > pos_; --k) {
             if (!isBlank(d[k - 1])) {
                 trimmed = length + (k - pos_);
@@ -242,7 +250,11 @@ RecordReader::FieldEnd RecordReader::readUnquoted(Field& field, qsizetype limit,
         if (stopWhenCut && trimmed > limit) return FieldEnd::Stopped;
         if (i < size) break;
     }
-    if (trimmed < field.value.size()) field.value.truncate(trimmed);
+    if (trimmed == 0) {
+        empty(field.value);
+    } else if (trimmed < field.value.size()) {
+        field.value.truncate(trimmed);
+    }
     return readSeparator();
 }
 

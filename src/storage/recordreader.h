@@ -42,7 +42,14 @@ public:
 
 private:
     enum class FieldEnd { Comma, LineEnd, EndOfText, Stopped };
+    // Where a field read goes: its text, the text dropped after its closing quote, and
+    // whether it holds a line break inside its quotes.
     struct Field {
+        QString& value;
+        QString& dropped;
+        bool broken = false;
+    };
+    struct Pending {
         QString value;
         QString dropped;
         bool broken = false;
@@ -70,7 +77,6 @@ private:
     // `pendingEmpty_` empty fields, each closed by a comma, then `pending_` when it is set.
     qsizetype pendingEmpty_ = 0;
     bool hasPending_ = false;
-    Field pending_;
+    Pending pending_;
     qsizetype pendingLine_ = 0;
-    Field scratch_;
 };
