@@ -31,12 +31,9 @@ public:
     // Runs one reading step, `read`, on the reader. When the text it read turns out not to be
     // UTF-8, the reader stops there as at the end of the file; the file is then read again
     // from its start as Windows-1252 and `read` runs once more, on a fresh reader. A step
-    // must therefore set everything it fills, as a step run once would.
+    // must therefore set everything it fills, as a step run once would. Text read after the
+    // step keeps the encoding it settled: bytes there that are not UTF-8 read as U+FFFD.
     void readRecords(const std::function<void(RecordReader&)>& read);
-    // Whether the text read so far holds bytes that are not UTF-8 (they read as U+FFFD from
-    // now on, once readRecords has finished: text past the part a step reads cannot change
-    // the encoding of that part).
-    bool invalidUtf8() const { return decoder_.invalidUtf8(); }
 
 private:
     std::unique_ptr<QIODevice> device_;
