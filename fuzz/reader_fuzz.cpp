@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,16 +75,20 @@ void requireStreamedLikeWhole(const QByteArray& bytes, const QString& text) {
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
     OpenTestFile file(std::move(buffer), 5);
-    file.readRecords([&text](RecordReader& streamed) {
-        RecordReader whole(text);
-        while (!whole.atEnd()) {
-            const TestRecord a = whole.ReadRecord();
-            const TestRecord b = streamed.ReadRecord();
-            require(a.fields == b.fields && a.lines == b.lines && a.complete == b.complete &&
-                        a.dropped == b.dropped && a.extraFields == b.extraFields,
-                    "streamed records are the records of the whole text");
-        }
+    // The step may run twice (once more as Windows-1252), so only its last run counts.
+    std::vector<TestRecord> streamed;
+    file.readRecords([&streamed](RecordReader& reader) {
+        streamed.clear();
+        while (!reader.atEnd()) streamed.push_back(reader.ReadRecord());
     });
+    RecordReader whole(text);
+    for (const TestRecord& b : streamed) {
+        const TestRecord a = whole.ReadRecord();
+        require(a.fields == b.fields && a.lines == b.lines && a.complete == b.complete &&
+                    a.dropped == b.dropped && a.extraFields == b.extraFields,
+                "streamed records are the records of the whole text");
+    }
+    require(whole.atEnd(), "the streamed records cover the whole text");
 }
 
 }  // namespace
