@@ -738,11 +738,13 @@ run4() {
 
 writer_files="$(cd "$(dirname "${BASH_SOURCE[0]}")/../check/writers" && pwd)"
 
-# results_hold FILE TEXT: a question line of the results file holds TEXT as one field, whether
-# the results file writes it plain or quoted (with its quotes doubled).
-results_holds() {
-    local quoted=${2//\"/\"\"}
-    grep -qF -e ",$2," -e ",\"$quoted\"," "$1"
+# results_show FILE STATIONARY FLUID ANSWER: a question line of the results file shows the
+# three texts side by side (stationary part, question, correct answer), whether the results
+# file writes them plain or each quoted with its quotes doubled.
+results_show() {
+    local plain="$2,$3,$4" quoted="" t
+    for t in "$2" "$3" "$4"; do quoted+=",\"${t//\"/\"\"}\""; done
+    grep -qF -e ",$plain," -e "$quoted," "$1"
 }
 
 # run_writer_file RUN FILE STATIONARY|FLUID|ANSWER...: "demo player" takes the test FILE, picked
@@ -777,13 +779,8 @@ run_writer_file() {
     head -n 1 "$file" | grep -q '^BOR,100 %,demo player,' || fail "line 1 of ${file##*/} does not begin with 'BOR,100 %,demo player,'"
     for q in "$@"; do
         IFS='|' read -r -a parts <<<"$q"
-        local line
-        line=$(grep -F -- "${parts[1]}" "$file" | head -n 1)
-        [ -n "$line" ] || fail "${file##*/}: no question '${parts[1]}' was asked"
-        for part in "${parts[@]}"; do
-            results_holds <(printf '%s\n' "$line") "$part" ||
-                fail "${file##*/}: the line of '${parts[1]}' does not show '$part': $line"
-        done
+        results_show "$file" "${parts[@]}" ||
+            fail "${file##*/}: no question line shows '${parts[0]}', '${parts[1]}', '${parts[2]}'"
     done
     log "run $run: results file shows the texts as written: ${file##*/}"
     click_complete
