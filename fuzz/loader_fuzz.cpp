@@ -13,12 +13,13 @@
 #include "storage/datafolders.h"
 #include "storage/drivemap.h"
 #include "storage/questionloop.h"
-#include "storage/textencoding.h"
+#include "storage/testfile.h"
 #include "taking/choicerequirement.h"
 #include "taking/testlimits.h"
 #include "taking/velmora.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QSet>
@@ -73,12 +74,21 @@ struct Expected {
 
 Expected expectedFor(const QByteArray& bytes) {
     Expected e;
-    RecordReader reader(decodeFileText(bytes).text);
-    TestRecord last = reader.ReadRecord();
-    if (!isTestHeader(last)) return e;
-    e.title = last.fields[1];
-    const qsizetype rows = runQuestionLoop(
-        reader, last, {&e.lists[0], &e.lists[1], &e.lists[2], &e.lists[3]}, LoaderRowLimit);
+    // The bytes read from memory in small pieces, the text settled as the loader settles it.
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    OpenTestFile file(std::move(buffer));
+    qsizetype rows = -1;
+    file.readRecords([&](RecordReader& reader) {
+        TestRecord last = reader.ReadRecord();
+        rows = -1;
+        if (!isTestHeader(last)) return;
+        e.title = last.fields[1];
+        rows = runQuestionLoop(reader, last, {&e.lists[0], &e.lists[1], &e.lists[2], &e.lists[3]},
+                               LoaderRowLimit);
+    });
+    if (rows < 0) return e;
     e.questions = rows - 1;
     if (e.questions < MinimumQuestions) return e;
     QStringList answers;

@@ -8,18 +8,22 @@
 #include "storage/questionloop.h"
 #include "storage/recordreader.h"
 #include "storage/stringlist.h"
+#include "storage/testfile.h"
 #include "storage/testrecord.h"
 #include "storage/textencoding.h"
 #include "taking/choicegeneration.h"
 #include "taking/choicerequirement.h"
 #include "taking/testlimits.h"
 
+#include <QBuffer>
 #include <QByteArray>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -64,11 +68,35 @@ qsizetype readQuestions(const QString& text, Lists& lists, TestRecord& last, qsi
     return rows;
 }
 
+// Every record of the file read streamed, in pieces of a few bytes, as a file is read, and
+// read from the whole decoded text: the same fields on the same lines.
+void requireStreamedLikeWhole(const QByteArray& bytes, const QString& text) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    OpenTestFile file(std::move(buffer), 5);
+    // The step may run twice (once more as Windows-1252), so only its last run counts.
+    std::vector<TestRecord> streamed;
+    file.readRecords([&streamed](RecordReader& reader) {
+        streamed.clear();
+        while (!reader.atEnd()) streamed.push_back(reader.ReadRecord());
+    });
+    RecordReader whole(text);
+    for (const TestRecord& b : streamed) {
+        const TestRecord a = whole.ReadRecord();
+        require(a.fields == b.fields && a.lines == b.lines && a.complete == b.complete &&
+                    a.dropped == b.dropped && a.extraFields == b.extraFields,
+                "streamed records are the records of the whole text");
+    }
+    require(whole.atEnd(), "the streamed records cover the whole text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DecodedText decoded = decodeFileText(bytes);
+    requireStreamedLikeWhole(bytes, decoded.text);
 
     RecordReader peek(decoded.text);
     const TestRecord header = peek.ReadRecord();

@@ -25,7 +25,10 @@ be taken, how many of its questions are used, and what to look at. The files
 are read with the program's own reader, rules and limits.
 
 For each file it prints one line with the verdict,
-  FILE: ok|ok with warnings|cannot be taken (test "NAME", N question records, U used)
+  FILE: VERDICT (test "NAME", N question records, U used)
+where VERDICT is "ok", "ok with warnings", "cannot be taken as intended" (the
+program takes the test but reads its records out of step with its lines) or
+"cannot be taken".
 then one line per finding, in the style of a compiler's messages:
   FILE:LINE: error|warning|note: TEXT
 Lines are those of the file, counted from 1. Questions are numbered 1, 2, 3 ...
@@ -35,27 +38,35 @@ Errors (the test cannot be taken):
   the first field is not exactly "BOT" ("bot" or "Bot" is no test);
   fewer than 6 questions;
   too few different answers to give a question three different wrong choices.
+Errors that make a test that cannot be taken as intended:
+  a line with fewer than four fields, so that a record runs over its line end;
+  a line with more than four fields whose fields after the fourth are not all
+  empty (empty ones, as a spreadsheet writes its empty columns, are dropped).
 Warnings (the test can be taken, but maybe not as meant):
   "EOT" in a field other than the first, which ends the questions there;
   no end record, or a last record the file cuts short;
   records after the end of the questions, which are never read;
   a first field such as "eot", which is read as a question;
-  lines with fewer or more than four fields, or fields holding line breaks;
+  fields holding line breaks;
+  text after a closing quote, which is dropped (a double quote inside a
+  quoted field is written as two: "say ""hi""");
+  a first line separated by semicolons or tabs, not commas;
   more than 498 questions: only the first 498 are used;
   questions sharing a fluid part: the later one's answer is recorded as the
   correct answer of each;
   questions sharing an answer: none of them is offered it as a wrong choice.
-Notes: the text encoding, where the questions end, empty fields and fields
+Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16 with
+its byte-order mark, or Windows-1252 for bytes that are not UTF-8), where the questions end, empty fields and fields
 with a space at their start or end.
 
 Options:
-  --quiet   print only the files that cannot be taken
+  --quiet   print only the files that cannot be taken (as intended)
   --help    print this text and exit
   --        every argument after it is a file name
 
 Exit status:
   0  every file can be taken
-  1  some file cannot be taken
+  1  some file cannot be taken, or cannot be taken as intended
   2  a usage error, or a file that cannot be read
 )");
 }
@@ -94,8 +105,8 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             status = CheckUsageOrReadError;
             continue;
         }
-        if (!result.canBeTaken()) status = std::max(status, CheckSomeCannotBeTaken);
-        if (!quiet || !result.canBeTaken()) {
+        if (!result.takenAsIntended()) status = std::max(status, CheckSomeCannotBeTaken);
+        if (!quiet || !result.takenAsIntended()) {
             out << formatReport(file, result);
             out.flush();
         }

@@ -8,6 +8,8 @@ QString verdictText(Verdict verdict) {
             return QStringLiteral("ok");
         case Verdict::OkWithWarnings:
             return QStringLiteral("ok with warnings");
+        case Verdict::CannotBeTakenAsIntended:
+            return QStringLiteral("cannot be taken as intended");
         case Verdict::CannotBeTaken:
             return QStringLiteral("cannot be taken");
     }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// "ok", "ok with warnings" or "cannot be taken".
+// "ok", "ok with warnings", "cannot be taken as intended" or "cannot be taken".
 QString verdictText(Verdict verdict);
 // "error", "warning" or "note".
 QString severityText(Severity severity);

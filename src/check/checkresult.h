@@ -7,7 +7,7 @@
 
 #include <vector>
 
-enum class Verdict { Ok, OkWithWarnings, CannotBeTaken };
+enum class Verdict { Ok, OkWithWarnings, CannotBeTakenAsIntended, CannotBeTaken };
 
 // What the program makes of one test file, and why.
 struct CheckResult {
@@ -28,5 +28,10 @@ struct CheckResult {
     // In the order of their lines.
     std::vector<Finding> findings;
 
+    // The program takes the test: it loads it and asks its questions.
     bool canBeTaken() const { return readable && verdict != Verdict::CannotBeTaken; }
+    // ... and reads it as its lines lay it out.
+    bool takenAsIntended() const {
+        return canBeTaken() && verdict != Verdict::CannotBeTakenAsIntended;
+    }
 };

@@ -9,7 +9,7 @@
 #include "storage/testrecord.h"
 #include "taking/testlimits.h"
 
-#include <QSet>
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -37,15 +37,109 @@ Finding notATest(const TestRecord& first, bool emptyFile) {
     return makeFinding(FindingKind::NotATest, first.lines[0], message);
 }
 
+// What reading the header and the question loop gives, gathered record by record.
+struct QuestionPart {
+    bool emptyFile = false;
+    bool isTest = false;
+    TestRecord header;
+    TestRecord last;  // the record that ended the loop
+    qsizetype counter = 0;
+    std::vector<TestRecord> rows;  // at most the loader's rows
+    qsizetype recordsRead = 0;     // by the loop, the one that ended it included
+    qsizetype lineBeforeLast = 0;  // where the record before the last one ended
+    qsizetype firstDroppedLine = 0;
+    std::vector<Finding> findings;
+};
+
+void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
+    for (int f = 0; f < 4; ++f) {
+        if (r.dropped[f].isEmpty()) continue;
+        out.push_back(makeFinding(
+            FindingKind::TextAfterQuote, r.lines[f],
+            QStringLiteral("the text %1 after the closing quote of field %2 is dropped (a double "
+                           "quote inside a quoted field is written as two)")
+                .arg(shownText(r.dropped[f]))
+                .arg(f + 1)));
+    }
+}
+
+void addEndTextInWrongCase(const TestRecord& r, qsizetype question, std::vector<Finding>& out) {
+    const QString first = r.fields[0];
+    if (first.trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
+        out.push_back(makeFinding(
+            FindingKind::EndTextInWrongCase, r.lines[0],
+            QStringLiteral("the first field is %1, not \"EOT\": this record is read as a "
+                           "question, not as the end of the questions")
+                .arg(shownText(first)),
+            {question}));
+    }
+}
+
+// Semicolons or tabs on a first line of fewer than four fields.
+void addOtherSeparator(const TestRecord& header, std::vector<Finding>& out) {
+    if (header.shortLineField < 0) return;
+    QString line1;
+    for (int f = 0; f <= header.shortLineField; ++f) line1 += header.fields[f] + header.dropped[f];
+    const qsizetype semicolons = line1.count(QLatin1Char(';'));
+    const qsizetype tabs = line1.count(QLatin1Char('\t'));
+    if (std::max(semicolons, tabs) < 3) return;
+    out.push_back(makeFinding(
+        FindingKind::OtherSeparator, 1,
+        QStringLiteral("the first line is separated by %1, not commas: the program reads only "
+                       "commas as separators")
+            .arg(semicolons >= tabs ? QStringLiteral("semicolons") : QStringLiteral("tabs"))));
+}
+
+// Reads the header and the question loop as the loader does, keeping only the loader's rows
+// and what the findings need of the other records.
+QuestionPart readQuestionPart(RecordReader& reader) {
+    QuestionPart part;
+    part.emptyFile = reader.atEnd();
+    part.last = reader.ReadRecord();
+    addOtherSeparator(part.last, part.findings);
+    part.isTest = isTestHeader(part.last);
+    if (!part.isTest) return part;
+    part.header = part.last;
+    RecordLayout layout;
+    layout.add(part.header, part.findings);
+    addDroppedText(part.header, part.findings);
+
+    qsizetype previousEnd = part.header.lines[3];
+    part.counter = runQuestionLoop(
+        reader, part.last,
+        [&part](qsizetype row, const TestRecord& r) {
+            if (row == qsizetype(part.rows.size())) {
+                part.rows.push_back(r);
+            } else {
+                part.rows[row] = r;
+            }
+        },
+        LoaderRowLimit,
+        [&](const TestRecord& r) {
+            ++part.recordsRead;
+            part.lineBeforeLast = previousEnd;
+            previousEnd = r.lines[3];
+            // The record that ends the loop is no question.
+            if (isEndRecord(r) || !r.complete) return;
+            const qsizetype question = part.recordsRead;
+            layout.add(r, part.findings);
+            addDroppedText(r, part.findings);
+            addEndTextInWrongCase(r, question, part.findings);
+            if (question == MaximumQuestions + 1) part.firstDroppedLine = r.lines[0];
+        });
+    layout.finish(part.findings);
+    return part;
+}
+
 // Where the questions end, and what of the file is left unread.
-void addEndFindings(const TestRecord& header, const std::vector<TestRecord>& read,
-                    const TestRecord& last, RecordReader& reader, CheckResult& result) {
+void addEndFindings(const QuestionPart& part, RecordReader& reader, CheckResult& result) {
     auto& out = result.findings;
+    const TestRecord& last = part.last;
     qsizetype stopLine = 0;
     if (isEndRecord(last)) {
         const int field = endFieldIndex(last);
         stopLine = last.lines[field];
-        if (read.empty()) {
+        if (part.recordsRead == 0) {
             out.push_back(makeFinding(
                 FindingKind::EndFieldInRecord, stopLine,
                 QStringLiteral("field %1 of the header is \"EOT\": the questions end at the "
@@ -70,26 +164,31 @@ void addEndFindings(const TestRecord& header, const std::vector<TestRecord>& rea
                                       QStringLiteral("the file ends inside this record, which "
                                                      "is therefore no question")));
         } else {
-            stopLine = read.size() >= 2 ? read[read.size() - 2].lines[3] : header.lines[3];
+            stopLine = part.recordsRead >= 2 ? part.lineBeforeLast : part.header.lines[3];
         }
         out.push_back(makeFinding(FindingKind::NoEndRecord, stopLine,
                                   QStringLiteral("the file ends here without an end record "
                                                  "(\"EOT\",,,); the questions end with it")));
     }
 
-    // Counted in lines, since records after the end need not follow the lines.
-    QSet<qsizetype> unreadLines;
+    // Counted in lines, since records after the end need not follow the lines. Fields start
+    // on lines in file order, so a line is new when it differs from the one counted last.
+    qsizetype unreadLines = 0;
     qsizetype firstUnread = 0;
+    qsizetype counted = 0;
+    reader.setTextLimit(UnkeptTextLength);
+    TestRecord r;
     while (!reader.atEnd()) {
-        const TestRecord r = reader.ReadRecord();
+        reader.ReadRecord(r);
         for (int i = 0; i < 4; ++i) {
-            if (r.fields[i].isEmpty()) continue;
-            if (unreadLines.isEmpty()) firstUnread = r.lines[i];
-            unreadLines.insert(r.lines[i]);
+            if (r.fields[i].isEmpty() && r.dropped[i].isEmpty()) continue;
+            if (unreadLines == 0) firstUnread = r.lines[i];
+            if (r.lines[i] != counted) ++unreadLines;
+            counted = r.lines[i];
         }
     }
-    if (!unreadLines.isEmpty()) {
-        const qsizetype n = unreadLines.size();
+    if (unreadLines > 0) {
+        const qsizetype n = unreadLines;
         out.push_back(makeFinding(
             FindingKind::UnreadRecords, firstUnread,
             QStringLiteral("the text from here on (%1 line%2) comes after the end of the "
@@ -109,33 +208,21 @@ void addEndFindings(const TestRecord& header, const std::vector<TestRecord>& rea
     }
 }
 
-void addRecordFindings(const std::vector<TestRecord>& read, CheckResult& result) {
-    auto& out = result.findings;
-    for (qsizetype i = 0; i < result.questionRecords; ++i) {
-        const QString first = read[i].fields[0];
-        if (first.trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
-            out.push_back(makeFinding(
-                FindingKind::EndTextInWrongCase, read[i].lines[0],
-                QStringLiteral("the first field is %1, not \"EOT\": this record is read as a "
-                               "question, not as the end of the questions")
-                    .arg(shownText(first)),
-                {i + 1}));
-        }
-    }
-    if (result.questionRecords > result.questionsUsed) {
-        const qsizetype dropped = result.questionRecords - result.questionsUsed;
-        const qsizetype first = result.questionsUsed + 1;
-        const QString which =
-            dropped == 1 ? QStringLiteral("question %1, from here on, is left out").arg(first)
-                         : QStringLiteral("the %1 questions from here on (%2 to %3) are left out")
-                               .arg(dropped)
-                               .arg(first)
-                               .arg(result.questionRecords);
-        out.push_back(makeFinding(FindingKind::QuestionsDropped, read[first - 1].lines[0],
-                                  QStringLiteral("the program uses only the first %1 questions: %2")
-                                      .arg(MaximumQuestions)
-                                      .arg(which)));
-    }
+void addDroppedQuestions(const QuestionPart& part, CheckResult& result) {
+    if (result.questionRecords <= result.questionsUsed) return;
+    const qsizetype dropped = result.questionRecords - result.questionsUsed;
+    const qsizetype first = result.questionsUsed + 1;
+    const QString which =
+        dropped == 1 ? QStringLiteral("question %1, from here on, is left out").arg(first)
+                     : QStringLiteral("the %1 questions from here on (%2 to %3) are left out")
+                           .arg(dropped)
+                           .arg(first)
+                           .arg(result.questionRecords);
+    result.findings.push_back(
+        makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
+                    QStringLiteral("the program uses only the first %1 questions: %2")
+                        .arg(MaximumQuestions)
+                        .arg(which)));
 }
 
 Verdict verdictOf(const std::vector<Finding>& findings) {
@@ -143,61 +230,49 @@ Verdict verdictOf(const std::vector<Finding>& findings) {
         return std::any_of(findings.begin(), findings.end(),
                            [s](const Finding& f) { return f.severity == s; });
     };
-    if (any(Severity::Error)) return Verdict::CannotBeTaken;
+    const bool notTaken = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.severity == Severity::Error && !takenButNotAsIntended(f.kind);
+    });
+    if (notTaken) return Verdict::CannotBeTaken;
+    if (any(Severity::Error)) return Verdict::CannotBeTakenAsIntended;
     if (any(Severity::Warning)) return Verdict::OkWithWarnings;
     return Verdict::Ok;
 }
 
 }  // namespace
 
-CheckResult checkTestBytes(const QByteArray& bytes) {
+CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
+    OpenTestFile file(std::move(device));
+    QuestionPart part;
+    file.readRecords([&part](RecordReader& reader) { part = readQuestionPart(reader); });
+
     CheckResult result;
-    DecodedText decoded = decodeFileText(bytes);
-    result.encoding = decoded.encoding;
+    result.encoding = file.encoding();
     result.findings.push_back(
         makeFinding(FindingKind::Encoding, 1,
-                    QStringLiteral("the text is read as %1").arg(encodingName(decoded.encoding))));
-
-    const bool emptyFile = decoded.text.isEmpty();
-    RecordReader reader(std::move(decoded.text));
-    TestRecord last = reader.ReadRecord();
-    if (!isTestHeader(last)) {
-        result.findings.push_back(notATest(last, emptyFile));
+                    QStringLiteral("the text is read as %1").arg(encodingName(result.encoding))));
+    result.findings.insert(result.findings.end(), part.findings.begin(), part.findings.end());
+    if (!part.isTest) {
+        result.findings.push_back(notATest(part.last, part.emptyFile));
     } else {
         result.isTest = true;
-        result.testName = last.fields[1];
-        const TestRecord header = last;
-
-        // The loop stores each record it reads at the row counter, as the loader does into its
-        // lists, and ends with one more store that blanks the row of the end record.
-        std::vector<TestRecord> read;
-        std::vector<TestRecord> rows;
-        const qsizetype counter = runQuestionLoop(
-            reader, last,
-            [&](qsizetype row, const TestRecord& r) {
-                read.push_back(r);
-                if (row == qsizetype(rows.size())) {
-                    rows.push_back(r);
-                } else {
-                    rows[row] = r;
-                }
-            },
-            LoaderRowLimit);
-        if (counter > 0) read.pop_back();  // the blanking store, no record read
-
+        result.testName = part.header.fields[1];
         // The loader keeps rows 0 .. counter - 2; the last record read ended the questions.
-        result.questionsUsed = std::max<qsizetype>(counter - 1, 0);
-        result.questionRecords = read.empty() ? 0 : qsizetype(read.size()) - 1;
-        const std::vector<TestRecord> questions(rows.begin(), rows.begin() + result.questionsUsed);
-
-        std::vector<TestRecord> laidOut{header};
-        laidOut.insert(laidOut.end(), read.begin(), read.begin() + result.questionRecords);
-        addLayoutFindings(laidOut, result.findings);
-        addFieldNotes(QStringLiteral("the test name"), header.fields[1], header.lines[1],
+        result.questionsUsed = std::max<qsizetype>(part.counter - 1, 0);
+        result.questionRecords = std::max<qsizetype>(part.recordsRead - 1, 0);
+        const std::vector<TestRecord> questions(part.rows.begin(),
+                                                part.rows.begin() + result.questionsUsed);
+        addFieldNotes(QStringLiteral("the test name"), part.header.fields[1], part.header.lines[1],
                       result.findings);
-        addRecordFindings(read, result);
-        addEndFindings(header, read, last, reader, result);
+        addDroppedQuestions(part, result);
+        addEndFindings(part, file.reader, result);
         addQuestionFindings(questions, result.findings);
+    }
+    if (file.failed()) {
+        CheckResult unreadable;
+        unreadable.readable = false;
+        unreadable.readError = QStringLiteral("reading it failed");
+        return unreadable;
     }
 
     std::stable_sort(result.findings.begin(), result.findings.end(),
@@ -206,9 +281,16 @@ CheckResult checkTestBytes(const QByteArray& bytes) {
     return result;
 }
 
+CheckResult checkTestBytes(const QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return checkTestDevice(std::move(buffer));
+}
+
 CheckResult checkTestFile(const QString& path) {
     CheckResult unreadable;
     unreadable.readable = false;
-    const auto bytes = readWholeFile(path, &unreadable.readError);
-    return bytes ? checkTestBytes(*bytes) : unreadable;
+    auto file = openForReading(path, &unreadable.readError);
+    return file ? checkTestDevice(std::move(file)) : unreadable;
 }

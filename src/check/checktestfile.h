@@ -3,10 +3,17 @@
 #include "check/checkresult.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <memory>
 
 // Reads a test file as the program's loader does, with the same reader, rules and limits,
 // and tells whether it can be taken, how many questions are used, and what to look at.
+// The file is read as a stream, keeping only what the findings need: the loader's rows and,
+// of every other record, what is wrong with it.
+CheckResult checkTestDevice(std::unique_ptr<QIODevice> device);
+// The same for a file's bytes held in memory.
 CheckResult checkTestBytes(const QByteArray& bytes);
 // The same for a file named by a real path; not readable when it cannot be opened or read.
 CheckResult checkTestFile(const QString& path);

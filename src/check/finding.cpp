@@ -5,6 +5,8 @@ Severity severityOf(FindingKind kind) {
         case FindingKind::NotATest:
         case FindingKind::TooFewQuestions:
         case FindingKind::TooFewAnswers:
+        case FindingKind::RecordOverLineEnd:
+        case FindingKind::LineWithExtraFields:
             return Severity::Error;
         case FindingKind::Encoding:
         case FindingKind::EndRecord:
@@ -14,6 +16,10 @@ Severity severityOf(FindingKind kind) {
         default:
             return Severity::Warning;
     }
+}
+
+bool takenButNotAsIntended(FindingKind kind) {
+    return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields;
 }
 
 Finding makeFinding(FindingKind kind, qsizetype line, QString message,

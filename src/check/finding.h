@@ -4,30 +4,37 @@
 
 #include <vector>
 
-// Errors make a test that cannot be taken; warnings point at what the program reads otherwise
-// than an author may expect; notes are for information.
+// Errors make a test that cannot be taken, or that cannot be taken as intended (the program
+// takes it, but reads its records out of step with its lines); warnings point at what the
+// program reads otherwise than an author may expect; notes are for information.
 enum class Severity { Error, Warning, Note };
 
 enum class FindingKind {
-    Encoding,            // note: the text encoding the file was read in
-    NotATest,            // error: the first field is not exactly "BOT"
-    EndRecord,           // note: the questions end at the end record
-    EndFieldInRecord,    // warning: "EOT" in a field other than the first ends the questions
-    NoEndRecord,         // warning: the file ends without an end record
-    RecordCutShort,      // warning: the file ends inside a record, which is then no question
-    UnreadRecords,       // warning: records after the end of the questions are never read
-    EndTextInWrongCase,  // warning: a first field such as "eot" is text, not the end
-    RecordsOffLines,     // warning: records do not match the file's lines
-    QuestionsDropped,    // warning: questions beyond the loader's limit are not used
-    TooFewQuestions,     // error: fewer questions than a test needs
-    TooFewAnswers,       // error: some question cannot get three different wrong choices
-    SharedFluidPart,     // warning: the later question's answer is recorded for all of them
-    SharedAnswer,        // warning: that answer is offered to none of them as a wrong choice
-    EmptyField,          // note
-    SpacesAroundField,   // note: a space at the start or end of a field's text
+    Encoding,             // note: the text encoding the file was read in
+    NotATest,             // error: the first field is not exactly "BOT"
+    EndRecord,            // note: the questions end at the end record
+    EndFieldInRecord,     // warning: "EOT" in a field other than the first ends the questions
+    NoEndRecord,          // warning: the file ends without an end record
+    RecordCutShort,       // warning: the file ends inside a record, which is then no question
+    UnreadRecords,        // warning: records after the end of the questions are never read
+    EndTextInWrongCase,   // warning: a first field such as "eot" is text, not the end
+    RecordsOffLines,      // warning: a field holds a line break inside its quotes
+    RecordOverLineEnd,    // error, as intended: a line of fewer than four fields
+    LineWithExtraFields,  // error, as intended: fields after the fourth that are not all empty
+    TextAfterQuote,       // warning: text after a closing quote, which is dropped
+    OtherSeparator,       // warning: the first line is separated by semicolons or tabs
+    QuestionsDropped,     // warning: questions beyond the loader's limit are not used
+    TooFewQuestions,      // error: fewer questions than a test needs
+    TooFewAnswers,        // error: some question cannot get three different wrong choices
+    SharedFluidPart,      // warning: the later question's answer is recorded for all of them
+    SharedAnswer,         // warning: that answer is offered to none of them as a wrong choice
+    EmptyField,           // note
+    SpacesAroundField,    // note: a space at the start or end of a field's text
 };
 
 Severity severityOf(FindingKind kind);
+// Whether an error of this kind leaves the test taken by the program, only not as intended.
+bool takenButNotAsIntended(FindingKind kind);
 
 struct Finding {
     Severity severity = Severity::Note;

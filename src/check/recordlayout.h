@@ -3,10 +3,28 @@
 #include "check/finding.h"
 #include "storage/testrecord.h"
 
+#include <optional>
 #include <vector>
 
-// The reader takes four fields per record wherever the line ends fall, so a line with fewer or
-// more than four fields, or a field holding a line break, puts fields into the wrong records.
-// Given the complete records in file order, reports each run of records that do not stand on
-// a line of their own, once, at its first record.
-void addLayoutFindings(const std::vector<TestRecord>& records, std::vector<Finding>& out);
+// How the records lie on the file's lines. The reader takes four fields per record wherever
+// the line ends fall, so a line with fewer than four fields, or with further fields after the
+// fourth that are not all empty, puts fields into the wrong records: each run of records out of
+// step with the lines is reported once, at its first record, as an error. A field holding a
+// line break inside its quotes is read whole, and is reported as a warning.
+class RecordLayout {
+public:
+    // The records in file order, the header first; the record that ended the questions is left
+    // out. Keeps no record, only the run being followed.
+    void add(const TestRecord& record, std::vector<Finding>& out);
+    // Reports the run still open.
+    void finish(std::vector<Finding>& out);
+
+private:
+    struct Run {
+        Finding first;
+        qsizetype lastLine = 0;
+        bool longer = false;
+    };
+    std::optional<Run> run_;
+    bool previousHadExtraFields_ = false;
+};

@@ -53,11 +53,18 @@ bool CombineTests::gatherQuestions() {
         // Merging without a listed file would write a test that silently lacks its questions.
         QString reason;
         auto file = openTestFile(drives_, path, &reason);
-        TestRecord last;
+        bool test = false;
+        qsizetype rows = 0;
         if (file) {
-            last = file->reader.ReadRecord();
+            // Rows that an earlier, longer file left in the work lists lie past this file's end
+            // row and are never read again.
+            file->readRecords([&](RecordReader& reader) {
+                TestRecord last = reader.ReadRecord();
+                test = isTestHeader(last);
+                if (test) rows = runQuestionLoop(reader, last, work);
+            });
         }
-        if (!file || !isTestHeader(last)) {
+        if (!test) {
             forgetGathered();
             const QString why = file ? QStringLiteral("it is no longer a test file") : reason;
             Warn(QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
@@ -65,9 +72,6 @@ bool CombineTests::gatherQuestions() {
                      .arg(drives_.shownPath(path), why));
             return false;
         }
-        // Rows that an earlier, longer file left in the work lists lie past this file's end
-        // row and are never read again.
-        const qsizetype rows = runQuestionLoop(file->reader, last, work);
         const qsizetype questions = rows > 0 ? rows - 1 : 0;
         for (qsizetype row = 0; row < questions; ++row) {
             NewData1.setItem(QuestionTotal, Data1.item(row));

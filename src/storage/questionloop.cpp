@@ -2,15 +2,24 @@
 
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype, const TestRecord&)>& store,
-                          qsizetype rowLimit) {
+                          qsizetype rowLimit, const std::function<void(const TestRecord&)>& seen) {
     qsizetype row = 0;
+    bool held = false;
     // The end of the file ends the loop like an end record, so a file without one neither
     // loops nor loses the questions before its end.
     while (!isEndRecord(last) && last.complete) {
-        last = reader.ReadRecord();
-        store(row, last);
+        if (row >= rowLimit - 1) reader.setTextLimit(UnkeptTextLength);
+        // The record read last is reused, so reading allocates nothing once the rows are full.
+        reader.ReadRecord(last);
+        if (seen) seen(last);
+        if (row == rowLimit) {
+            held = true;
+        } else {
+            store(row, last);
+        }
         row = std::min(row + 1, rowLimit);
     }
+    if (held) store(rowLimit, last);
     if (row > 0) store(row - 1, TestRecord{});
     return row;
 }

@@ -12,11 +12,21 @@
 // file ended before it was complete, storing each record read at the row counter (which stops
 // growing at rowLimit). The row that received the end record is then blanked. Returns the row
 // counter: the questions are rows 0 .. counter - 2; 0 when the loop ended at the header.
+//
+// Rows from rowLimit - 1 on never hold a question that is kept, so the records read for them
+// keep only the start of their texts (RecordReader::setTextLimit), and of the records that
+// land at rowLimit, where each replaces the one before, only the last is stored. `seen`, when
+// given, gets every record read, in order, before it is stored.
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype row, const TestRecord&)>& store,
-                          qsizetype rowLimit = std::numeric_limits<qsizetype>::max());
+                          qsizetype rowLimit = std::numeric_limits<qsizetype>::max(),
+                          const std::function<void(const TestRecord&)>& seen = {});
 
 // The same loop into four lists (number, stationary part, fluid part, answer).
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::array<StringList*, 4>& lists,
                           qsizetype rowLimit = std::numeric_limits<qsizetype>::max());
+
+// Characters kept of each text of a record that is never a kept question: more than any
+// message shows of a text.
+inline constexpr qsizetype UnkeptTextLength = 64;

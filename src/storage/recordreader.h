@@ -2,28 +2,81 @@
 
 #include "storage/testrecord.h"
 
+#include <QLatin1StringView>
 #include <QString>
 
-// Reads test records from a file's text, four fields at a time, wherever the line ends fall.
-// A quoted field runs to the next double quote (commas and line ends included) and whatever
-// follows that quote up to the next comma or line end is dropped; an unquoted field is its
-// text up to the next comma or line end, without surrounding spaces and tabs. CR LF, LF and
-// CR each end a line. Past the end of the text every field is empty and the record incomplete.
+#include <limits>
+
+class TextDecoder;
+
+// Reads test records four fields at a time, wherever the line ends fall, from a text held
+// whole or decoded from a file as it is read. A quoted field runs to the next double quote that
+// is not doubled: inside it, two double quotes stand for one, and commas and line ends are
+// text. Whatever follows the closing quote up to the next comma or line end is dropped. An
+// unquoted field is its text up to the next comma or line end, without surrounding spaces and
+// tabs. CR LF, LF and CR each end a line. A line whose fourth field is followed by further
+// fields that are all empty (as a spreadsheet writes its empty columns) ends the record there:
+// those fields go with the line end. Past the end of the text every field is empty and the
+// record incomplete.
 class RecordReader {
 public:
     explicit RecordReader(QString text);
+    // Reads from `decoder`, which must outlive the reader; it stops where the decoder stops.
+    explicit RecordReader(TextDecoder& decoder);
 
     TestRecord ReadRecord();
-    bool atEnd() const { return pos_ >= text_.size(); }
+    // The same into `record`, reusing the storage of its texts.
+    void ReadRecord(TestRecord& record);
+
+    // Reads the first field only as far as it takes to tell whether it is exactly `text`.
+    bool nextFieldIs(QLatin1StringView text);
+
+    // From now on, texts longer than `limit` characters (at least 4) keep only their first
+    // `limit`: enough to tell "BOT" and "EOT" apart from any other text, for records whose
+    // texts are never shown.
+    void setTextLimit(qsizetype limit);
+
+    bool atEnd();
     // Line, from 1, that the next field starts on.
     qsizetype line() const { return line_; }
 
 private:
-    enum class FieldEnd { Separator, EndOfText };
-    FieldEnd readField(QString& value);
-    void skipLineEnd();
+    enum class FieldEnd { Comma, LineEnd, EndOfText, Stopped };
+    // Where a field read goes: its text, the text dropped after its closing quote, and
+    // whether it holds a line break inside its quotes.
+    struct Field {
+        QString& value;
+        QString& dropped;
+        bool broken = false;
+    };
+    struct Pending {
+        QString value;
+        QString dropped;
+        bool broken = false;
+        FieldEnd end = FieldEnd::EndOfText;
+    };
+
+    bool more() { return pos_ < text_.size() || refill(); }
+    bool refill();
+    FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
+    FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
+    FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
+    FieldEnd readSeparator();
+    void readDropped(Field& field);
+    // The next field of the record, from the fields looked ahead at first.
+    FieldEnd nextField(Field& field, qsizetype& line);
+    void dropEmptyFieldsAfterFourth(TestRecord& record);
 
     QString text_;
     qsizetype pos_ = 0;
+    TextDecoder* decoder_ = nullptr;
     qsizetype line_ = 1;
+    qsizetype limit_ = std::numeric_limits<qsizetype>::max();
+
+    // Fields read while looking past a fourth field, handed out before any further reading:
+    // `pendingEmpty_` empty fields, each closed by a comma, then `pending_` when it is set.
+    qsizetype pendingEmpty_ = 0;
+    bool hasPending_ = false;
+    Pending pending_;
+    qsizetype pendingLine_ = 0;
 };

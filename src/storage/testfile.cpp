@@ -2,18 +2,25 @@
 
 #include "storage/nativenames.h"
 
-#include <QFile>
+OpenTestFile::OpenTestFile(std::unique_ptr<QIODevice> device, qsizetype pieceBytes)
+    : reader(QString()), device_(std::move(device)), decoder_(*device_, pieceBytes) {
+    reader = RecordReader(decoder_);
+}
 
-std::optional<QByteArray> readWholeFile(const QString& nativePath, QString* reason) {
-    auto fail = [reason](const QString& why) {
-        if (reason) *reason = why;
-        return std::nullopt;
-    };
-    QFile file;
-    if (!openForReading(file, nativePath, reason)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
-    return bytes;
+void OpenTestFile::readRecords(const std::function<void(RecordReader&)>& read) {
+    read(reader);
+    if (decoder_.invalidUtf8()) {
+        decoder_.restartAsWindows1252();
+        reader = RecordReader(decoder_);
+        read(reader);
+    }
+    decoder_.continuePastInvalid();
+}
+
+std::unique_ptr<QFile> openForReading(const QString& nativePath, QString* reason) {
+    auto file = std::make_unique<QFile>();
+    if (!openForReading(*file, nativePath, reason)) return nullptr;
+    return file;
 }
 
 std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& pathText,
@@ -23,13 +30,15 @@ std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& 
         if (reason) *reason = QStringLiteral("the drive is not available");
         return std::nullopt;
     }
-    const auto bytes = readWholeFile(*native, reason);
-    if (!bytes) return std::nullopt;
-    DecodedText decoded = decodeFileText(*bytes);
-    return OpenTestFile{RecordReader(std::move(decoded.text)), decoded.encoding};
+    auto file = openForReading(*native, reason);
+    if (!file) return std::nullopt;
+    return std::optional<OpenTestFile>(std::in_place, std::move(file));
 }
 
 bool isTestFile(const DriveMap& drives, const QString& pathText) {
     auto file = openTestFile(drives, pathText);
-    return file && isTestHeader(file->reader.ReadRecord());
+    if (!file) return false;
+    bool test = false;
+    file->readRecords([&test](RecordReader& r) { test = r.nextFieldIs(QLatin1StringView("BOT")); });
+    return test;
 }

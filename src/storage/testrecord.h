@@ -12,6 +12,21 @@ struct TestRecord {
     std::array<qsizetype, 4> lines{0, 0, 0, 0};
     // False when the file ended before all four fields were begun.
     bool complete = true;
+
+    // How the record lies on the file's lines, for telling authors where reading strays.
+    // Text after a field's closing quote, up to the next comma or line end, which the reader
+    // drops (without blanks at its ends, cut after 64 characters); empty when there is none.
+    std::array<QString, 4> dropped;
+    // The first field holding a line break inside its quotes, or -1.
+    int brokenField = -1;
+    // The first of fields 1 to 3 that a line end closed, so that the record goes on on the next
+    // line; or -1.
+    int shortLineField = -1;
+    // The record's line goes on after its fourth field with fields that are not all empty, so
+    // the next record begins there.
+    bool extraFields = false;
+    // Empty fields after the fourth that the reader dropped with their line end.
+    qsizetype droppedEmptyFields = 0;
 };
 
 // Accept rule: a file is a test when field 1 of its first record is exactly "BOT".

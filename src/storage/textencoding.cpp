@@ -1,40 +1,24 @@
 #include "storage/textencoding.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "storage/textdecoder.h"
 
-namespace {
-
-// Windows-1252 differs from Latin-1 only in 80..9F hex; the five bytes it leaves undefined
-// keep their Latin-1 code points, as Windows itself maps them.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
-}  // namespace
+#include <QBuffer>
 
 DecodedText decodeFileText(const QByteArray& bytes) {
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    const QByteArray body = bom ? bytes.mid(3) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError()) {
-        return {std::move(text), bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TextDecoder decoder(buffer);
+    DecodedText decoded;
+    QString piece;
+    while (decoder.read(piece)) decoded.text += piece;
+    if (decoder.invalidUtf8()) {
+        decoded.text.clear();
+        decoder.restartAsWindows1252();
+        while (decoder.read(piece)) decoded.text += piece;
     }
-    // The mark goes in either case, so a marked file with one stray byte still reads as a test.
-    return {decodeWindows1252(body), TextEncoding::Windows1252};
+    decoded.encoding = decoder.encoding();
+    return decoded;
 }
 
 QByteArray encodeFileText(const QString& text) {
@@ -49,6 +33,10 @@ QString encodingName(TextEncoding encoding) {
             return QStringLiteral("UTF-8 with byte-order mark");
         case TextEncoding::Windows1252:
             return QStringLiteral("Windows-1252");
+        case TextEncoding::Utf16LittleEndian:
+            return QStringLiteral("UTF-16 little endian (with byte-order mark)");
+        case TextEncoding::Utf16BigEndian:
+            return QStringLiteral("UTF-16 big endian (with byte-order mark)");
     }
     return {};
 }

@@ -27,26 +27,33 @@ void Velmora::File1_Click() {
 
     // A file that cannot be opened reads as a file that is no test.
     auto file = openTestFile(services_.drives, TestPath);
-    TestRecord record = file ? file->reader.ReadRecord() : TestRecord{{}, {}, false};
     auto keepFields = [this](const TestRecord& r) {
         ReadField1 = r.fields[0];
         ReadField2 = r.fields[1];
         ReadField3 = r.fields[2];
         ReadField4 = r.fields[3];
     };
-    keepFields(record);
-    if (ReadField1 == QLatin1String("BOT")) {
+    auto readTest = [&](RecordReader& reader) {
+        TestRecord record = reader.ReadRecord();
+        keepFields(record);
+        if (ReadField1 != QLatin1String("BOT")) {
+            LastQuestion = -1;
+            return;
+        }
         Label5.setCaption(ReadField2);
-        LoadRow =
-            runQuestionLoop(file->reader, record, {&Data1, &Data2, &Data3, &Data4}, LoaderRowLimit);
+        LoadRow = runQuestionLoop(reader, record, {&Data1, &Data2, &Data3, &Data4}, LoaderRowLimit);
         keepFields(record);
         LoadRow -= 1;
         LastQuestion = LoadRow - 1;
         FirstQuestion = 0;
         QuestionNumber.setCaption(QString::number(FirstQuestion + 1));
         TotalNumber.setCaption(QString::number(LastQuestion + 1));
+    };
+    if (file) {
+        file->readRecords(readTest);
     } else {
-        LastQuestion = -1;
+        RecordReader nothing{QString()};
+        readTest(nothing);
     }
     file.reset();
 

@@ -2,6 +2,7 @@
 // exactly when the main window's loader keeps it, and counts the questions the loader uses.
 #include "check/checktestfile.h"
 #include "fixtures.h"
+#include "writers.h"
 #include "taking/velmorafixture.h"
 
 namespace {
@@ -21,5 +22,31 @@ TEST_P(Agreement, CheckerAndLoaderAgree) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, Agreement, ::testing::ValuesIn(checkFixtures()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every file as real writers make it: picked through the chooser, the program shows the
+// questions the table gives, and the checker says it can be taken exactly when it is.
+class WriterAgreement : public VelmoraFixture, public ::testing::WithParamInterface<WriterFile> {};
+
+TEST_P(WriterAgreement, ProgramShowsTheQuestionsAndCheckerAgrees) {
+    const WriterFile& f = GetParam();
+    const CheckResult checked = checkTestFile(writerFilePath(f));
+    pick(writerFileBytes(f));
+    const bool taken = !end.ended && w->TestLoaded == QStringLiteral("DONE");
+    EXPECT_EQ(taken, !f.questions.empty());
+    EXPECT_EQ(checked.canBeTaken(), taken);
+    if (!taken) return;
+    EXPECT_EQ(checked.questionsUsed, w->LastQuestion + 1);
+    EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
+    ASSERT_EQ(w->LastQuestion + 1, qsizetype(f.questions.size()));
+    for (qsizetype i = 0; i <= w->LastQuestion; ++i) {
+        const auto& q = f.questions[size_t(i)];
+        EXPECT_EQ(w->Data2.item(i), QString::fromUtf8(q[0])) << "question " << i + 1;
+        EXPECT_EQ(w->Data3.item(i), QString::fromUtf8(q[1])) << "question " << i + 1;
+        EXPECT_EQ(w->Data4.item(i), QString::fromUtf8(q[2])) << "question " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterAgreement, ::testing::ValuesIn(writerFiles()),
+                         [](const auto& info) { return writerTestName(info.param); });
 
 }  // namespace

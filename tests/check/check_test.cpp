@@ -1,6 +1,7 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 #include "check/fixtures.h"
+#include "check/writers.h"
 #include "check/questionfindings.h"
 #include "check/showntext.h"
 #include "support/printers.h"
@@ -202,6 +203,53 @@ TEST(QuestionsText, ListsNumbersWithRuns) {
     };
     for (const auto& [numbers, text] : cases) {
         EXPECT_EQ(questionsText(numbers).toStdString(), text);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class WriterFileTable : public ::testing::TestWithParam<WriterFile> {};
+
+TEST_P(WriterFileTable, GivesVerdictEncodingCountAndFindingLines) {
+    const WriterFile& f = GetParam();
+    const CheckResult r = checkTestFile(writerFilePath(f));
+    ASSERT_TRUE(r.readable) << r.readError.toStdString();
+    EXPECT_EQ(r.verdict, f.verdict);
+    EXPECT_EQ(r.encoding, f.encoding);
+    if (!f.questions.empty()) {
+        EXPECT_EQ(r.questionsUsed, qsizetype(f.questions.size()));
+    }
+    Found expected;
+    for (const ExpectedFinding& e : f.findings) expected.emplace_back(int(e.kind), e.line);
+    EXPECT_EQ(withoutEncoding(r.findings), expected);
+    // Streamed from the file or read from memory, the file gives the same report.
+    EXPECT_EQ(formatReport(QStringLiteral("f"), checkTestBytes(writerFileBytes(f))),
+              formatReport(QStringLiteral("f"), r));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterFileTable, ::testing::ValuesIn(writerFiles()),
+                         [](const auto& info) { return writerTestName(info.param); });
+
+TEST(CheckFindings, NameTheTextDroppedAndTheSeparatorSeen) {
+    for (const WriterFile& f : writerFiles()) {
+        const CheckResult r = checkTestFile(writerFilePath(f));
+        const std::string name = f.name;
+        if (name == "quote-not-doubled.csv") {
+            const Finding* dropped = findingOf(r, FindingKind::TextAfterQuote);
+            ASSERT_TRUE(dropped);
+            EXPECT_TRUE(dropped->message.contains(QStringLiteral("\"the capital\"\"\"")))
+                << dropped->message.toStdString();
+        } else if (name == "semicolons.csv" || name == "utf16-tabs.csv") {
+            const Finding* other = findingOf(r, FindingKind::OtherSeparator);
+            ASSERT_TRUE(other);
+            const QString seen = QStringLiteral("the first line is separated by %1, not commas")
+                                     .arg(name == "semicolons.csv" ? "semicolons" : "tabs");
+            EXPECT_TRUE(other->message.startsWith(seen)) << other->message.toStdString();
+        } else if (name == "utf16-be.csv") {
+            EXPECT_TRUE(r.findings.front().message.contains(QStringLiteral("UTF-16 big endian")));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "check/checkreport.h"
 #include "check/fixtures.h"
+#include "check/writers.h"
 #include "support/printers.h"
 #include "support/temptree.h"
 
@@ -44,7 +45,8 @@ TEST_P(CommandFixtureTable, PrintsVerdictAndFindingLinesAndExits) {
     TempTree tree;
     const QString path = put(tree, QString::fromLatin1(c.name) + ".csv", c.bytes);
     const CheckerRun run = runChecker({path});
-    EXPECT_EQ(run.status, c.canBeTaken ? 0 : 1);
+    const bool asIntended = c.verdict == Verdict::Ok || c.verdict == Verdict::OkWithWarnings;
+    EXPECT_EQ(run.status, asIntended ? 0 : 1);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
     QStringList lines = run.out.split(QLatin1Char('\n'));
@@ -65,6 +67,30 @@ TEST_P(CommandFixtureTable, PrintsVerdictAndFindingLinesAndExits) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CommandFixtureTable, ::testing::ValuesIn(checkFixtures()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class CommandWriterTable : public ::testing::TestWithParam<WriterFile> {};
+
+TEST_P(CommandWriterTable, PrintsVerdictAndFindingLinesAndExits) {
+    const WriterFile& f = GetParam();
+    const QString path = writerFilePath(f);
+    const CheckerRun run = runChecker({path});
+    EXPECT_EQ(run.status, f.exitStatus);
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.takeLast(), QString());
+    ASSERT_EQ(lines.size(), qsizetype(f.findings.size()) + 2) << run.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(path + QStringLiteral(": ") + verdictText(f.verdict) + " ("))
+        << lines[0].toStdString();
+    for (size_t i = 0; i < f.findings.size(); ++i) {
+        EXPECT_TRUE(lines[i + 2].startsWith(QStringLiteral("%1:%2: %3: ")
+                                                .arg(path)
+                                                .arg(f.findings[i].line)
+                                                .arg(severityText(severityOf(f.findings[i].kind)))))
+            << lines[i + 2].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, CommandWriterTable, ::testing::ValuesIn(writerFiles()),
+                         [](const auto& info) { return writerTestName(info.param); });
 
 class CheckCommand : public ::testing::Test {
 protected:

@@ -186,8 +186,8 @@ inline std::vector<CheckFixture> checkFixtures() {
          header() + numbered(2) + "\"3\",\"s3\",\"f3\"\r\n\"a3\"," + numbered(7, 4) + trailer,
          true,
          7,
-         Verdict::OkWithWarnings,
-         {{K::RecordsOffLines, 4}, {K::EndRecord, 9}}},
+         Verdict::CannotBeTakenAsIntended,
+         {{K::RecordOverLineEnd, 4}, {K::EndRecord, 9}}},
         {"FieldWithLineBreak",
          header() + numbered(2) + question(3, "s3", "two\r\nlines", "a3") + numbered(6, 4) +
              trailer,

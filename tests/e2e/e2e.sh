@@ -25,7 +25,10 @@
 #   5  a newcomer's first start in a home of its own: the sample tests are there, the folder
 #      Samples is entered in the chooser, its first sample taken by clicking, the results file
 #      checked in Test/Tests/Results.
-# E2E_RUNS="1 2" limits the runs (for working on one of them); all five run by default.
+#   6  "demo player" on a test written by a spreadsheet, with doubled quotes inside quoted
+#      fields, picked in the chooser; the results file holds the texts with their quotes.
+#   7  the same with a spreadsheet's UTF-16 file (byte-order mark FF FE) and accented texts.
+# E2E_RUNS="1 2" limits the runs (for working on one of them); all seven run by default.
 #
 # No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
 # with a deadline of a few seconds, and the run fails with a message naming what is missing.
@@ -35,7 +38,7 @@ set -uo pipefail
 
 program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
-runs=${E2E_RUNS:-1 2 3 4 5}
+runs=${E2E_RUNS:-1 2 3 4 5 6 7}
 
 tmp=""
 home=""
@@ -815,6 +818,59 @@ run5() {
     expect_program_end "Complete (run 5)"
     home=$home_before
     log "run 5: passed ($(( SECONDS - run_started )) s)"
+# Runs 6 and 7: tests as spreadsheets write them (the files of tests/check/writers).
+
+writer_files="$(cd "$(dirname "${BASH_SOURCE[0]}")/../check/writers" && pwd)"
+
+# results_show FILE STATIONARY FLUID ANSWER: a question line of the results file shows the
+# three texts side by side (stationary part, question, correct answer), whether the results
+# file writes them plain or each quoted with its quotes doubled.
+results_show() {
+    local plain="$2,$3,$4" quoted="" t
+    for t in "$2" "$3" "$4"; do quoted+=",\"${t//\"/\"\"}\""; done
+    grep -qF -e ",$plain," -e "$quoted," "$1"
+}
+
+# run_writer_file RUN FILE STATIONARY|FLUID|ANSWER...: "demo player" takes the test FILE, picked
+# in the chooser; the results file must show each question given with exactly those texts.
+run_writer_file() {
+    local run=$1 name=$2 q parts=()
+    shift 2
+    log "run $run: demo player on $name, as a spreadsheet writes it"
+    mkdir -p "$home/Test/Tests"
+    # Named to come first in the chooser's list.
+    local picked="$home/Test/Tests/0-$name"
+    cp "$writer_files/$name" "$picked" || fail "no test file $writer_files/$name"
+    start_program "run$run"
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "demo player"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run $run)"
+    use_window "$FOUND" 3735 5940 chooser
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on 0-$name: the program took it for no test" \
+        window_gone '^Load Test File$'
+    main_window
+    click_start_next
+    wait_until 30 "no results file for demo player appeared in $home/Test/Results (run $run)" \
+        results_probe 'StateCapitals_demo player_*_Results.csv'
+    local file=$RESULTS
+    (( $(tr -d '\r' <"$file" | wc -l) == 9 )) || fail "${file##*/}: not 9 lines (BOR, header, 6 questions, EOR)"
+    head -n 1 "$file" | grep -q '^BOR,100 %,demo player,' || fail "line 1 of ${file##*/} does not begin with 'BOR,100 %,demo player,'"
+    for q in "$@"; do
+        IFS='|' read -r -a parts <<<"$q"
+        results_show "$file" "${parts[@]}" ||
+            fail "${file##*/}: no question line shows '${parts[0]}', '${parts[1]}', '${parts[2]}'"
+    done
+    log "run $run: results file shows the texts as written: ${file##*/}"
+    click_complete
+    expect_program_end "Complete (run $run)"
+    rm -f "$picked" "$file"
+    log "run $run: passed ($(( SECONDS - run_started )) s)"
 }
 
 for r in $runs; do
@@ -825,6 +881,11 @@ for r in $runs; do
         3) run3 ;;
         4) run4 ;;
         5) run5 ;;
+        6) run_writer_file 6 doubled-quotes-all.csv \
+               'Say "yes", then: capital of|Alabama|Montgomery' \
+               'Say "yes", then: capital of|Colorado|Denver' ;;
+        7) run_writer_file 7 utf16-le.csv 'The Capital of :|Zürich|Zürich' \
+               'The Capital of :|São Paulo|São Paulo' 'The Capital of :|Bayern|München' ;;
         *) fail "no run '$r'" ;;
     esac
 done

@@ -112,8 +112,11 @@ std::vector<NastyFile> nastyFiles() {
          endsAtRecord(6, 0, 8, QString::fromUtf8("café"))},
         {"InvalidUtf8AfterTheEndRecord", [] { return test(6) + "\xC3"; },
          endsAtRecord(6, 0, 8, "a6")},
-        // Read as Windows-1252: the first field starts with the mark, a NUL after each letter.
-        {"Utf16WithByteOrderMark", [] { return utf16le(test(6)); }, noTest()},
+        {"Utf16WithByteOrderMark", [] { return utf16le(test(6)); }, endsAtRecord(6, 0, 8, "a6")},
+        // Bytes that are not UTF-8 only after the end record are never read.
+        {"InvalidUtf8OnlyAfterTheEndRecord",
+         [] { return testWithField(6, 6, 3, "\"caf\xC3\xA9\"") + "\xE9"; },
+         endsAtRecord(6, 0, 8, QString::fromUtf8("café"))},
         // A quote that never closes takes the rest of the file, its "EOT" included.
         {"UnterminatedQuoteInAQuestion",
          [] { return header() + questions(1, 3) + "\"4\",\"s4,f4,a4\r\n5,s5,f5,a5\r\nEOT,,,\r\n"; },
@@ -176,12 +179,14 @@ Outcome readAsTheLoader(const TempTree& tree, const QByteArray& bytes) {
     auto file = openTestFile(tree.drives(), path);
     if (!file) return out;
     out.opened = true;
-    out.last = file->reader.ReadRecord();
-    out.isTest = isTestHeader(out.last);
-    if (!out.isTest) return out;
-    out.rows = runQuestionLoop(file->reader, out.last,
-                               {&out.lists[0], &out.lists[1], &out.lists[2], &out.lists[3]},
-                               LoaderRowLimit);
+    file->readRecords([&out](RecordReader& reader) {
+        out.last = reader.ReadRecord();
+        out.isTest = isTestHeader(out.last);
+        if (!out.isTest) return;
+        out.rows = runQuestionLoop(reader, out.last,
+                                   {&out.lists[0], &out.lists[1], &out.lists[2], &out.lists[3]},
+                                   LoaderRowLimit);
+    });
     return out;
 }
 

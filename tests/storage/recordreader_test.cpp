@@ -1,4 +1,7 @@
 #include "storage/recordreader.h"
+#include "storage/textdecoder.h"
+
+#include <QBuffer>
 
 #include "support/printers.h"
 
@@ -21,21 +24,30 @@ struct ReaderCase {
 
 class RecordReaderTable : public ::testing::TestWithParam<ReaderCase> {};
 
+// Each text read whole, and streamed from its UTF-8 bytes in pieces small enough to cut
+// every line end, doubled quote and character sequence somewhere.
 TEST_P(RecordReaderTable, ReadsRecords) {
     const ReaderCase& c = GetParam();
-    RecordReader reader(QString::fromUtf8(c.text));
-    for (size_t r = 0; r < c.records.size(); ++r) {
-        const TestRecord got = reader.ReadRecord();
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(got.fields[i].toStdString(), c.records[r].fields[i])
-                << "record " << r << " field " << i;
+    for (const qsizetype piece : {qsizetype(0), qsizetype(4), qsizetype(5), qsizetype(7)}) {
+        QBuffer buffer;
+        buffer.setData(QByteArray(c.text));
+        buffer.open(QIODevice::ReadOnly);
+        TextDecoder decoder(buffer, piece);
+        RecordReader reader =
+            piece == 0 ? RecordReader(QString::fromUtf8(c.text)) : RecordReader(decoder);
+        for (size_t r = 0; r < c.records.size(); ++r) {
+            const TestRecord got = reader.ReadRecord();
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(got.fields[i].toStdString(), c.records[r].fields[i])
+                    << "record " << r << " field " << i << " piece " << piece;
+            }
+            EXPECT_EQ(got.complete, c.records[r].complete) << "record " << r;
         }
-        EXPECT_EQ(got.complete, c.records[r].complete) << "record " << r;
+        EXPECT_TRUE(reader.atEnd());
+        const TestRecord past = reader.ReadRecord();
+        EXPECT_FALSE(past.complete);
+        EXPECT_TRUE(past.fields[0].isEmpty());
     }
-    EXPECT_TRUE(reader.atEnd());
-    const TestRecord past = reader.ReadRecord();
-    EXPECT_FALSE(past.complete);
-    EXPECT_TRUE(past.fields[0].isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,8 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                    " BOT ,\tname\t, 12 ,x y\r\n",
                    {{{"BOT", "name", "12", "x y"}}}},
         ReaderCase{"TextAfterClosingQuoteDropped",
-                   "\"a\"junk,\"b\" ,\"c\"\"d\",e\n",
+                   "\"a\"junk,\"b\" ,\"c\" d\"\",e\n",
                    {{{"a", "b", "c", "e"}}}},
+        ReaderCase{"DoubledQuotesStandForOne",
+                   "\"Montgomery \"\"the capital\"\"\",\"\"\"\",\"\"\"x\"\"\",\"\"\n",
+                   {{{"Montgomery \"the capital\"", "\"", "\"x\"", ""}}}},
+        ReaderCase{"EmptyFieldsAfterTheFourthGoWithTheLineEnd",
+                   "a,b,c,d,,\r\n\"e\",\"f\",\"g\",\"h\",\"\", \r\ni,j,k,l,\r\n",
+                   {{{"a", "b", "c", "d"}}, {{"e", "f", "g", "h"}}, {{"i", "j", "k", "l"}}}},
+        ReaderCase{"FieldsAfterTheFourthWithTextBeginTheNextRecord",
+                   "a,b,c,d,,x\r\ne,f\r\n",
+                   {{{"a", "b", "c", "d"}}, {{"", "x", "e", "f"}}}},
         ReaderCase{"QuotedFieldHoldsLineBreak",
                    "\"a\",\"two\r\nlines\",c,d\r\n",
                    {{{"a", "two\r\nlines", "c", "d"}}}},
@@ -68,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"CutShort", "\"BOT\",\"x\"", {{{"BOT", "x", "", ""}, false}}},
         ReaderCase{"TrailingCommaBeginsLastField", "a,b,c,", {{{"a", "b", "c", ""}}}},
         ReaderCase{"UnclosedQuoteRunsToEnd", "a,\"b,c\r\nd", {{{"a", "b,c\r\nd", "", ""}, false}}},
-        ReaderCase{"LastRecordWithoutLineEnd", "a,b,c,d", {{{"a", "b", "c", "d"}}}}),
+        ReaderCase{"LastRecordWithoutLineEnd", "a,b,c,d", {{{"a", "b", "c", "d"}}}},
+        ReaderCase{"TextBeyondAscii",
+                   "\"Z\xC3\xBCrich\",\xE2\x82\xAC,\"\xF0\x9F\x98\x80\",\"\xE6\xBC\xA2\"\r\n",
+                   {{{"Z\xC3\xBCrich", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xE6\xBC\xA2"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordReader, EmptyTextGivesIncompleteEmptyRecord) {
@@ -88,6 +112,42 @@ TEST(RecordReader, RecordsKnowTheLinesTheirFieldsStartOn) {
     EXPECT_EQ(r.lines[2], 3);
     EXPECT_EQ(r.lines[3], 3);
     EXPECT_EQ(reader.ReadRecord().lines[0], 4);
+}
+
+TEST(RecordReader, TellsHowRecordsLieOnTheLines) {
+    RecordReader reader(
+        QStringLiteral("\"a\" x,\"b\",\"two\nlines\",d\r\n1,2\r\n3,4,,\r\n5,6,7,8,,9\r\n"));
+    const TestRecord first = reader.ReadRecord();
+    EXPECT_EQ(first.dropped[0], QStringLiteral("x"));
+    EXPECT_EQ(first.brokenField, 2);
+    EXPECT_EQ(first.shortLineField, -1);
+    const TestRecord second = reader.ReadRecord();
+    EXPECT_EQ(second.shortLineField, 1);
+    EXPECT_FALSE(second.extraFields);
+    const TestRecord third = reader.ReadRecord();
+    EXPECT_TRUE(third.extraFields);
+    EXPECT_EQ(third.droppedEmptyFields, 0);
+    EXPECT_EQ(reader.ReadRecord().fields[1], QStringLiteral("9"));
+}
+
+TEST(RecordReader, LimitedTextsKeepTheirStartAndTellEndRecords) {
+    RecordReader reader(QStringLiteral("\"EOT\", EOT      ,") + QString(100, QLatin1Char('x')) +
+                        QStringLiteral(",EOT  x\r\n"));
+    reader.setTextLimit(4);
+    const TestRecord r = reader.ReadRecord();
+    EXPECT_EQ(r.fields[0], QStringLiteral("EOT"));
+    EXPECT_EQ(r.fields[1], QStringLiteral("EOT"));
+    EXPECT_EQ(r.fields[2], QStringLiteral("xxxx"));
+    EXPECT_EQ(r.fields[3], QStringLiteral("EOT "));
+    EXPECT_FALSE(r.fields[3] == QLatin1String("EOT"));
+}
+
+TEST(RecordReader, FirstFieldIsReadOnlyAsFarAsNeeded) {
+    EXPECT_TRUE(RecordReader(QStringLiteral(" BOT \t,x")).nextFieldIs(QLatin1StringView("BOT")));
+    EXPECT_TRUE(RecordReader(QStringLiteral("\"BOT\"junk")).nextFieldIs(QLatin1StringView("BOT")));
+    EXPECT_FALSE(RecordReader(QStringLiteral("\"BOT\"\"\"")).nextFieldIs(QLatin1StringView("BOT")));
+    EXPECT_FALSE(RecordReader(QStringLiteral("BOTS")).nextFieldIs(QLatin1StringView("BOT")));
+    EXPECT_FALSE(RecordReader(QStringLiteral("bot")).nextFieldIs(QLatin1StringView("BOT")));
 }
 
 TEST(RecordRules, AcceptAndEndRulesCompareExactly) {

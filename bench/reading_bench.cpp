@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a 50 MB test file (700,000 question records) as the loader does, as velmora-check
+// does and as the chooser's check does, against the yardstick of counting the lines of the same
+// bytes with memchr; the four are timed in turn within each iteration, so their ratios come
+// from paired runs. The peak memory of each step is measured in a fresh process.
+#include "readingsteps.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace {
+
+constexpr int LargeRecords = 700000;
+const QString LargeName = QStringLiteral("large.csv");
+const QString FullName = QStringLiteral("full.csv");
+
+QByteArray testBytes(int records) {
+    QByteArray bytes = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
+    bytes.reserve(qsizetype(records) * 76);
+    for (int i = 1; i <= records; ++i) {
+        const QByteArray n = QByteArray::number(i).rightJustified(6, '0');
+        bytes += "\"" + n + "\",\"Which city is the capital of :\",\"State " + n + "\",\"Capital " +
+                 n + "\"\r\n";
+    }
+    return bytes + "\"EOT\",,,\r\n";
+}
+
+// A data tree with the large test and a test of 498 questions, made once per run.
+struct ReadingTree {
+    QTemporaryDir dir;
+    DriveMap drives = DriveMap::withHome(dir.path());
+    QString folder = dir.path() + QStringLiteral("/Test/Tests/");
+
+    ReadingTree() {
+        if (!dir.isValid() || !QDir().mkpath(folder)) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        write(LargeName, testBytes(LargeRecords));
+        write(FullName, testBytes(MaximumQuestions));
+    }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile out(folder + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            throw std::runtime_error("cannot write a test file");
+        }
+    }
+    QString pathText(const QString& name) const {
+        return QStringLiteral("c:\\Test\\Tests\\") + name;
+    }
+    QString native(const QString& name) const { return folder + name; }
+
+    static ReadingTree& get() {
+        static ReadingTree tree;
+        return tree;
+    }
+};
+
+template <typename Step>
+double seconds(Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadLargeTestPaired(benchmark::State& state) {
+    ReadingTree& tree = ReadingTree::get();
+    const QString pathText = tree.pathText(LargeName);
+    const QString native = tree.native(LargeName);
+    double yardstick = 0, loader = 0, check = 0, chooser = 0;
+    for (auto _ : state) {
+        qsizetype lines = 0, rows = 0, used = 0;
+        bool test = false;
+        yardstick += seconds([&] { lines = readingsteps::countLines(native); });
+        loader += seconds([&] { rows = readingsteps::load(tree.drives, pathText); });
+        check += seconds([&] { used = readingsteps::check(native); });
+        chooser += seconds([&] { test = readingsteps::peek(tree.drives, pathText); });
+        if (lines != LargeRecords + 2 || rows != LoaderRowLimit || used != MaximumQuestions ||
+            !test) {
+            state.SkipWithError("the large test was not read as it should be");
+            break;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["yardstick_ms"] = 1e3 * yardstick / n;
+    state.counters["loader_ms"] = 1e3 * loader / n;
+    state.counters["check_ms"] = 1e3 * check / n;
+    state.counters["chooser_us"] = 1e6 * chooser / n;
+    state.counters["loader_x"] = loader / yardstick;
+    state.counters["check_x"] = check / yardstick;
+    state.SetBytesProcessed(state.iterations() * QFile(native).size());
+}
+
+// Peak resident memory of one step in a fresh process, in MiB.
+double peakMiB(const QString& step, const QString& name) {
+    const ReadingTree& tree = ReadingTree::get();
+    QProcess driver;
+    driver.start(QStringLiteral(VELMORA_READMEMORY), {step, tree.dir.path(), name});
+    if (!driver.waitForFinished(120000) || driver.exitCode() != 0) return -1;
+    return driver.readAllStandardOutput().split(' ').value(0).toDouble() / 1024.0;
+}
+
+void BM_ReadingPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        const double bare = peakMiB(QStringLiteral("none"), LargeName);
+        const double loadFull = peakMiB(QStringLiteral("loader"), FullName);
+        const double loadLarge = peakMiB(QStringLiteral("loader"), LargeName);
+        state.counters["bare_MiB"] = bare;
+        state.counters["yardstick_MiB"] = peakMiB(QStringLiteral("yardstick"), LargeName);
+        state.counters["loader498_MiB"] = loadFull;
+        state.counters["loader_MiB"] = loadLarge;
+        state.counters["loader_vs_498"] = loadLarge / loadFull;
+        state.counters["check_MiB"] = peakMiB(QStringLiteral("check"), LargeName);
+        state.counters["chooser_MiB"] = peakMiB(QStringLiteral("chooser"), LargeName);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReadLargeTestPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_ReadingPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The reading steps the reading benchmark times and the memory driver measures, each as the
+// program takes it, and the yardstick they are held against.
+#include "check/checktestfile.h"
+#include "storage/drivemap.h"
+#include "storage/questionloop.h"
+#include "storage/stringlist.h"
+#include "storage/testfile.h"
+#include "taking/testlimits.h"
+
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+
+namespace readingsteps {
+
+// The loader's reading: the header, then the question loop into four lists with its row
+// limit. Returns the row counter (0 for a file that is no test).
+inline qsizetype load(const DriveMap& drives, const QString& pathText) {
+    auto file = openTestFile(drives, pathText);
+    if (!file) return -1;
+    TestRecord record = file->reader.ReadRecord();
+    if (!isTestHeader(record)) return 0;
+    StringList lists[4];
+    return runQuestionLoop(file->reader, record, {&lists[0], &lists[1], &lists[2], &lists[3]},
+                           LoaderRowLimit);
+}
+
+// The chooser's and the combine window's check of the first record.
+inline bool peek(const DriveMap& drives, const QString& pathText) {
+    return isTestFile(drives, pathText);
+}
+
+// velmora-check on the file.
+inline qsizetype check(const QString& nativePath) {
+    return checkTestFile(nativePath).questionsUsed;
+}
+
+// The yardstick: the file's bytes read in 64 KiB pieces and their line feeds counted.
+inline qsizetype countLines(const QString& nativePath) {
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    static char buffer[64 * 1024];
+    qsizetype lines = 0;
+    for (;;) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got <= 0) break;
+        const char* p = buffer;
+        const char* end = buffer + got;
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p))))) {
+            ++lines;
+            ++p;
+        }
+    }
+    return lines;
+}
+
+}  // namespace readingsteps
