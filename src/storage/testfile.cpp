@@ -23,6 +23,17 @@ std::unique_ptr<QFile> openForReading(const QString& nativePath, QString* reason
     return file;
 }
 
+std::optional<QByteArray> readWholeFile(const QString& nativePath, QString* reason) {
+    QFile file;
+    if (!openForReading(file, nativePath, reason)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (reason) *reason = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& pathText,
                                          QString* reason) {
     const auto native = drives.nativePath(pathText);

@@ -44,6 +44,10 @@ private:
 // never end) or a file that cannot be opened; the reason says why.
 std::unique_ptr<QFile> openForReading(const QString& nativePath, QString* reason = nullptr);
 
+// The whole of a file at a real path, opened as above, for files that are read at once (the
+// results files); the reason says why there is nothing.
+std::optional<QByteArray> readWholeFile(const QString& nativePath, QString* reason = nullptr);
+
 // Opens a file by its path text. Nothing when the file cannot be opened; the caller treats
 // that as a file that is no test. The reason, when asked for, says why.
 std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& pathText,

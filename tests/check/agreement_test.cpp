@@ -2,8 +2,8 @@
 // exactly when the main window's loader keeps it, and counts the questions the loader uses.
 #include "check/checktestfile.h"
 #include "fixtures.h"
-#include "writers.h"
 #include "taking/velmorafixture.h"
+#include "writers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 #include "check/fixtures.h"
-#include "check/writers.h"
 #include "check/questionfindings.h"
 #include "check/showntext.h"
+#include "check/writers.h"
 #include "support/printers.h"
 #include "support/temptree.h"
 

@@ -818,6 +818,9 @@ run5() {
     expect_program_end "Complete (run 5)"
     home=$home_before
     log "run 5: passed ($(( SECONDS - run_started )) s)"
+}
+
+# ---------------------------------------------------------------------------------------------
 # Runs 6 and 7: tests as spreadsheets write them (the files of tests/check/writers).
 
 writer_files="$(cd "$(dirname "${BASH_SOURCE[0]}")/../check/writers" && pwd)"
