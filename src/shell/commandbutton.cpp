@@ -2,11 +2,11 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/pressqueue.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -87,7 +87,7 @@ void CommandButton::setValue(bool pressed) {
 
 void CommandButton::pressLater() {
     if (!w_) return;
-    QTimer::singleShot(0, w_, [this] {
+    pressAfterHandler(w_, [this] {
         if (enabled() && visible()) runEvent(Click);
     });
 }

@@ -9,6 +9,8 @@
 FileList::FileList(const DriveMap& drives)
     : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Files"));
+    // Every name is one line in one font, so a long list need not be measured name by name.
+    list()->setUniformItemSizes(true);
     auto picked = [this](QListWidgetItem* item) {
         fileName_ = item->text();
         runEvent(Click);
