@@ -2,9 +2,10 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/folderread.h"
 
-#include <QDir>
 #include <QListWidget>
+#include <QRegularExpression>
 
 FileList::FileList(const DriveMap& drives)
     : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
@@ -27,13 +28,13 @@ bool FileList::setPath(const QString& text) {
     const QString norm = drives_.normalised(text);
     if (norm.isEmpty() || !drives_.folderExists(norm)) return false;
     path_ = norm;
-    refresh();
+    relist(false);
     return true;
 }
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
-    refresh();
+    relist(false);
 }
 
 QStringList FileList::names() const {
@@ -43,16 +44,23 @@ QStringList FileList::names() const {
 }
 
 void FileList::refresh() {
+    relist(true);
+}
+
+void FileList::relist(bool fresh) {
     if (!w_) return;
     list()->clear();
     const auto native = drives_.nativePath(path_);
     if (!native) return;
-    const QStringList files = QDir(*native).entryList({pattern_}, QDir::Files | QDir::Hidden,
-                                                      QDir::Name | QDir::IgnoreCase);
-    for (const QString& f : files) {
+    const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern_),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QStringList shown;
+    for (const QString& f : readFolder(*native, fresh).files) {
         // A name with a backslash cannot be written as a path text.
-        if (!f.contains(QLatin1Char('\\'))) list()->addItem(f);
+        if (!f.contains(QLatin1Char('\\')) && matches.match(f).hasMatch()) shown << f;
     }
+    // Added in one go: the list is laid out once, not once per name.
+    list()->addItems(shown);
 }
 
 bool FileList::clickName(const QString& name) {

@@ -2,9 +2,9 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/folderread.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QListWidget>
 #include <QStyle>
 
@@ -73,8 +73,7 @@ void FolderList::relist() {
         current = add(part, at, depth++, open_);
     }
     if (const auto native = drives_.nativePath(path_)) {
-        const QStringList subs = QDir(*native).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                         QDir::Name | QDir::IgnoreCase);
+        const QStringList subs = readFolder(*native).folders;
         const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
         for (const QString& sub : subs) {
             // A name with a backslash cannot be written as a path text.
