@@ -11,7 +11,9 @@ namespace {
 
 QStringList componentsOf(const QString& text) {
     QStringList parts;
-    for (const QString& part : text.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
+    // Built once: making the expression costs more than splitting a path with it.
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    for (const QString& part : text.split(separators)) {
         if (part.isEmpty() || part == QLatin1String(".")) continue;
         if (part == QLatin1String("..")) {
             if (!parts.isEmpty()) parts.removeLast();
