@@ -9,10 +9,7 @@
 #include <QStyle>
 
 FolderList::FolderList(DriveMap& drives)
-    : Control(new QListWidget, Colours::buttonFace()),
-      drives_(drives),
-      open_(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon)),
-      closed_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)) {
+    : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Folders"));
     // Open and closed folders have icons of one size, so every row is as high as the others.
     list()->setIconSize(QSize(16, 16));
@@ -57,6 +54,11 @@ void FolderList::relist() {
     // it is shown.
     if (!w_ || (w_->parentWidget() && w_->isHidden())) return;
     list()->clear();
+    // Fetched when first shown: the main window's hidden list never needs them.
+    if (open_.isNull()) {
+        open_ = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+        closed_ = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    }
     const QString drive = DriveMap::driveOf(path_);
     QStringList parts = path_.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     QString at = drive + QLatin1Char('\\');
