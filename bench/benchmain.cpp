@@ -1,11 +1,12 @@
 // Runs the benchmarks inside a QApplication on the offscreen platform, so windows can be
-// built and driven without a display.
+// built and driven without a display; QT_QPA_PLATFORM=xcb runs them in a real X window
+// (for instance under xvfb-run) instead.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication app(argc, argv);

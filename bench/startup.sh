@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of Velmora, from starting it on the offscreen platform to its
-# main window shown and painted, against a bare Qt window of the same size with one label,
-# measured in the same run with GNU time. Run by hand:
-#   bash bench/startup.sh [BUILD_FOLDER] [RUNS]
-# BUILD_FOLDER defaults to build/, RUNS to 20. It needs the targets velmora_startup and
-# bare_window built in BUILD_FOLDER, and /usr/bin/time (Debian's package "time").
+# main window shown and painted, against a bare Qt window of the same size with one label.
+# velmora_startup starts the program through runProgram, the function main() runs. Run by hand:
+#   bash bench/startup.sh [BUILD_FOLDER] [PAIRS]
+# BUILD_FOLDER defaults to build/, PAIRS to 120. Each pair runs the bare window and Velmora
+# one right after the other, the order alternating from pair to pair, and gives one ratio;
+# the report is the median of the paired ratios with their quartiles and extremes, and the
+# same for Velmora with the 498-question test loaded (paired with the same bare run). It needs
+# the targets velmora_startup and bare_window built in BUILD_FOLDER, and /usr/bin/time
+# (Debian's package "time").
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build}"
-runs="${2:-20}"
+pairs="${2:-120}"
 bin="$build/bench/startup"
 
 if [ ! -x /usr/bin/time ]; then
@@ -39,11 +43,9 @@ largest="$work/largest.csv"
     printf '"EOT",,,\r\n'
 } >"$largest"
 
-# Runs one command under GNU time; appends "wall_ms elapsed_s peak_kib" to the file $1.
+# Runs one command under GNU time; prints "wall_ms peak_kib".
 measure() {
-    local into="$1"
-    shift
-    local start end
+    local start end elapsed peak
     start="$EPOCHREALTIME"
     if ! /usr/bin/time -f '%e %M' -o "$work/time.txt" "$@" >"$work/log.txt" 2>&1; then
         echo "failed: $*" >&2
@@ -52,55 +54,60 @@ measure() {
     fi
     end="$EPOCHREALTIME"
     read -r elapsed peak <"$work/time.txt"
-    awk -v a="${start/,/.}" -v b="${end/,/.}" -v e="$elapsed" -v m="$peak" \
-        'BEGIN { printf "%.1f %s %s\n", (b - a) * 1000, e, m }' >>"$into"
+    awk -v a="${start/,/.}" -v b="${end/,/.}" -v m="$peak" \
+        'BEGIN { printf "%.2f %s\n", (b - a) * 1000, m }'
 }
 
-round() {
-    measure "$work/$1.bare" "$bin/bare_window"
-    measure "$work/$1.velmora" "$bin/velmora_startup"
-    measure "$work/$1.loaded" "$bin/velmora_startup" --load "$largest"
+# One pair: "bare_ms bare_kib velmora_ms velmora_kib loaded_ms loaded_kib"; $1 even or odd
+# decides whether the bare window runs first or last.
+pair() {
+    local bare velmora loaded
+    if (($1 % 2 == 0)); then
+        bare="$(measure "$bin/bare_window")"
+        velmora="$(measure "$bin/velmora_startup")"
+        loaded="$(measure "$bin/velmora_startup" --load "$largest")"
+    else
+        loaded="$(measure "$bin/velmora_startup" --load "$largest")"
+        velmora="$(measure "$bin/velmora_startup")"
+        bare="$(measure "$bin/bare_window")"
+    fi
+    echo "$bare $velmora $loaded"
 }
 
-# The median of column $2 of file $1, written with the printf format $3.
-median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk -v f="$3" '{ v[NR] = $1 }
-        END { printf f "\n", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-round warmup
-# The last run of the round loaded the test: make sure all of it was taken.
+pair 0 >/dev/null
+# The last run of the warm-up pair loaded the test: make sure all of it was taken.
 if ! grep -q ': 498 questions loaded' "$work/log.txt"; then
     echo "the 498-question test was not loaded whole:" >&2
     cat "$work/log.txt" >&2
     exit 1
 fi
-for _ in $(seq 1 "$runs"); do round run; done
+for i in $(seq 1 "$pairs"); do pair "$i"; done >"$work/pairs.txt"
 
-declare -A wall elapsed peak
-for k in bare velmora loaded; do
-    wall[$k]="$(median "$work/run.$k" 1 %.1f)"
-    elapsed[$k]="$(median "$work/run.$k" 2 %.3f)"
-    peak[$k]="$(median "$work/run.$k" 3 %.0f)"
-done
-
-# A line of the ratio table: label, measured figure, bare window's figure, target ratio.
-ratio() {
-    awk -v l="$1" -v a="$2" -v b="$3" -v t="$4" 'BEGIN {
-        r = a / b; printf "%-34s %6.2fx %6.1fx   %s\n", l, r, t, (r <= t ? "within" : "OVER") }'
+# Median, quartiles and extremes of the ratios column $2 / column $1 of the pairs.
+stats() {
+    awk -v a="$1" -v b="$2" '{ print $b / $a }' "$work/pairs.txt" | sort -g | awk '
+        function q(p,   i) { i = 1 + (NR - 1) * p; return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+        { v[NR] = $1 }
+        END { printf "%6.2fx   %5.2f .. %5.2f   %5.2f .. %5.2f\n", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
+}
+# Median of one column.
+median() {
+    cut -d' ' -f"$1" "$work/pairs.txt" | sort -g | awk '{ v[NR] = $1 }
+        END { printf "%.1f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 echo "Start-up to the main window shown and painted, offscreen platform, Qt $(
-    pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6)."
-echo "$runs runs of each, interleaved, after one warm-up round; medians."
-row() { printf '%-34s %9s %10s %14s\n' "$@"; }
+    pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6); $(nproc) cores, load$(
+    uptime | sed 's/.*load average//')."
+echo "$pairs interleaved pairs after one warm-up pair."
 echo
-row "" "wall ms" "time %e s" "peak RSS KiB"
-row "bare window, 769 x 505, one label" "${wall[bare]}" "${elapsed[bare]}" "${peak[bare]}"
-row "velmora" "${wall[velmora]}" "${elapsed[velmora]}" "${peak[velmora]}"
-row "velmora, 498-question test loaded" "${wall[loaded]}" "${elapsed[loaded]}" "${peak[loaded]}"
+printf '%-36s %9s %14s\n' "medians of the runs" "wall ms" "peak RSS KiB"
+printf '%-36s %9s %14s\n' "bare window, 769 x 505, one label" "$(median 1)" "$(median 2)"
+printf '%-36s %9s %14s\n' "velmora" "$(median 3)" "$(median 4)"
+printf '%-36s %9s %14s\n' "velmora, 498-question test loaded" "$(median 5)" "$(median 6)"
 echo
-printf '%-34s %7s %7s\n' "against the bare window" "ratio" "target"
-ratio "velmora wall time" "${wall[velmora]}" "${wall[bare]}" 1.5
-ratio "velmora peak memory" "${peak[velmora]}" "${peak[bare]}" 1.3
-ratio "velmora loaded, peak memory" "${peak[loaded]}" "${peak[bare]}" 1.5
+printf '%-36s %7s   %-14s   %-14s\n' "paired ratio to the bare window" "median" "quartiles" "extremes"
+printf '%-36s %s\n' "velmora wall time" "$(stats 1 3)"
+printf '%-36s %s\n' "velmora peak memory" "$(stats 2 4)"
+printf '%-36s %s\n' "velmora loaded, wall time" "$(stats 1 5)"
+printf '%-36s %s\n' "velmora loaded, peak memory" "$(stats 2 6)"

@@ -1,5 +1,9 @@
-// Loading the largest test through the chooser, answering, and a whole automatic run, against
-// the bare cost of reading the same file and splitting it into lines.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's steps as a student waits for them, each with the window shown and its
+// repaint included: the first Take Test (the chooser built and its folder listed), picking the
+// largest test, each answer step, and a whole automatic run from START to the results file;
+// against the bare cost of reading the same file and splitting it into lines.
+#include "paintwatch.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
 #include "taking/velmora.h"
@@ -7,10 +11,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -31,7 +41,23 @@ QByteArray largestTest() {
     return t + "\"EOT\",,,\r\n";
 }
 
-// A main window over a temporary data tree holding the 498-question test.
+// A user's click in the middle of a button.
+void click(Control& c) {
+    QTest::mouseClick(c.widget(), Qt::LeftButton);
+}
+
+// A user's click on an option button's circle, the part its choice box leaves uncovered.
+void clickCircle(OptionButton& o) {
+    auto* radio = static_cast<QRadioButton*>(o.widget());
+    QStyleOptionButton opt;
+    opt.initFrom(radio);
+    opt.text = radio->text();
+    const QRect circle =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+}
+
+// The main window over a temporary data tree holding the 498-question test, shown and painted.
 struct Bench {
     QTemporaryDir home;
     DriveMap drives = DriveMap::withHome(home.path());
@@ -40,6 +66,7 @@ struct Bench {
     NoEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
+    PaintWatch watch;
 
     Bench() {
         CreateDataFolders(drives);
@@ -48,57 +75,133 @@ struct Bench {
         f.write(largestTest());
         f.close();
         w.Form_Load();
+        w.form().setShown(true);
+        if (!watch.settle(&w.form())) throw std::runtime_error("the main window did not paint");
     }
-    void pick(const QString& name, bool inOrder = true) {
+    // Name, order and the chooser shown, with the main window painted: the step before a pick.
+    void readyToPick(const QString& name) {
         w.Form_Load();
         w.Text1[0].setText(name);
-        (inOrder ? w.Option5 : w.Option6).setValue(true);
+        w.Option6.setValue(true);
         w.mnuOpenTestItem_Click();
+        settle(w.chooser().get().form());
+    }
+    void pick(const QString& name) {
+        readyToPick(name);
         w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        settle(w.form());
+    }
+    void settle(const QWidget& window) {
+        if (!watch.settle(&window)) {
+            throw std::runtime_error(
+                ("a window did not paint: " + window.windowTitle()).toStdString());
+        }
     }
     QString realPath() const {
         return *drives.nativePath(QStringLiteral("c:\\Test\\Tests\\big.csv"));
     }
+    void dropResults() {
+        QDir(*drives.nativePath(QStringLiteral("c:\\Test\\Results"))).removeRecursively();
+        CreateDataFolders(drives);
+    }
 };
 
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// File > Take Test with the chooser not yet loaded: it is built, loaded, listed and painted.
+// The chooser is closed with its close button's path between runs.
+void BM_FirstTakeTest(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.w.chooser().discard();
+        b.watch.drain();
+        state.ResumeTiming();
+        b.w.mnuOpenTestItem_Click();
+        b.settle(b.w.chooser().get().form());
+    }
+}
+BENCHMARK(BM_FirstTakeTest)->Unit(benchmark::kMillisecond);
+
+// A click on the 498-question test in the chooser: the chooser hidden, the test loaded, the
+// main window repainted.
 void BM_PickLargestTest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        b.pick(QStringLiteral("Jane"));
-        benchmark::DoNotOptimize(b.w.LastQuestion);
+        state.PauseTiming();
+        b.readyToPick(QStringLiteral("Jane"));
+        state.ResumeTiming();
+        b.w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        b.settle(b.w.form());
     }
     if (b.w.LastQuestion != 497) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 
-void BM_AnswerOneQuestion(benchmark::State& state) {
+// One answer step by the mouse, with its repaint: 0 a choice's circle, 1 the answer button,
+// 2 NEXT (START for the first question). The time is that of the step named; "worst_ms" is
+// the slowest such step seen.
+void BM_AnswerStep(benchmark::State& state) {
+    const int step = int(state.range(0));
     Bench b;
-    b.pick(QStringLiteral("Jane"), false);
-    b.w.StartNext.setValue(true);
+    b.pick(QStringLiteral("Jane"));
+    click(b.w.StartNext);
+    b.settle(b.w.form());
+    double worst = 0;
     for (auto _ : state) {
-        if (b.w.TestFinished == 1) {
-            state.PauseTiming();
-            b.pick(QStringLiteral("Jane"), false);
-            b.w.StartNext.setValue(true);
-            state.ResumeTiming();
-        }
-        b.w.Option1[1].setValue(true);
-        b.w.SelectDone.setValue(true);
-        if (b.w.TestFinished == 0) b.w.StartNext.setValue(true);
+        if (b.w.TestFinished == 1) b.pick(QStringLiteral("Jane"));
+        double took[3] = {};
+        auto timed = [&](int which, auto&& doIt) {
+            const auto start = std::chrono::steady_clock::now();
+            doIt();
+            b.settle(b.w.form());
+            took[which] = seconds(std::chrono::steady_clock::now() - start);
+        };
+        if (b.w.StartNext.enabled()) timed(2, [&] { click(b.w.StartNext); });
+        timed(0, [&] { clickCircle(b.w.Option1[1]); });
+        timed(1, [&] { click(b.w.SelectDone); });
+        state.SetIterationTime(took[step]);
+        worst = std::max(worst, took[step]);
     }
+    state.counters["worst_ms"] = worst * 1000;
 }
-BENCHMARK(BM_AnswerOneQuestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnswerStep)
+    ->ArgName("step")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
+// The automatic run of the 498-question test: from the click on START to the results file
+// written and the window in review painted.
 void BM_DemoPlayerRun(benchmark::State& state) {
     Bench b;
+    qint64 paints = 0;
     for (auto _ : state) {
-        b.pick(QStringLiteral("demo player"), false);
-        b.w.StartNext.setValue(true);
+        state.PauseTiming();
+        b.dropResults();
+        b.pick(QStringLiteral("demo player"));
+        const qint64 before = b.watch.paints(&b.w.form());
+        state.ResumeTiming();
+        click(b.w.StartNext);
         while (b.w.TestFinished == 0) QCoreApplication::processEvents();
+        b.settle(b.w.form());
+        state.PauseTiming();
+        paints = b.watch.paints(&b.w.form()) - before;
+        if (QDir(*b.drives.nativePath(QStringLiteral("c:\\Test\\Results")))
+                .entryList(QDir::Files)
+                .isEmpty()) {
+            state.SkipWithError("no results file was written");
+        }
+        state.ResumeTiming();
     }
     if (b.w.CorrectCount != 498) state.SkipWithError("the run did not answer every question");
-    // Each run appends a results block; keep the folder from growing without end.
-    QDir(*b.drives.nativePath(QStringLiteral("c:\\Test\\Results"))).removeRecursively();
+    // How often the window was painted during the last run: the questions seen going by.
+    state.counters["paints"] = double(paints);
+    b.dropResults();
 }
 BENCHMARK(BM_DemoPlayerRun)->Unit(benchmark::kMillisecond);
 

@@ -1,21 +1,5 @@
-#include "app/appearance.h"
-#include "app/program.h"
-#include "storage/atomicwrite.h"
-
-#include <QApplication>
+#include "app/runprogram.h"
 
 int main(int argc, char* argv[]) {
-    // Under a file-size limit a write that passes it fails with an error, which the program
-    // reports and offers to retry, instead of ending the program with everything typed lost.
-    ignoreFileSizeSignal();
-    QApplication app(argc, argv);
-    setUpAppearance();
-
-    DriveMap drives = DriveMap::forThisSystem();
-    SystemClock clock;
-    SystemRandom random;
-    ImmediateProgramEnd end;
-    Program program(drives, clock, random, end);
-    program.start();
-    return QApplication::exec();
+    return runProgram(argc, argv);
 }

@@ -1,8 +1,9 @@
-// Velmora started as by its own main(), ended as soon as its main window has been shown and
-// painted. With `--load FILE` the test in FILE is first loaded through File > Take Test and
-// the chooser, after a name and an order have been given, so that START is ready.
-#include "app/appearance.h"
+// Velmora started through the same function as its own main(), ended as soon as its main
+// window has been shown and painted. With `--load FILE` the test in FILE is first loaded
+// through File > Take Test and the chooser, after a name and an order have been given, so that
+// START is ready.
 #include "app/program.h"
+#include "app/runprogram.h"
 #include "firstpaint.h"
 #include "storage/datafolders.h"
 
@@ -12,6 +13,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -44,26 +48,18 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
 
 int main(int argc, char* argv[]) {
     FreshHome home;
-    QApplication app(argc, argv);
-    setUpAppearance();
-
-    DriveMap drives = DriveMap::forThisSystem();
-    SystemClock clock;
-    SystemRandom random;
-    ImmediateProgramEnd end;
-    Program program(drives, clock, random, end);
-    QuitAfterFirstPaint quit(&program.main().form());
-    program.start();
-
-    const QStringList args = QApplication::arguments();
-    const qsizetype load = args.indexOf(QStringLiteral("--load"));
-    if (load >= 0) {
-        if (load + 1 >= args.size()) {
+    const char* load = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--load") != 0) continue;
+        if (i + 1 >= argc) {
             std::fputs("usage: velmora_startup [--load FILE]\n", stderr);
             return 2;
         }
-        if (!loadTest(program, home.path(), args[load + 1])) return 2;
+        load = argv[i + 1];
     }
-
-    return QApplication::exec();
+    std::unique_ptr<QuitAfterFirstPaint> quit;
+    return runProgram(argc, argv, [&](Program& program) {
+        quit = std::make_unique<QuitAfterFirstPaint>(&program.main().form());
+        if (load && !loadTest(program, home.path(), QFile::decodeName(load))) std::exit(2);
+    });
 }

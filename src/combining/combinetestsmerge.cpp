@@ -1,6 +1,7 @@
 // "Load" and "DONE": gathering the listed tests' questions and writing the combined test.
 #include "combining/combinetests.h"
 
+#include "shell/freememory.h"
 #include "storage/datafolders.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
@@ -25,6 +26,8 @@ void CombineTests::DoneButton_Click() {
         showDataRoot();
         form_->setEnabled(false);
         form_->setShown(false);
+        // The questions of a large combination would otherwise stay with the process.
+        returnFreedMemory();
         return;
     }
     if (TestName.text().isEmpty()) return;

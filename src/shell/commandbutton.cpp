@@ -2,13 +2,13 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/pressqueue.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -113,9 +113,8 @@ void CommandButton::setValue(bool pressed) {
 
 void CommandButton::pressLater() {
     if (!w_) return;
-    QTimer::singleShot(0, w_, [this, ticket = pressTicket_] {
-        if (ticket == pressTicket_ && enabled() && visible()) runEvent(Click);
-    });
+#include <QStringList>
+});
 }
 
 void CommandButton::paintColours() {

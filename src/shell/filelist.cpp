@@ -2,7 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
-#include "storage/nativenames.h"
+#include "shell/folderread.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -27,14 +27,21 @@ protected:
     }
 };
 
+// The name as the file system holds it, which the shown text may not be.
+QString nameOf(const QListWidgetItem* item) {
+    const QVariant held = item->data(Qt::UserRole);
+    return held.isValid() ? held.toString() : item->text();
+}
+
 }  // namespace
 
 FileList::FileList(const DriveMap& drives)
     : Control(new FileListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Files"));
+    // Every name is one line in one font, so a long list need not be measured name by name.
+    list()->setUniformItemSizes(true);
     auto picked = [this](QListWidgetItem* item) {
-        // The name as the file system holds it, which the shown text may not be.
-        fileName_ = item->data(Qt::UserRole).toString();
+        fileName_ = nameOf(item);
         runEvent(Click);
     };
     QObject::connect(list(), &QListWidget::itemClicked, list(), picked);
@@ -49,13 +56,13 @@ bool FileList::setPath(const QString& text) {
     const QString norm = drives_.normalised(text);
     if (norm.isEmpty() || !drives_.folderExists(norm)) return false;
     path_ = norm;
-    refresh();
+    relist(false);
     return true;
 }
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
-    refresh();
+    relist(false);
 }
 
 QStringList FileList::names() const {
@@ -65,25 +72,35 @@ QStringList FileList::names() const {
 }
 
 void FileList::refresh() {
+    relist(true);
+}
+
+void FileList::relist(bool fresh) {
     if (!w_) return;
     list()->clear();
     const auto native = drives_.nativePath(path_);
     if (!native) return;
     const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern_),
                                      QRegularExpression::CaseInsensitiveOption);
-    for (const QString& f : folderEntries(*native, EntryKind::Files)) {
+    QStringList names, shown;
+    for (const QString& f : readFolder(*native, fresh).files) {
         // A name with a backslash cannot be written as a path text.
         if (f.contains(QLatin1Char('\\')) || !matches.match(shownName(f)).hasMatch()) continue;
-        auto* item = new QListWidgetItem(shownName(f));
-        item->setData(Qt::UserRole, f);
-        list()->addItem(item);
+        names << f;
+        shown << shownName(f);
+    }
+    // Added in one go: the list is laid out once, not once per name.
+    list()->addItems(shown);
+    // The name as the file system holds it, for the few that show otherwise.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i] != shown[i]) list()->item(int(i))->setData(Qt::UserRole, names[i]);
     }
 }
 
 bool FileList::clickName(const QString& name) {
     for (int i = 0; i < list()->count(); ++i) {
         QListWidgetItem* item = list()->item(i);
-        if (item->data(Qt::UserRole).toString() != name) continue;
+        if (nameOf(item) != name) continue;
         list()->setCurrentItem(item);
         fileName_ = name;
         runEvent(Click);

@@ -32,6 +32,9 @@ public:
 
 private:
     QListWidget* list() const;
+    // Lists Path's files; without `fresh`, a read of the same folder earlier in the same
+    // event is used again.
+    void relist(bool fresh);
     const DriveMap& drives_;
     QString path_;
     QString pattern_ = QStringLiteral("*.*");

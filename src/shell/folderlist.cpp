@@ -2,17 +2,14 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
-#include "storage/nativenames.h"
+#include "shell/folderread.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
 
 FolderList::FolderList(DriveMap& drives)
-    : Control(new QListWidget, Colours::buttonFace()),
-      drives_(drives),
-      open_(QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon)),
-      closed_(QApplication::style()->standardIcon(QStyle::SP_DirIcon)) {
+    : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
     w_->setAccessibleName(QStringLiteral("Folders"));
     // Open and closed folders have icons of one size, so every row is as high as the others.
     list()->setIconSize(QSize(16, 16));
@@ -57,6 +54,11 @@ void FolderList::relist() {
     // it is shown.
     if (!w_ || (w_->parentWidget() && w_->isHidden())) return;
     list()->clear();
+    // Fetched when first shown: the main window's hidden list never needs them.
+    if (open_.isNull()) {
+        open_ = QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
+        closed_ = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    }
     const QString drive = DriveMap::driveOf(path_);
     QStringList parts = path_.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     QString at = drive + QLatin1Char('\\');
@@ -74,7 +76,7 @@ void FolderList::relist() {
     }
     if (const auto native = drives_.nativePath(path_)) {
         // Real folders only: a link to a device is no folder, whatever its name.
-        const QStringList subs = folderEntries(*native, EntryKind::Folders);
+        const QStringList subs = readFolder(*native).folders;
         const QString base = path_.endsWith(QLatin1Char('\\')) ? path_ : path_ + QLatin1Char('\\');
         for (const QString& sub : subs) {
             // Hidden folders are not listed. A name with a backslash cannot be written as a path

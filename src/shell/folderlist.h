@@ -29,6 +29,6 @@ private:
     void relist();
     DriveMap& drives_;
     QString path_;
-    // Fetched once: the style makes them anew at every request.
+    // Fetched once, at the first listing: the style makes them anew at every request.
     QIcon open_, closed_;
 };

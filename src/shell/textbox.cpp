@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -71,9 +72,9 @@ void TextBox::setText(const QString& text) {
         if (line_) {
             line_->setText(text);
         } else {
+            // The alignment is the document's own (see applyLook), so the text is laid out
+            // once, not once for the text and again for its alignment.
             area_->setPlainText(text);
-            area_->setAlignment(area_->property("centred").toBool() ? Qt::AlignHCenter
-                                                                    : Qt::AlignLeft);
         }
     }
     last_ = text;
@@ -106,8 +107,9 @@ void TextBox::applyLook(unsigned look) {
     if (line_) {
         line_->setAlignment(look & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
     } else {
-        area_->setProperty("centred", bool(look & Centred));
-        area_->setAlignment(look & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        QTextOption option = area_->document()->defaultTextOption();
+        option.setAlignment(look & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        area_->document()->setDefaultTextOption(option);
     }
     paintColours();
 }

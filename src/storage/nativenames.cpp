@@ -106,8 +106,8 @@ QString shownName(const QString& name) {
     return out;
 }
 
-QStringList folderEntries(const QString& nativeFolder, EntryKind kind) {
-    QStringList out;
+FolderEntries readFolderEntries(const QString& nativeFolder) {
+    FolderEntries out;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(encodeNativeName(nativeFolder)),
                                                   ::closedir);
     if (!dir) return out;
@@ -118,14 +118,23 @@ QStringList folderEntries(const QString& nativeFolder, EntryKind kind) {
         struct stat st {};
         // Links are followed: a link to a folder is a folder, a link to a device is neither.
         if (::fstatat(fd, entry->d_name, &st, 0) != 0) continue;
-        const bool wanted = kind == EntryKind::Files ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
-        if (wanted) out << decodeNativeName(name);
+        if (S_ISREG(st.st_mode))
+            out.files << decodeNativeName(name);
+        else if (S_ISDIR(st.st_mode))
+            out.folders << decodeNativeName(name);
     }
-    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+    const auto byName = [](const QString& a, const QString& b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
-    });
+    };
+    std::sort(out.folders.begin(), out.folders.end(), byName);
+    std::sort(out.files.begin(), out.files.end(), byName);
     return out;
+}
+
+QStringList folderEntries(const QString& nativeFolder, EntryKind kind) {
+    FolderEntries entries = readFolderEntries(nativeFolder);
+    return kind == EntryKind::Files ? std::move(entries.files) : std::move(entries.folders);
 }
 
 bool openForReading(QFile& file, const QString& nativePath, QString* reason) {

@@ -19,10 +19,17 @@ QString shownName(const QString& name);
 // Whether the name holds a byte that cannot be decoded.
 bool hasUndecodedBytes(QStringView name);
 
+// The entries of a folder (a real path), read in one pass, links followed: its folders and its
+// regular files; a device, a pipe or a dangling link is neither. "." and ".." are left out.
+// Each list sorted without regard to letter case. Empty when the folder cannot be read.
+struct FolderEntries {
+    QStringList folders;
+    QStringList files;
+};
+FolderEntries readFolderEntries(const QString& nativeFolder);
+
 enum class EntryKind { Files, Folders };
-// The names in a folder (a real path) of that kind, links followed: regular files, or
-// folders; a device, a pipe or a dangling link is neither. "." and ".." are left out. Sorted
-// without regard to letter case. Empty when the folder cannot be read.
+// The names of one kind of those entries.
 QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
 
 // Opens the regular file at a real path for reading, by its exact bytes. False for a folder,

@@ -11,7 +11,8 @@ public:
     QString item(qsizetype i) const;
     // Sets item i; i equal to the count appends. A larger i first pads with empty items.
     void setItem(qsizetype i, const QString& text);
-    void clear() { items_.clear(); }
+    // Empties the list and gives its storage back (QList::clear would keep it for reuse).
+    void clear() { items_ = QStringList(); }
     void removeItem(qsizetype i);
     const QStringList& items() const { return items_; }
 

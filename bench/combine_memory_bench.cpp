@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The combine-tests window's memory over one combination of ten tests, one of them about
+// 50 MB: the peak above what the process held before "Load", and what it still holds after
+// "DONE", against the size of the file written. Best run alone in a fresh process
+// (bench/firstrun.sh), so that nothing measured before it shapes the heap.
+#include "bigfiles.h"
+#include "combining/combinetests.h"
+#include "paintwatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A figure of /proc/self/status, such as "VmRSS" or "VmHWM", in KiB; -1 when unknown.
+long statusKib(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    }
+    return -1;
+}
+
+// Makes the peak resident size start again from the current one.
+bool resetPeak() {
+    std::ofstream out("/proc/self/clear_refs");
+    out << "5";
+    return bool(out.flush());
+}
+
+void BM_CombineMemory(benchmark::State& state) {
+    const DriveMap drives = DriveMap::withHome(bigfiles::home());
+    (void)bigfiles::bigFileFolder();
+    CombineTests w{const_cast<DriveMap&>(drives)};
+    w.Warn = [&state](const QString& text) { state.SkipWithError(qPrintable(text)); };
+    PaintWatch watch;
+    w.Form_Load();
+    w.open();
+    watch.settle(&w.form());
+    // Nine ordinary tests and the big one.
+    (void)w.Dir1.setPath(bigfiles::manyFolder());
+    const QStringList names = w.File1.names();
+    for (int i = 0; i < 9 && i < names.size(); ++i) w.File1.clickName(names[i]);
+    (void)w.Dir1.setPath(bigfiles::bigFileFolder());
+    w.File1.clickName(QLatin1String(bigfiles::bigFileName()));
+    w.TestName.setText(QStringLiteral("Memory"));
+    watch.settle(&w.form());
+    if (w.FileCount != 10) state.SkipWithError("the ten tests were not listed");
+
+    double peak = 0, kept = 0;
+    for (auto _ : state) {
+        const long before = statusKib("VmRSS");
+        if (!resetPeak()) state.SkipWithError("cannot reset the peak resident size");
+        QTest::mouseClick(w.DoneButton.widget(), Qt::LeftButton);  // "Load"
+        watch.settle(&w.form());
+        peak = double(statusKib("VmHWM") - before) / 1024;
+        QTest::mouseClick(w.DoneButton.widget(), Qt::LeftButton);  // "DONE"
+        watch.drain();
+        kept = double(statusKib("VmRSS") - before) / 1024;
+    }
+    const QString written =
+        *drives.nativePath(QStringLiteral("c:\\Test\\Tests\\NewTest\\Memory.csv"));
+    const double output = double(QFile(written).size()) / (1024 * 1024);
+    if (output <= 0) state.SkipWithError("no combined test was written");
+    state.counters["output_MiB"] = output;
+    state.counters["peak_MiB"] = peak;
+    state.counters["kept_MiB"] = kept;
+    state.counters["peak_per_output"] = output > 0 ? peak / output : 0;
+    QFile::remove(written);
+}
+BENCHMARK(BM_CombineMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

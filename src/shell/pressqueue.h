@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Runs an automatic press after the handler that asked for it has ended, presses in the order
+// they were asked for. A press is dropped when `context` is gone by then.
+//
+// Presses asked for while an earlier one runs are run one after another in the same turn of
+// the event loop, each after the one before has ended, until a frame of the screen has gone
+// by; then the event loop gets its turn, the windows paint what changed and input is handled.
+// A chain of presses is thus shown as it goes, at the screen's frame rate, instead of being
+// painted after every single step.
+void pressAfterHandler(QObject* context, std::function<void()> press);
