@@ -26,7 +26,7 @@ struct Chooser {
     SystemRandom random;
     NoEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, [](const QString&) {}}};
+    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
     PaintWatch watch;
 
     Chooser() {

@@ -113,8 +113,9 @@ void CommandButton::setValue(bool pressed) {
 
 void CommandButton::pressLater() {
     if (!w_) return;
-#include <QStringList>
-});
+    pressAfterHandler(w_, [this, ticket = pressTicket_] {
+        if (ticket == pressTicket_ && enabled() && visible()) runEvent(Click);
+    });
 }
 
 void CommandButton::paintColours() {

@@ -23,6 +23,7 @@ std::deque<Press>& queue() {
 }
 bool scheduled = false;
 bool running = false;
+std::optional<qint64> budgetForTests;
 
 qint64 frameNanoseconds() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -46,7 +47,7 @@ void runQueued() {
     const Turn turn;
     QElapsedTimer frame;
     frame.start();
-    const qint64 budget = frameNanoseconds();
+    const qint64 budget = budgetForTests.value_or(frameNanoseconds());
     while (!queue().empty()) {
         Press next = std::move(queue().front());
         queue().pop_front();
@@ -66,4 +67,8 @@ void schedule() {
 void pressAfterHandler(QObject* context, std::function<void()> press) {
     queue().push_back({context, std::move(press)});
     schedule();
+}
+
+void setPressChainBudgetForTests(std::optional<qint64> nanoseconds) {
+    budgetForTests = nanoseconds;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 // Runs an automatic press after the handler that asked for it has ended, presses in the order
 // they were asked for. A press is dropped when `context` is gone by then.
@@ -14,3 +15,7 @@
 // A chain of presses is thus shown as it goes, at the screen's frame rate, instead of being
 // painted after every single step.
 void pressAfterHandler(QObject* context, std::function<void()> press);
+
+// For tests only: how long a chain of presses runs before the event loop gets its turn, in
+// nanoseconds; 0 gives it its turn after every press, nothing goes back to a screen frame.
+void setPressChainBudgetForTests(std::optional<qint64> nanoseconds);

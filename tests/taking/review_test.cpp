@@ -1,8 +1,10 @@
 #include "shell/colours.h"
+#include "shell/pressqueue.h"
 #include "velmorafixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <array>
 
@@ -126,6 +128,10 @@ TEST_F(Review, ExitInTheMiddleOfATestEndsWithoutResults) {
 }
 
 TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
+    // The event loop gets its turn after every automatic press, so the run can be caught with
+    // the press of NEXT queued.
+    setPressChainBudgetForTests(0);
+    const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
     startTest(numberedTest(30), true, "demo player");
     // Let the run go on until a question is scored and the press of NEXT is queued.
     for (int i = 0; i < 1000 && !(w->CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
