@@ -8,8 +8,8 @@
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
 
+#include <algorithm>
 #include <array>
-#include <vector>
 
 void CombineTests::DoneButton_Click() {
     if (Combined > 0) {
@@ -76,11 +76,16 @@ bool CombineTests::gatherQuestions() {
             return false;
         }
         const qsizetype questions = rows > 0 ? rows - 1 : 0;
+        // The rows are read in place (item() would copy each text once more on the way).
+        static const QString none;
+        const auto at = [](const StringList& list, qsizetype row) -> const QString& {
+            return row < list.count() ? list.items()[row] : none;
+        };
         for (qsizetype row = 0; row < questions; ++row) {
-            NewData1.setItem(QuestionTotal, Data1.item(row));
-            NewData2.setItem(QuestionTotal, Data2.item(row));
-            NewData3.setItem(QuestionTotal, Data3.item(row));
-            NewData4.setItem(QuestionTotal, Data4.item(row));
+            NewData1.setItem(QuestionTotal, at(Data1, row));
+            NewData2.setItem(QuestionTotal, at(Data2, row));
+            NewData3.setItem(QuestionTotal, at(Data3, row));
+            NewData4.setItem(QuestionTotal, at(Data4, row));
             QuestionTotal = QuestionTotal + 1;
         }
         TotalQuestions.setCaption(QString::number(QuestionTotal));
@@ -89,13 +94,12 @@ bool CombineTests::gatherQuestions() {
 }
 
 bool CombineTests::writeCombinedTest(const QString& cleanedName) {
-    std::vector<Question> questions;
-    questions.reserve(static_cast<size_t>(QuestionTotal));
-    for (qsizetype i = 0; i < QuestionTotal; ++i) {
-        questions.push_back(
-            {QString::number(i + 1), NewData2.item(i), NewData3.item(i), NewData4.item(i)});
-    }
-    const WriteOutcome outcome = WriteTestFile(drives_, cleanedName, questions);
+    // Written from the lists where they are, renumbered from 1.
+    const qsizetype count =
+        std::min({QuestionTotal, NewData2.count(), NewData3.count(), NewData4.count()});
+    const WriteOutcome outcome = WriteTestFile(
+        drives_, cleanedName,
+        NumberedQuestions{NewData2.items(), NewData3.items(), NewData4.items(), count});
     if (!outcome.ok) {
         // No total is shown for a file that was not written, while the message is up too.
         forgetGathered();

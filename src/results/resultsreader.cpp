@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const QLatin1String Header(
@@ -200,6 +204,25 @@ void FileReader::end() {
     if (!anyLine_) report(0, QStringLiteral("no results file: it is empty"));
 }
 
+// The first comma or line feed from `at` on, or `end`.
+const QChar* nextCommaOrLineEnd(const QChar* at, const QChar* const end) {
+#ifdef __SSE2__
+    // Eight characters at a time: a field is mostly a run of plain text.
+    const __m128i comma = _mm_set1_epi16(short(u','));
+    const __m128i lineFeed = _mm_set1_epi16(short(u'\n'));
+    for (; end - at >= 8; at += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const int hit = _mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, lineFeed)));
+        if (hit != 0) return at + __builtin_ctz(unsigned(hit)) / 2;
+    }
+#endif
+    for (; at < end; ++at) {
+        if (at->unicode() == u',' || at->unicode() == u'\n') break;
+    }
+    return at;
+}
+
 }  // namespace
 
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
@@ -214,14 +237,11 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
         const QChar* const lineStart = at;
         const QChar* fieldStart = at;
         fields.clear();
-        for (; at < end; ++at) {
-            const char16_t c = at->unicode();
-            if (c > u',') continue;  // most characters: letters and digits
-            if (c == u'\n') break;
-            if (c == u',') {
-                fields.emplace_back(fieldStart, at);
-                fieldStart = at + 1;
-            }
+        for (;; ++at) {
+            at = nextCommaOrLineEnd(at, end);
+            if (at == end || at->unicode() == u'\n') break;
+            fields.emplace_back(fieldStart, at);
+            fieldStart = at + 1;
         }
         const QChar* lineEnd = at;
         if (lineEnd > lineStart && lineEnd[-1] == QLatin1Char('\r')) --lineEnd;

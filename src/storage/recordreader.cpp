@@ -53,7 +53,13 @@ void keep(QString& value, const QChar* from, qsizetype count, qsizetype seen, qs
     if (count <= 0 || seen >= limit) return;
     const qsizetype n = std::min(count, limit - seen);
     if (seen == 0) {
-        value.setUnicode(from, n);
+        // A text still shared with a list that kept it gets storage of its own, of exactly its
+        // size: detaching would copy the old text and round the storage up for growth.
+        if (value.isDetached() && value.capacity() >= n) {
+            value.setUnicode(from, n);
+        } else {
+            value = QString(from, n);
+        }
     } else {
         value.append(from, n);
     }

@@ -4,6 +4,7 @@
 #include "storage/datafolders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -29,7 +30,10 @@ public:
         *at_++ = '"';
         char* const from = at_;
         at_ = encoder_.appendToBuffer(at_, field);
-        std::replace(from, at_, '"', '\'');
+        // Quotes are rare: memchr finds them far faster than a test of every byte.
+        for (char* q = from; (q = static_cast<char*>(std::memchr(q, '"', size_t(at_ - q))));) {
+            *q++ = '\'';
+        }
         *at_++ = '"';
     }
     void line(std::initializer_list<QStringView> fields) {
@@ -66,16 +70,50 @@ QString newTestPath(const QString& cleanedName) {
     return testPathIn(QString::fromLatin1(NewTestFolder), cleanedName);
 }
 
-QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
+namespace {
+
+// The file's bytes for `count` questions, question i's texts given by `at(i)` as an array of
+// four views (number, stationary, fluid, answer).
+template <class At>
+QByteArray fileBytes(const QString& cleanedName, qsizetype count, const At& at) {
     qsizetype units = cleanedName.size() + 64;
-    for (const Question& q : questions) {
-        units += q.number.size() + q.stationary.size() + q.fluid.size() + q.answer.size() + 13;
+    for (qsizetype i = 0; i < count; ++i) {
+        for (QStringView t : at(i)) units += t.size() + 4;
     }
     Utf8Lines out(units);
     out.line({u"BOT", cleanedName, u"Question", u"Answer"});
-    for (const Question& q : questions) out.line({q.number, q.stationary, q.fluid, q.answer});
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::array<QStringView, 4> q = at(i);
+        out.line({q[0], q[1], q[2], q[3]});
+    }
     out.raw("\"EOT\",,,\r\n");
     return out.take();
+}
+
+}  // namespace
+
+QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
+    return fileBytes(cleanedName, qsizetype(questions.size()), [&](qsizetype i) {
+        const Question& q = questions[size_t(i)];
+        return std::array<QStringView, 4>{q.number, q.stationary, q.fluid, q.answer};
+    });
+}
+
+QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions) {
+    // The number's digits, kept while its line is written.
+    std::array<char16_t, 24> digits;
+    return fileBytes(cleanedName, questions.count, [&](qsizetype i) {
+        char16_t* const end = digits.data() + digits.size();
+        char16_t* first = end;
+        for (qsizetype n = i + 1; n > 0; n /= 10) *--first = char16_t(u'0' + n % 10);
+        return std::array<QStringView, 4>{QStringView(first, end), questions.stationary[i],
+                                          questions.fluid[i], questions.answer[i]};
+    });
+}
+
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
+                           const NumberedQuestions& questions) {
+    return replaceFile(drives, newTestPath(cleanedName), testFileBytes(cleanedName, questions));
 }
 
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -27,3 +28,14 @@ WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
 // The same into another folder (a path text): folder + "\" + name + ".csv".
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
                            const QString& cleanedName, const std::vector<Question>& questions);
+// Questions held as three lists of texts, question i's number being i + 1: written from where
+// they are, without a copy of each question first.
+struct NumberedQuestions {
+    const QStringList& stationary;
+    const QStringList& fluid;
+    const QStringList& answer;
+    qsizetype count;  // at most the size of each list
+};
+QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
+                           const NumberedQuestions& questions);

@@ -92,6 +92,32 @@ TEST_F(TestWriter, DoubleQuotesInFieldsAreWrittenAsApostrophes) {
                          "\"1\",\"He said 'hi'\",\"'\",\"a 'b' c\"\r\n\"EOT\",,,\r\n"));
 }
 
+// The combine writes its lists renumbered from 1: the same bytes as those questions written
+// one by one, across the numbers' changes of length, with quotes and wide characters.
+TEST_F(TestWriter, NumberedListsWriteTheSameBytesAsTheirQuestions) {
+    QStringList stationary, fluid, answer;
+    std::vector<Question> qs;
+    for (int i = 0; i < 1001; ++i) {
+        stationary << (i % 7 == 0 ? QStringLiteral("say \"%1\"").arg(i) : QString());
+        fluid << QString::fromUtf8("Ж %1 😀").arg(i);
+        answer << QString::number(i * 3);
+        qs.push_back({QString::number(i + 1), stationary.back(), fluid.back(), answer.back()});
+    }
+    for (const qsizetype count : {0, 1, 9, 10, 99, 100, 1001}) {
+        const std::vector<Question> first(qs.begin(), qs.begin() + count);
+        EXPECT_EQ(
+            testFileBytes(QStringLiteral("N"), NumberedQuestions{stationary, fluid, answer, count}),
+            testFileBytes(QStringLiteral("N"), first))
+            << count;
+    }
+    ASSERT_TRUE(WriteTestFile(tree.drives(), QStringLiteral("N"),
+                              NumberedQuestions{stationary, fluid, answer, 2})
+                    .ok);
+    EXPECT_EQ(
+        tree.get(newTestPath(QStringLiteral("N"))),
+        testFileBytes(QStringLiteral("N"), std::vector<Question>(qs.begin(), qs.begin() + 2)));
+}
+
 TEST_F(TestWriter, EmptyNameGivesDotCsvAndEmptyHeaderField) {
     ASSERT_TRUE(WriteTestFile(tree.drives(), QString(), {}).ok);
     EXPECT_EQ(tree.get(QStringLiteral("c:\\Test\\Tests\\NewTest\\.csv")),
