@@ -62,15 +62,17 @@ Velmora::Velmora(VelmoraServices services)
 Velmora::~Velmora() = default;
 
 std::array<StringList*, 4> Velmora::selectionLists() {
-    return {&SelectionPosition1, &SelectionPosition2, &SelectionPosition3, &SelectionPosition4};
+    return {&state_.SelectionPosition1, &state_.SelectionPosition2, &state_.SelectionPosition3,
+            &state_.SelectionPosition4};
 }
 
 std::array<StringList*, 4> Velmora::testPositionLists() {
-    return {&TestPosition1, &TestPosition2, &TestPosition3, &TestPosition4};
+    return {&state_.TestPosition1, &state_.TestPosition2, &state_.TestPosition3,
+            &state_.TestPosition4};
 }
 
 void Velmora::mnuOpenTestItem_Click() {
-    if (TestLoaded == QLatin1String("DONE")) Form_Load();
+    if (state_.TestLoaded == QLatin1String("DONE")) Form_Load();
     const bool wasLoaded = LoadTestFileWindow.isLoaded();
     LoadTestFile& chooser = LoadTestFileWindow.get();
     // Tests saved since the chooser was last shown appear in its list.

@@ -23,42 +23,42 @@ void Velmora::Form_Load() {
     if (newTree) resetStep([&] { WriteSampleTests(services_.drives); });
     resetStep([&] {
         StartNext.setCaption(QString());
-        TestLoaded.clear();
+        state_.TestLoaded.clear();
     });
     resetStep([&] {
         Text3.setText(QString());
         Text4.setText(QString());
     });
     resetStep([&] {
-        for (StringList* list : {&Data1,
-                                 &Data2,
-                                 &Data3,
-                                 &Data4,
-                                 &SelectionPosition1,
-                                 &SelectionPosition2,
-                                 &SelectionPosition3,
-                                 &SelectionPosition4,
-                                 &AnswerChosen,
-                                 &CorrectAnswer,
-                                 &CorrectHolder,
-                                 &junk,
-                                 &random,
-                                 &Temp,
-                                 &TestPosition1,
-                                 &TestPosition2,
-                                 &TestPosition3,
-                                 &TestPosition4,
-                                 &TestQuestionFluid,
-                                 &TestQuestionStationary}) {
+        for (StringList* list : {&state_.Data1,
+                                 &state_.Data2,
+                                 &state_.Data3,
+                                 &state_.Data4,
+                                 &state_.SelectionPosition1,
+                                 &state_.SelectionPosition2,
+                                 &state_.SelectionPosition3,
+                                 &state_.SelectionPosition4,
+                                 &state_.AnswerChosen,
+                                 &state_.CorrectAnswer,
+                                 &state_.CorrectHolder,
+                                 &state_.junk,
+                                 &state_.random,
+                                 &state_.Temp,
+                                 &state_.TestPosition1,
+                                 &state_.TestPosition2,
+                                 &state_.TestPosition3,
+                                 &state_.TestPosition4,
+                                 &state_.TestQuestionFluid,
+                                 &state_.TestQuestionStationary}) {
             list->clear();
         }
     });
-    resetStep([&] { OrderChosen.clear(); });
+    resetStep([&] { state_.OrderChosen.clear(); });
     resetStep([&] {
         CompleteButton.setVisible(false);
         CompleteButton.setEnabled(false);
-        TestFinished = 0;
-        CorrectCount = 0;
+        state_.TestFinished = 0;
+        state_.CorrectCount = 0;
     });
     resetStep([&] {
         Forward.setVisible(false);
@@ -79,8 +79,8 @@ void Velmora::Form_Load() {
         StartNext.setVisible(true);
     });
     resetStep([&] {
-        StartNextColor = StartNext.backColor();
-        OrderLabelColor = Label3.backColor();
+        state_.StartNextColor = StartNext.backColor();
+        state_.OrderLabelColor = Label3.backColor();
     });
     resetStep([&] {
         AnswersCorrect.setCaption(QString());
@@ -106,10 +106,10 @@ void Velmora::Form_Load() {
         Text3.setVisible(false);
     });
     resetStep([&] {
-        AnswerFontSize = 18;
+        state_.AnswerFontSize = 18;
         for (int i = 0; i < 4; ++i) {
             Option1[i].setEnabled(false);
-            Text2[i].setFontSize(AnswerFontSize);
+            Text2[i].setFontSize(state_.AnswerFontSize);
             Text2[i].setFontBold(true);
             Text2[i].setFontName(QStringLiteral("Comic Sans MS"));
         }
@@ -140,7 +140,7 @@ void Velmora::Form_Load() {
         AnswerBigger.setEnabled(false);
         AnswerSmaller.setEnabled(false);
     });
-    resetStep([&] { NameBoxColor = Text1[0].backColor(); });
+    resetStep([&] { state_.NameBoxColor = Text1[0].backColor(); });
     resetStep([&] {
         Text1[0].setEnabled(true);
         Text1[0].setLocked(false);
@@ -161,15 +161,15 @@ void Velmora::Form_Load() {
     resetStep([&] { Timer1.setEnabled(false); });
     // Files are opened and closed within one handler, so no file handle is ever left open.
     resetStep([&] {
-        TimeStamp = dateTimeText(services_.clock.now(), QLocale());
-        Label1.setCaption(TimeStamp);
+        state_.TimeStamp = dateTimeText(services_.clock.now(), QLocale());
+        Label1.setCaption(state_.TimeStamp);
     });
     resetStep([&] { describeAnswers(QString()); });
 }
 
 bool Velmora::isReady() const {
-    return !Text1[0].text().isEmpty() && OrderChosen == QLatin1String("DONE") &&
-           TestLoaded == QLatin1String("DONE");
+    return !Text1[0].text().isEmpty() && state_.OrderChosen == QLatin1String("DONE") &&
+           state_.TestLoaded == QLatin1String("DONE");
 }
 
 void Velmora::CheckReady() {
@@ -184,7 +184,7 @@ void Velmora::CheckReady() {
 }
 
 void Velmora::Text1_Change(int) {
-    Text1[0].setBackColor(NameBoxColor);
+    Text1[0].setBackColor(state_.NameBoxColor);
     if (Text1[0].text().isEmpty()) {
         StartNext.setCaption(QString());
         StartNext.setEnabled(false);
@@ -196,22 +196,22 @@ void Velmora::Text1_Change(int) {
 void Velmora::Option5_Click() {
     Option5.setValue(true);
     Option6.setValue(false);
-    Label3.setBackColor(OrderLabelColor);
-    Label4.setBackColor(OrderLabelColor);
-    OrderChosen = QStringLiteral("DONE");
+    Label3.setBackColor(state_.OrderLabelColor);
+    Label4.setBackColor(state_.OrderLabelColor);
+    state_.OrderChosen = QStringLiteral("DONE");
     CheckReady();
 }
 
 void Velmora::Option6_Click() {
     Option6.setValue(true);
     Option5.setValue(false);
-    Label3.setBackColor(OrderLabelColor);
-    Label4.setBackColor(OrderLabelColor);
-    OrderChosen = QStringLiteral("DONE");
+    Label3.setBackColor(state_.OrderLabelColor);
+    Label4.setBackColor(state_.OrderLabelColor);
+    state_.OrderChosen = QStringLiteral("DONE");
     CheckReady();
 }
 
 void Velmora::Timer2_Timer() {
-    TimeStamp = dateTimeText(services_.clock.now(), QLocale());
-    Label1.setCaption(TimeStamp);
+    state_.TimeStamp = dateTimeText(services_.clock.now(), QLocale());
+    Label1.setCaption(state_.TimeStamp);
 }

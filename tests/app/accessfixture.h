@@ -133,7 +133,9 @@ protected:
     int slotOf(bool right) {
         Velmora& w = main();
         for (int i = 0; i < 4; ++i) {
-            if ((w.Text2[i].text() == w.CorrectAnswer.item(w.CurrentQuestion)) == right) return i;
+            if ((w.Text2[i].text() == w.state().CorrectAnswer.item(w.state().CurrentQuestion)) ==
+                right)
+                return i;
         }
         return -1;
     }

@@ -72,7 +72,7 @@ TEST_F(Accessible, ScoredAnswerTellsTheResultAndTheScore) {
     Velmora& w = main();
     const int right = slotOf(true);
     answerByKeys(slotOf(false));
-    ASSERT_EQ(w.CorrectHolder.item(0), QStringLiteral("Wrong"));
+    ASSERT_EQ(w.state().CorrectHolder.item(0), QStringLiteral("Wrong"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
     const Heard next = heard(w.StartNext);
     EXPECT_EQ(next.name, QStringLiteral("Next"));
@@ -105,7 +105,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
         answerByKeys(slot);
         if (k < 5) key(Qt::Key_Return);
     }
-    ASSERT_EQ(w.TestFinished, 1);
+    ASSERT_EQ(w.state().TestFinished, 1);
     EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 83.33 %"));
     EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "not DONE in review";
     EXPECT_EQ(heard(w.CompleteButton).name, QStringLiteral("Complete"));
