@@ -20,21 +20,17 @@ struct TestState {
     // answer recorded as correct, the choice picked and "Correct" or "Wrong".
     StringList TestQuestionStationary, TestQuestionFluid;
     StringList TestPosition1, TestPosition2, TestPosition3, TestPosition4;
-    StringList CorrectAnswer, AnswerChosen, CorrectHolder, junk;
+    StringList CorrectAnswer, AnswerChosen, CorrectHolder;
 
-    QString ReadField1, ReadField2, ReadField3, ReadField4;
-    qsizetype LoadRow = 0;
     qsizetype FirstQuestion = 0;
     qsizetype LastQuestion = 0;
     qsizetype CurrentQuestion = 0;  // the asking position asked, or shown in review
-    qsizetype RandomSlot = 0;
     qsizetype CorrectCount = 0;
     int ChosenPosition = 0;  // the choice slot selected
     double AnswerFontSize = 18;
     int TestFinished = 0;  // 1 once the last question has been answered
-    int CharPos = 0;
-    double Percent = 0;  // the score in percent, cut to two decimals
-    QString TimeStamp, ResultsPath, ResultsFolder, TestPath, TestFolder;
+    double Percent = 0;    // the score in percent, cut to two decimals
+    QString TimeStamp, ResultsPath, ResultsFolder, TestPath;
     QString TestLoaded, OrderChosen;
     // Back colours of StartNext, Label3 and Text1(0) as the reset found them.
     QColor StartNextColor, OrderLabelColor, NameBoxColor;

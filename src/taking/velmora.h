@@ -75,9 +75,6 @@ private:
     // "Correct", or "Wrong, the answer is " and the right answer.
     static QString resultText(bool right, const QString& answer);
     void writeResultsFile(const QString& percent);
-    // Runs one step of the reset; should it fail, the results folder of new tests is made
-    // once more and the reset goes on.
-    void resetStep(const std::function<void()>& step);
 
     TestState state_;
     VelmoraServices services_;

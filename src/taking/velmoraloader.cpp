@@ -20,33 +20,24 @@ void Velmora::File1_Click() {
     AnswersCorrect.setVisible(true);
 
     const ResultsFolders folders = DeriveResultsFolder(chooser.Dir1.path());
-    state_.TestFolder = folders.TestFolder;
     state_.ResultsFolder = folders.ResultsFolder;
-    state_.CharPos = folders.CharPos;
     state_.TestPath = chooser.Dir1.path() + QLatin1Char('\\') + chooser.File1.fileName();
 
     // A file that cannot be opened reads as a file that is no test.
     auto file = openTestFile(services_.drives, state_.TestPath);
-    auto keepFields = [this](const TestRecord& r) {
-        state_.ReadField1 = r.fields[0];
-        state_.ReadField2 = r.fields[1];
-        state_.ReadField3 = r.fields[2];
-        state_.ReadField4 = r.fields[3];
-    };
     auto readTest = [&](RecordReader& reader) {
         TestRecord record = reader.ReadRecord();
-        keepFields(record);
-        if (state_.ReadField1 != QLatin1String("BOT")) {
+        if (record.fields[0] != QLatin1String("BOT")) {
             state_.LastQuestion = -1;
             return;
         }
-        Label5.setCaption(state_.ReadField2);
-        state_.LoadRow = runQuestionLoop(
-            reader, record, {&state_.Data1, &state_.Data2, &state_.Data3, &state_.Data4},
-            LoaderRowLimit);
-        keepFields(record);
-        state_.LoadRow -= 1;
-        state_.LastQuestion = state_.LoadRow - 1;
+        Label5.setCaption(record.fields[1]);
+        // The questions are the rows up to two below the loop's row counter.
+        state_.LastQuestion =
+            runQuestionLoop(reader, record,
+                            {&state_.Data1, &state_.Data2, &state_.Data3, &state_.Data4},
+                            LoaderRowLimit) -
+            2;
         state_.FirstQuestion = 0;
         QuestionNumber.setCaption(QString::number(state_.FirstQuestion + 1));
         TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
@@ -74,8 +65,9 @@ void Velmora::File1_Click() {
     }
     for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i)
         state_.random.setItem(i, QString());
+    qsizetype randomSlot = 0;
     placeRandomOrder(state_.random, state_.Temp, state_.FirstQuestion, state_.LastQuestion,
-                     services_.random, state_.RandomSlot);
+                     services_.random, randomSlot);
     GenerateSelections_Click();
     state_.CurrentQuestion = 0;
 
