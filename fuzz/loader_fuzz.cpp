@@ -69,7 +69,7 @@ struct Expected {
     bool loads = false;
     QString title;
     qsizetype questions = 0;
-    StringList lists[4];
+    StringList lists[RecordFieldCount];
 };
 
 Expected expectedFor(const QByteArray& bytes) {

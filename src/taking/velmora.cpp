@@ -23,7 +23,7 @@ Velmora::Velmora(VelmoraServices services)
     GenerateSelections.Click = [this] { GenerateSelections_Click(); };
     StartNext.Click = [this] { StartNext_Click(); };
     SelectDone.Click = [this] { SelectDone_Click(); };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         Option1[i].Click = [this, i] { Option1_Click(i); };
         Option1[i].KeyPress = [this, i](int key) { Option1_KeyPress(i, key); };
     }
@@ -61,14 +61,9 @@ Velmora::Velmora(VelmoraServices services)
 
 Velmora::~Velmora() = default;
 
-std::array<StringList*, 4> Velmora::selectionLists() {
+std::array<StringList*, ChoiceCount> Velmora::selectionLists() {
     return {&state_.SelectionPosition1, &state_.SelectionPosition2, &state_.SelectionPosition3,
             &state_.SelectionPosition4};
-}
-
-std::array<StringList*, 4> Velmora::testPositionLists() {
-    return {&state_.TestPosition1, &state_.TestPosition2, &state_.TestPosition3,
-            &state_.TestPosition4};
 }
 
 void Velmora::mnuOpenTestItem_Click() {

@@ -63,8 +63,7 @@ public:
     const TestState& state() const { return state_; }
 
 private:
-    std::array<StringList*, 4> selectionLists();
-    std::array<StringList*, 4> testPositionLists();
+    std::array<StringList*, ChoiceCount> selectionLists();
     bool isReady() const;
     bool autoAnswering() const;
     qsizetype questionIndex() const;

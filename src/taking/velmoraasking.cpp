@@ -44,8 +44,7 @@ void Velmora::StartNext_Click() {
     const qsizetype q = questionIndex();
     Text4.setText(state_.Data2.item(q));
     Text3.setText(state_.Data3.item(q));
-    const auto choices = selectionLists();
-    for (int i = 0; i < 4; ++i) Text2[i].setText(choices[i]->item(q));
+    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.SelectionPositions[i].item(q));
 
     const qsizetype k = state_.CurrentQuestion;
     state_.TestQuestionStationary.setItem(k, Text4.text());
@@ -55,14 +54,13 @@ void Velmora::StartNext_Click() {
         if (state_.Data3.item(i) == state_.TestQuestionFluid.item(k))
             state_.CorrectAnswer.setItem(k, state_.Data4.item(i));
     }
-    const auto shown = testPositionLists();
-    for (int i = 0; i < 4; ++i) shown[i]->setItem(k, Text2[i].text());
+    for (int i = 0; i < ChoiceCount; ++i) state_.TestPositions[i].setItem(k, Text2[i].text());
     describeAnswers(QString());
     // The focus only: nothing is selected until the student picks a choice.
     Option1[0].setFocus();
 
     if (autoAnswering()) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (Text2[i].text() == state_.CorrectAnswer.item(k)) {
                 Option1[i].setValue(true);
                 break;
@@ -73,7 +71,7 @@ void Velmora::StartNext_Click() {
 
 void Velmora::Option1_Click(int) {
     if (state_.TestFinished != 0) return;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         if (Option1[i].value()) {
             state_.ChosenPosition = i;
             break;
@@ -99,8 +97,9 @@ void Velmora::SelectDone_Click() {
 
     const QString right = Option5.value() ? state_.Data4.item(state_.CurrentQuestion)
                                           : state_.Data4.item(questionIndex());
-    int RightSlot = 3;
-    for (int i = 0; i < 3; ++i) {
+    // The last slot when none of the others holds it.
+    int RightSlot = ChoiceCount - 1;
+    for (int i = 0; i < ChoiceCount - 1; ++i) {
         if (Text2[i].text() == right) {
             RightSlot = i;
             break;
@@ -134,7 +133,7 @@ void Velmora::SelectDone_Click() {
 }
 
 void Velmora::describeAnswers(const QString& result) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         QString name = QStringLiteral("Choice %1").arg(i + 1);
         const QString text = Text2[i].text();
         if (!text.isEmpty()) name += QLatin1String(": ") + text;

@@ -58,7 +58,7 @@ void Velmora::Form_Load() {
     Text4.setVisible(false);
     Text3.setVisible(false);
     state_.AnswerFontSize = 18;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         Option1[i].setEnabled(false);
         Text2[i].setFontSize(state_.AnswerFontSize);
         Text2[i].setFontBold(true);

@@ -20,15 +20,14 @@ void Velmora::ShowReviewQuestion() {
     QuestionNumber.setCaption(QString::number(k + 1));
     Text4.setText(state_.TestQuestionStationary.item(k));
     Text3.setText(state_.TestQuestionFluid.item(k));
-    const auto shown = testPositionLists();
-    for (int i = 0; i < 4; ++i) Text2[i].setText(shown[i]->item(k));
+    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.TestPositions[i].item(k));
     for (OptionButton& o : Option1) o.setValue(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::windowText());
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         if (Text2[i].text() == state_.CorrectAnswer.item(k))
             Text2[i].setForeColor(Colours::green());
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         if (Text2[i].text() == state_.AnswerChosen.item(k)) Option1[i].setValue(true);
     }
     describeAnswers(resultText(state_.CorrectHolder.item(k) == QLatin1String("Correct"),

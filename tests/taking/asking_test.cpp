@@ -20,13 +20,12 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
     EXPECT_EQ(w->Text3.text(), QStringLiteral("f1"));
     EXPECT_EQ(w->state().TestQuestionFluid.item(0), QStringLiteral("f1"));
     EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("a1"));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         EXPECT_TRUE(w->Option1[i].enabled());
         EXPECT_FALSE(w->Option1[i].value());
     }
-    const StringList* shown[] = {&w->state().TestPosition1, &w->state().TestPosition2,
-                                 &w->state().TestPosition3, &w->state().TestPosition4};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
+    for (int i = 0; i < ChoiceCount; ++i)
+        EXPECT_EQ(w->state().TestPositions[i].item(0), w->Text2[i].text());
 }
 
 // The answer button is narrow: each caption stands one letter a line, and it looks disabled
@@ -101,11 +100,11 @@ TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
 TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
     startTest(numberedTest(6));
     const int right = [&] {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < ChoiceCount; ++i)
             if (w->Text2[i].text() == QLatin1String("a1")) return i;
         return -1;
     }();
-    const int other = (right + 2) % 4;
+    const int other = (right + 2) % ChoiceCount;
     w->Option1[other].setValue(true);
     EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("DONE"));
     w->Option1[right].setValue(true);

@@ -1,3 +1,4 @@
+#include "storage/testrecord.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
 }
 
 TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
-    for (int field = 0; field < 4; ++field) {
+    for (int field = 0; field < RecordFieldCount; ++field) {
         QByteArray bytes = numberedTest(9);
         QList<QByteArray> lines = bytes.split('\n');
         QList<QByteArray> fields = lines[8].split(',');  // question 8
@@ -130,17 +131,16 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
     // 6 questions, 1200 loads: each cell expects 200. A bound of 100..300 is more than seven
     // standard deviations wide, so it fails only when the draws are biased.
     int atPosition[6][6] = {};
-    int rightInList[4] = {};
+    int rightInList[ChoiceCount] = {};
     for (int load = 0; load < 1200; ++load) {
         w->Form_Load();
         pick(numberedTest(6));
         for (int k = 0; k < 6; ++k) ++atPosition[w->state().random.item(k).toInt() - 1][k];
         for (int q = 0; q < 6; ++q) {
-            const StringList* lists[] = {
-                &w->state().SelectionPosition1, &w->state().SelectionPosition2,
-                &w->state().SelectionPosition3, &w->state().SelectionPosition4};
-            for (int n = 0; n < 4; ++n)
-                rightInList[n] += lists[n]->item(q) == w->state().Data4.item(q);
+            for (int n = 0; n < ChoiceCount; ++n) {
+                rightInList[n] +=
+                    w->state().SelectionPositions[n].item(q) == w->state().Data4.item(q);
+            }
         }
     }
     for (auto& row : atPosition) {

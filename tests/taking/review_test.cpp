@@ -22,13 +22,13 @@ protected:
         ASSERT_EQ(w->state().TestFinished, 1);
     }
     int selected() {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < ChoiceCount; ++i)
             if (w->Option1[i].value()) return i;
         return -1;
     }
     int green() {
         int slot = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (w->Text2[i].foreColor() == Colours::green()) {
                 EXPECT_EQ(slot, -1) << "two slots marked";
                 slot = i;

@@ -84,7 +84,7 @@ protected:
 
     // Answers the question shown by choosing the slot with that text.
     void answer(const QString& text) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (w->Text2[i].text() == text) {
                 w->Option1[i].setValue(true);
                 w->SelectDone.setValue(true);
@@ -95,7 +95,7 @@ protected:
     }
     void answerRight() { answer(w->state().CorrectAnswer.item(w->state().CurrentQuestion)); }
     void answerWrong() {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (w->Text2[i].text() != w->state().CorrectAnswer.item(w->state().CurrentQuestion)) {
                 answer(w->Text2[i].text());
                 return;
