@@ -99,7 +99,7 @@ Expected expectedFor(const QByteArray& bytes) {
 
 void requireLoadedAsExpected(const Velmora& w, const Expected& e) {
     const qsizetype n = e.questions;
-    require(w.state().TestLoaded == QLatin1String("DONE"), "a test that loads is marked loaded");
+    require(w.state().TestLoaded.isSet(), "a test that loads is marked loaded");
     require(w.state().FirstQuestion == 0 && w.state().LastQuestion == n - 1,
             "the loader counts the questions");
     require(n <= MaximumQuestions, "at most 498 questions are used");
@@ -170,8 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.loads) {
         requireLoadedAsExpected(w, e);
     } else {
-        require(w.state().TestLoaded.isEmpty(),
-                "a test that ends the program is not marked loaded");
+        require(!w.state().TestLoaded.isSet(), "a test that ends the program is not marked loaded");
     }
     require(world->prompt.messages.isEmpty(), "loading shows no message");
     QCoreApplication::processEvents();

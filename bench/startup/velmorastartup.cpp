@@ -35,7 +35,7 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
         std::fprintf(stderr, "the chooser does not list %s\n", qPrintable(name));
         return false;
     }
-    if (main.state().TestLoaded != QLatin1String("DONE") || !main.StartNext.enabled()) {
+    if (!main.state().TestLoaded.isSet() || !main.StartNext.enabled()) {
         std::fprintf(stderr, "%s was not loaded ready to start\n", qPrintable(name));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "storage/stringlist.h"
 #include "taking/choicecount.h"
+#include "taking/doneflag.h"
 
 #include <QColor>
 #include <QString>
@@ -48,7 +49,8 @@ struct TestState {
     int TestFinished = 0;  // 1 once the last question has been answered
     double Percent = 0;    // the score in percent, cut to two decimals
     QString TimeStamp, ResultsPath, ResultsFolder, TestPath;
-    QString TestLoaded, OrderChosen;
+    // Set once a test is loaded, and once In Order or Random is chosen.
+    DoneFlag TestLoaded, OrderChosen;
     // Back colours of StartNext, Label3 and Text1(0) as the reset found them.
     QColor StartNextColor, OrderLabelColor, NameBoxColor;
 };

@@ -67,7 +67,7 @@ std::array<StringList*, ChoiceCount> Velmora::selectionLists() {
 }
 
 void Velmora::mnuOpenTestItem_Click() {
-    if (state_.TestLoaded == QLatin1String("DONE")) Form_Load();
+    if (state_.TestLoaded.isSet()) Form_Load();
     const bool wasLoaded = LoadTestFileWindow.isLoaded();
     LoadTestFile& chooser = LoadTestFileWindow.get();
     // Tests saved since the chooser was last shown appear in its list.

@@ -9,7 +9,7 @@
 #include "taking/testlimits.h"
 
 void Velmora::File1_Click() {
-    if (state_.TestLoaded == QLatin1String("DONE")) return;
+    if (state_.TestLoaded.isSet()) return;
     LoadTestFile& chooser = LoadTestFileWindow.get();
 
     Label6.setVisible(false);
@@ -83,7 +83,7 @@ void Velmora::File1_Click() {
     QuestionNumber.setVisible(true);
     TotalNumber.setVisible(true);
     of.setVisible(true);
-    state_.TestLoaded = QStringLiteral("DONE");
+    state_.TestLoaded.set();
     CheckReady();
 }
 

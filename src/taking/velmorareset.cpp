@@ -102,8 +102,7 @@ void Velmora::Form_Load() {
 }
 
 bool Velmora::isReady() const {
-    return !Text1[0].text().isEmpty() && state_.OrderChosen == QLatin1String("DONE") &&
-           state_.TestLoaded == QLatin1String("DONE");
+    return !Text1[0].text().isEmpty() && state_.OrderChosen.isSet() && state_.TestLoaded.isSet();
 }
 
 void Velmora::CheckReady() {
@@ -132,7 +131,7 @@ void Velmora::Option5_Click() {
     Option6.setValue(false);
     Label3.setBackColor(state_.OrderLabelColor);
     Label4.setBackColor(state_.OrderLabelColor);
-    state_.OrderChosen = QStringLiteral("DONE");
+    state_.OrderChosen.set();
     CheckReady();
 }
 
@@ -141,7 +140,7 @@ void Velmora::Option6_Click() {
     Option5.setValue(false);
     Label3.setBackColor(state_.OrderLabelColor);
     Label4.setBackColor(state_.OrderLabelColor);
-    state_.OrderChosen = QStringLiteral("DONE");
+    state_.OrderChosen.set();
     CheckReady();
 }
 

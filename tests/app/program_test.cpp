@@ -39,7 +39,7 @@ protected:
         LoadTestFile& chooser = w.chooser().get();
         ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(NewTestFolder)));
         ASSERT_TRUE(chooser.File1.clickName(file));
-        ASSERT_EQ(w.state().TestLoaded, QStringLiteral("DONE"));
+        ASSERT_TRUE(w.state().TestLoaded.isSet());
         w.StartNext.setValue(true);
         for (int i = 0; i < 5000 && w.state().TestFinished == 0; ++i)
             QCoreApplication::processEvents();

@@ -13,7 +13,7 @@ TEST_P(Agreement, CheckerAndLoaderAgree) {
     const CheckFixture& f = GetParam();
     const CheckResult checked = checkTestBytes(f.bytes);
     pick(f.bytes);
-    const bool taken = !end.ended && w->state().TestLoaded == QStringLiteral("DONE");
+    const bool taken = !end.ended && w->state().TestLoaded.isSet();
     EXPECT_EQ(checked.verdict != Verdict::CannotBeTaken, taken);
     if (taken) {
         EXPECT_EQ(checked.questionsUsed, w->state().LastQuestion + 1);
@@ -31,7 +31,7 @@ TEST_P(WriterAgreement, ProgramShowsTheQuestionsAndCheckerAgrees) {
     const WriterFile& f = GetParam();
     const CheckResult checked = checkTestFile(writerFilePath(f));
     pick(writerFileBytes(f));
-    const bool taken = !end.ended && w->state().TestLoaded == QStringLiteral("DONE");
+    const bool taken = !end.ended && w->state().TestLoaded.isSet();
     EXPECT_EQ(taken, !f.questions.empty());
     EXPECT_EQ(checked.canBeTaken(), taken);
     if (!taken) return;

@@ -18,7 +18,7 @@ protected:
                      const std::vector<bool>& right) {
         clock.when = when;
         rng.reseed(7);  // the same choices at every attempt
-        if (w->state().TestLoaded == QLatin1String("DONE")) w->mnuOpenTestItem_Click();
+        if (w->state().TestLoaded.isSet()) w->mnuOpenTestItem_Click();
         startTest(bytes, true, name);
         QStringList wrong;
         for (size_t q = 0; q < right.size(); ++q) {

@@ -30,7 +30,7 @@ TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
 TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
     pick(numberedTest(5));
     EXPECT_TRUE(end.ended);
-    EXPECT_NE(w->state().TestLoaded, QStringLiteral("DONE"));
+    EXPECT_FALSE(w->state().TestLoaded.isSet());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     typeName("Jane");
     w->Option5.setValue(true);
     pick(numberedTest(6, "Capitals"));
-    EXPECT_EQ(w->state().TestLoaded, QStringLiteral("DONE"));
+    EXPECT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Capitals"));
     EXPECT_TRUE(w->Label5.visible());
     EXPECT_TRUE(w->Text4.visible());
@@ -124,7 +124,7 @@ TEST_F(Loading, TestAtADriveRootHasItsResultsUnderThatRoot) {
     pick(numberedTest(6), "c:\\");
     EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\\\t.csv"));
     EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Results\\"));
-    EXPECT_EQ(w->state().TestLoaded, QStringLiteral("DONE"));
+    EXPECT_TRUE(w->state().TestLoaded.isSet());
 }
 
 TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEverySlot) {

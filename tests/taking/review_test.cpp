@@ -161,7 +161,7 @@ TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
     EXPECT_FALSE(w->Timer1.enabled());
     QTest::qWait(700);
     EXPECT_FALSE(end.ended);
-    EXPECT_TRUE(w->state().TestLoaded.isEmpty());
+    EXPECT_FALSE(w->state().TestLoaded.isSet());
 }
 
 TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
@@ -175,7 +175,7 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
     answerRight();
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_TRUE(w->state().OrderChosen.isEmpty());
+    EXPECT_FALSE(w->state().OrderChosen.isSet());
     EXPECT_EQ(w->state().CorrectHolder.count(), 0);
     EXPECT_EQ(w->state().CorrectCount, 0);
     EXPECT_TRUE(w->chooser().get().form().isShown());

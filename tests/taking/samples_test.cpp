@@ -88,7 +88,7 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
     ASSERT_NE(states, nullptr);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(states).center());
-    ASSERT_EQ(w->state().TestLoaded, QStringLiteral("DONE"));
+    ASSERT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
     QTest::mouseClick(w->StartNext.widget(), Qt::LeftButton);
     for (int q = 0; q < 50; ++q) {

@@ -67,7 +67,7 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
                     w->Option6.setValue(true);
                     break;
                 case 2:
-                    w->state().TestLoaded = QStringLiteral("DONE");
+                    w->state().TestLoaded.set();
                     w->CheckReady();
                     break;
             }
@@ -83,7 +83,7 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
 TEST_F(Startup, ErasingTheNameTakesStartAwayAndTypingBringsItBack) {
     QTest::keyClicks(w->Text1[0].widget(), "Jo");
     w->Option5.setValue(true);
-    w->state().TestLoaded = QStringLiteral("DONE");
+    w->state().TestLoaded.set();
     w->CheckReady();
     ASSERT_TRUE(w->StartNext.enabled());
     w->Text1[0].setText(QString());
@@ -115,11 +115,11 @@ TEST_F(Startup, NameBoxIsInTheTabOrderWhenEmptyAndOutOfItDuringATest) {
     w->mnuOpenTestItem_Click();
     EXPECT_TRUE(w->Text1[0].tabStop());
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_TRUE(w->state().OrderChosen.isEmpty());
+    EXPECT_FALSE(w->state().OrderChosen.isSet());
 
     typeName("a");
     w->Option5.setValue(true);
-    w->state().TestLoaded = QStringLiteral("DONE");
+    w->state().TestLoaded.set();
     w->CheckReady();
     EXPECT_FALSE(w->Text1[0].tabStop());
     QTest::keyClick(w->Text1[0].widget(), Qt::Key_Backspace);  // erased: back in

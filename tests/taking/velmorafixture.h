@@ -78,7 +78,7 @@ protected:
         typeName(name);
         (inOrder ? w->Option5 : w->Option6).setValue(true);
         pick(bytes);
-        ASSERT_EQ(w->state().TestLoaded, QStringLiteral("DONE"));
+        ASSERT_TRUE(w->state().TestLoaded.isSet());
         w->StartNext.setValue(true);
     }
 
