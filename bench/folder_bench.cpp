@@ -101,7 +101,7 @@ void BM_ChooserPickBigFile(benchmark::State& state) {
         }
         if (!b.watch.settle(&b.w.form())) state.SkipWithError("the main window did not paint");
     }
-    if (b.w.TestLoaded != QLatin1String("DONE")) state.SkipWithError("the test did not load");
+    if (!b.w.state().TestLoaded.isSet()) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_ChooserPickBigFile)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,7 @@ inline qsizetype load(const DriveMap& drives, const QString& pathText) {
     if (!file) return -1;
     TestRecord record = file->reader.ReadRecord();
     if (!isTestHeader(record)) return 0;
-    StringList lists[4];
+    StringList lists[RecordFieldCount];
     return runQuestionLoop(file->reader, record, {&lists[0], &lists[1], &lists[2], &lists[3]},
                            LoaderRowLimit);
 }

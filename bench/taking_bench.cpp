@@ -136,7 +136,7 @@ void BM_PickLargestTest(benchmark::State& state) {
         b.w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
         b.settle(b.w.form());
     }
-    if (b.w.LastQuestion != 497) state.SkipWithError("the test did not load");
+    if (b.w.state().LastQuestion != 497) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 
@@ -151,7 +151,7 @@ void BM_AnswerStep(benchmark::State& state) {
     b.settle(b.w.form());
     double worst = 0;
     for (auto _ : state) {
-        if (b.w.TestFinished == 1) b.pick(QStringLiteral("Jane"));
+        if (b.w.state().TestFinished == 1) b.pick(QStringLiteral("Jane"));
         double took[3] = {};
         auto timed = [&](int which, auto&& doIt) {
             const auto start = std::chrono::steady_clock::now();
@@ -187,7 +187,7 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         const qint64 before = b.watch.paints(&b.w.form());
         state.ResumeTiming();
         click(b.w.StartNext);
-        while (b.w.TestFinished == 0) QCoreApplication::processEvents();
+        while (b.w.state().TestFinished == 0) QCoreApplication::processEvents();
         b.settle(b.w.form());
         state.PauseTiming();
         paints = b.watch.paints(&b.w.form()) - before;
@@ -198,7 +198,8 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    if (b.w.CorrectCount != 498) state.SkipWithError("the run did not answer every question");
+    if (b.w.state().CorrectCount != 498)
+        state.SkipWithError("the run did not answer every question");
     // How often the window was painted during the last run: the questions seen going by.
     state.counters["paints"] = double(paints);
     b.dropResults();

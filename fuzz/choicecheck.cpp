@@ -5,13 +5,13 @@
 #include <QSet>
 
 void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype last,
-                        const std::array<const StringList*, 4>& lists) {
+                        const std::array<const StringList*, ChoiceCount>& lists) {
     QSet<QString> known;
     for (qsizetype i = first; i <= last; ++i) known.insert(answers.item(i));
     for (qsizetype i = first; i <= last; ++i) {
         const QString own = answers.item(i);
         int ownCount = 0;
-        for (int n = 0; n < 4; ++n) {
+        for (int n = 0; n < ChoiceCount; ++n) {
             const QString text = lists[n]->item(i);
             require(known.contains(text), "every choice is an answer of the test");
             if (text == own) {

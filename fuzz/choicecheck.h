@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/stringlist.h"
+#include "taking/choicecount.h"
 
 #include <array>
 
@@ -8,4 +9,4 @@
 // in exactly one of the four lists, and in the other three different non-empty answers of the
 // test, unlike it and each other. Aborts the run when that does not hold.
 void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype last,
-                        const std::array<const StringList*, 4>& lists);
+                        const std::array<const StringList*, ChoiceCount>& lists);

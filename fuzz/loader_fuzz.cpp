@@ -69,7 +69,7 @@ struct Expected {
     bool loads = false;
     QString title;
     qsizetype questions = 0;
-    StringList lists[4];
+    StringList lists[RecordFieldCount];
 };
 
 Expected expectedFor(const QByteArray& bytes) {
@@ -99,29 +99,32 @@ Expected expectedFor(const QByteArray& bytes) {
 
 void requireLoadedAsExpected(const Velmora& w, const Expected& e) {
     const qsizetype n = e.questions;
-    require(w.TestLoaded == QLatin1String("DONE"), "a test that loads is marked loaded");
-    require(w.FirstQuestion == 0 && w.LastQuestion == n - 1, "the loader counts the questions");
+    require(w.state().TestLoaded.isSet(), "a test that loads is marked loaded");
+    require(w.state().FirstQuestion == 0 && w.state().LastQuestion == n - 1,
+            "the loader counts the questions");
     require(n <= MaximumQuestions, "at most 498 questions are used");
     require(w.Label5.caption() == e.title, "the title is the header's second field");
     require(w.TotalNumber.caption() == QString::number(n), "the total shown is the count");
-    require(w.CurrentQuestion == 0, "asking starts at the first position");
+    require(w.state().CurrentQuestion == 0, "asking starts at the first position");
     QSet<QString> order;
     for (qsizetype i = 0; i < n; ++i) {
-        require(w.Data1.item(i) == QString::number(i + 1), "questions are numbered in order");
-        require(w.Data2.item(i) == e.lists[1].item(i) && w.Data3.item(i) == e.lists[2].item(i) &&
-                    w.Data4.item(i) == e.lists[3].item(i),
+        require(w.state().Data1.item(i) == QString::number(i + 1),
+                "questions are numbered in order");
+        require(w.state().Data2.item(i) == e.lists[1].item(i) &&
+                    w.state().Data3.item(i) == e.lists[2].item(i) &&
+                    w.state().Data4.item(i) == e.lists[3].item(i),
                 "the window holds the questions the reader gives");
-        require(w.Temp.item(i).isEmpty(), "every question was placed in the asking order");
+        require(w.state().Temp.item(i).isEmpty(), "every question was placed in the asking order");
         bool ok = false;
-        const int k = w.random.item(i).toInt(&ok);
+        const int k = w.state().random.item(i).toInt(&ok);
         require(ok && k >= 1 && k <= n, "asking positions hold question numbers");
-        order.insert(w.random.item(i));
+        order.insert(w.state().random.item(i));
     }
     require(order.size() == n, "the asking order is a permutation");
-    require(w.Data4.item(n).isEmpty(), "the row behind the last question is blank");
-    requireChoicesHold(w.Data4, 0, n - 1,
-                       {&w.SelectionPosition1, &w.SelectionPosition2, &w.SelectionPosition3,
-                        &w.SelectionPosition4});
+    require(w.state().Data4.item(n).isEmpty(), "the row behind the last question is blank");
+    requireChoicesHold(w.state().Data4, 0, n - 1,
+                       {&w.state().SelectionPosition1, &w.state().SelectionPosition2,
+                        &w.state().SelectionPosition3, &w.state().SelectionPosition4});
 }
 
 }  // namespace
@@ -167,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.loads) {
         requireLoadedAsExpected(w, e);
     } else {
-        require(w.TestLoaded.isEmpty(), "a test that ends the program is not marked loaded");
+        require(!w.state().TestLoaded.isSet(), "a test that ends the program is not marked loaded");
     }
     require(world->prompt.messages.isEmpty(), "loading shows no message");
     QCoreApplication::processEvents();

@@ -29,7 +29,9 @@ namespace {
 
 struct Lists {
     StringList number, stationary, fluid, answer;
-    std::array<StringList*, 4> all() { return {&number, &stationary, &fluid, &answer}; }
+    std::array<StringList*, RecordFieldCount> all() {
+        return {&number, &stationary, &fluid, &answer};
+    }
 };
 
 // Reads the header and the questions after it as the loader does, checking each record read.
@@ -139,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The requirement met, choice generation must end and give every question its choices.
     SeededRandom random;
-    StringList choices[4];
+    StringList choices[ChoiceCount];
     generateSelections(limited.answer, 0, lastQuestion,
                        {&choices[0], &choices[1], &choices[2], &choices[3]}, random);
     requireChoicesHold(limited.answer, 0, lastQuestion,

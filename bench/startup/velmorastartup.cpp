@@ -35,12 +35,12 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
         std::fprintf(stderr, "the chooser does not list %s\n", qPrintable(name));
         return false;
     }
-    if (main.TestLoaded != QLatin1String("DONE") || !main.StartNext.enabled()) {
+    if (!main.state().TestLoaded.isSet() || !main.StartNext.enabled()) {
         std::fprintf(stderr, "%s was not loaded ready to start\n", qPrintable(name));
         return false;
     }
     std::printf("%s: %lld questions loaded\n", qPrintable(name),
-                static_cast<long long>(main.LastQuestion + 1));
+                static_cast<long long>(main.state().LastQuestion + 1));
     return true;
 }
 

@@ -24,7 +24,7 @@ public:
     Velmora& main() { return *main_; }
     WindowSlot<About>& about() { return about_; }
     WindowSlot<TestCreator>& creator() { return creator_; }
-    WindowSlot<CombineTests>& combiner() { return combiner_; }
+    WindowSlot<CombineTests>& combiner() { return combiner_; }  // For tests only.
 
     // File > Make Test: shows the creator; showing it while shown changes nothing.
     void openTestCreator();

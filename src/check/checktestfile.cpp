@@ -52,7 +52,7 @@ struct QuestionPart {
 };
 
 void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < RecordFieldCount; ++f) {
         if (r.dropped[f].isEmpty()) continue;
         out.push_back(makeFinding(
             FindingKind::TextAfterQuote, r.lines[f],
@@ -180,7 +180,7 @@ void addEndFindings(const QuestionPart& part, RecordReader& reader, CheckResult&
     TestRecord r;
     while (!reader.atEnd()) {
         reader.ReadRecord(r);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < RecordFieldCount; ++i) {
             if (r.fields[i].isEmpty() && r.dropped[i].isEmpty()) continue;
             if (unreadLines == 0) firstUnread = r.lines[i];
             if (r.lines[i] != counted) ++unreadLines;

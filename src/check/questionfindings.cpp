@@ -1,6 +1,7 @@
 #include "check/questionfindings.h"
 
 #include "check/showntext.h"
+#include "storage/testrecord.h"
 #include "taking/choicerequirement.h"
 
 #include <QHash>
@@ -102,7 +103,7 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
     // The number field is left out: the program numbers the questions itself.
     static const char* const kParts[] = {nullptr, "stationary part", "fluid part", "answer"};
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
-        for (int f = 1; f < 4; ++f) {
+        for (int f = 1; f < RecordFieldCount; ++f) {
             const qsizetype count = qsizetype(out.size());
             addFieldNotes(
                 QStringLiteral("the %1 of question %2").arg(QLatin1String(kParts[f])).arg(i + 1),

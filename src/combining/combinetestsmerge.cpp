@@ -5,6 +5,7 @@
 #include "storage/datafolders.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
+#include "storage/testrecord.h"
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
 
@@ -50,7 +51,7 @@ void CombineTests::forgetGathered() {
 }
 
 bool CombineTests::gatherQuestions() {
-    const std::array<StringList*, 4> work{&Data1, &Data2, &Data3, &Data4};
+    const std::array<StringList*, RecordFieldCount> work{&Data1, &Data2, &Data3, &Data4};
     for (qsizetype i = 0; i < FileCount; ++i) {
         const QString path = TestsAdded.item(i);
         // Merging without a listed file would write a test that silently lacks its questions.

@@ -43,7 +43,8 @@ public:
     void setFontBold(bool on);
     void setFontName(const QString& name);
     void setFocus();
-    // Whether the control is the one in its window that has or will get the focus.
+    // For tests only: whether the control is the one in its window that has or will get the
+    // focus, and whether Tab stops at it.
     bool hasFocus() const;
     bool tabStop() const;
     void setTabStop(bool on);

@@ -12,7 +12,7 @@ public:
     explicit FocusMark(QWidget* window);
 
     // The control it rings, or none.
-    QWidget* marked() const { return widget(); }
+    QWidget* marked() const { return widget(); }  // For tests only.
 
 protected:
     void paintEvent(QPaintEvent* e) override;

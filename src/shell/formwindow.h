@@ -23,10 +23,9 @@ public:
     QWidget* client() const { return client_; }
     QMenu* addMenu(const QString& caption);
 
-    bool isShown() const { return !isHidden(); }
+    bool isShown() const { return !isHidden(); }  // For tests only.
     // Visible := true shows the window (centred the first time) and brings it to the front.
     void setShown(bool on);
-    void setEnabledWindow(bool on) { setEnabled(on); }
     void minimize() { showMinimized(); }
     // Escape closes the window as its close button does, as in a dialog.
     void closeOnEscape();

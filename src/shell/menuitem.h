@@ -15,7 +15,7 @@ public:
     MenuItem() = default;
     // Adds the item to a menu; an ampersand in the caption marks its access key.
     void addTo(QMenu* menu, const QString& caption);
-    QAction* action() const { return action_; }
+    QAction* action() const { return action_; }  // For tests only.
 
 private:
     QPointer<QAction> action_;

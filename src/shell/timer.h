@@ -12,7 +12,7 @@ public:
     explicit Timer(int intervalMs);
     bool enabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
-    int interval() const { return timer_.interval(); }
+    int interval() const { return timer_.interval(); }  // For tests only.
     void setInterval(int ms) { timer_.setInterval(ms); }
 
 private:

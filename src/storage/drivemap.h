@@ -23,7 +23,7 @@ public:
 
     // c: is the home folder; further drives are the file system root and each mounted volume.
     static DriveMap forThisSystem();
-    // A map whose c: is the given folder, as tests use it.
+    // For tests only: a map whose c: is the given folder.
     static DriveMap withHome(const QString& homeFolder);
 
     const std::vector<Drive>& drives() const { return drives_; }
@@ -45,7 +45,7 @@ public:
     QString shownPath(const QString& pathText) const;
 
     QString currentFolder(const QString& letter) const;
-    void setCurrentFolder(const QString& letter, const QString& pathText);
+    void setCurrentFolder(const QString& letter, const QString& pathText);  // For tests only.
 
     bool folderExists(const QString& pathText) const;
     // Creates one folder level; false when it cannot be made.

@@ -25,11 +25,12 @@ qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
 }
 
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
-                          const std::array<StringList*, 4>& lists, qsizetype rowLimit) {
+                          const std::array<StringList*, RecordFieldCount>& lists,
+                          qsizetype rowLimit) {
     return runQuestionLoop(
         reader, last,
         [&lists](qsizetype row, const TestRecord& record) {
-            for (int i = 0; i < 4; ++i) lists[i]->setItem(row, record.fields[i]);
+            for (int i = 0; i < RecordFieldCount; ++i) lists[i]->setItem(row, record.fields[i]);
         },
         rowLimit);
 }

@@ -24,7 +24,7 @@ qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
 
 // The same loop into four lists (number, stationary part, fluid part, answer).
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
-                          const std::array<StringList*, 4>& lists,
+                          const std::array<StringList*, RecordFieldCount>& lists,
                           qsizetype rowLimit = std::numeric_limits<qsizetype>::max());
 
 // Characters kept of each text of a record that is never a kept question: more than any

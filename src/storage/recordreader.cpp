@@ -100,7 +100,7 @@ void RecordReader::ReadRecord(TestRecord& record) {
     record.extraFields = false;
     record.droppedEmptyFields = 0;
     bool begun = !atEnd();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < RecordFieldCount; ++i) {
         record.lines[i] = line_;
         if (!begun) {
             empty(record.fields[i]);

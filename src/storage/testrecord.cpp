@@ -5,7 +5,7 @@ bool isTestHeader(const TestRecord& record) {
 }
 
 int endFieldIndex(const TestRecord& record) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < RecordFieldCount; ++i) {
         if (record.fields[i] == QLatin1String("EOT")) return i;
     }
     return -1;

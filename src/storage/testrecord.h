@@ -4,19 +4,22 @@
 
 #include <array>
 
+// The number of fields in every record of a test file.
+inline constexpr int RecordFieldCount = 4;
+
 // The four texts that one ReadRecord returns: a question's number, stationary part, fluid part
 // and answer, or a header's "BOT", test name, "Question" and "Answer".
 struct TestRecord {
-    std::array<QString, 4> fields;
+    std::array<QString, RecordFieldCount> fields;
     // Line of the file, from 1, on which each field starts.
-    std::array<qsizetype, 4> lines{0, 0, 0, 0};
+    std::array<qsizetype, RecordFieldCount> lines{};
     // False when the file ended before all four fields were begun.
     bool complete = true;
 
     // How the record lies on the file's lines, for telling authors where reading strays.
     // Text after a field's closing quote, up to the next comma or line end, which the reader
     // drops (without blanks at its ends, cut after 64 characters); empty when there is none.
-    std::array<QString, 4> dropped;
+    std::array<QString, RecordFieldCount> dropped;
     // The first field holding a line break inside its quotes, or -1.
     int brokenField = -1;
     // The first of fields 1 to 3 that a line end closed, so that the record goes on on the next

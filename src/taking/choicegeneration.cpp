@@ -3,12 +3,13 @@
 #include <cmath>
 
 void generateSelections(const StringList& answers, qsizetype first, qsizetype last,
-                        const std::array<StringList*, 4>& lists, RandomSource& generator) {
+                        const std::array<StringList*, ChoiceCount>& lists,
+                        RandomSource& generator) {
     for (qsizetype i = first; i <= last; ++i) {
         for (StringList* list : lists) list->setItem(i, QString());
-        const int right = 1 + static_cast<int>(std::floor(4 * generator.next()));
+        const int right = 1 + static_cast<int>(std::floor(ChoiceCount * generator.next()));
         lists[right - 1]->setItem(i, answers.item(i));
-        for (int n = 1; n <= 4; ++n) {
+        for (int n = 1; n <= ChoiceCount; ++n) {
             if (n == right) continue;
             StringList& list = *lists[n - 1];
             while (list.item(i).isEmpty()) {

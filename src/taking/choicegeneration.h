@@ -2,6 +2,7 @@
 
 #include "shell/randomsource.h"
 #include "storage/stringlist.h"
+#include "taking/choicecount.h"
 
 #include <array>
 
@@ -10,4 +11,4 @@
 // that is non-empty and unlike every choice already placed for that question (drawing again
 // until one fits). The answers must give every question three such texts, or this never ends.
 void generateSelections(const StringList& answers, qsizetype first, qsizetype last,
-                        const std::array<StringList*, 4>& lists, RandomSource& generator);
+                        const std::array<StringList*, ChoiceCount>& lists, RandomSource& generator);

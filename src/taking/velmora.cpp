@@ -23,7 +23,7 @@ Velmora::Velmora(VelmoraServices services)
     GenerateSelections.Click = [this] { GenerateSelections_Click(); };
     StartNext.Click = [this] { StartNext_Click(); };
     SelectDone.Click = [this] { SelectDone_Click(); };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         Option1[i].Click = [this, i] { Option1_Click(i); };
         Option1[i].KeyPress = [this, i](int key) { Option1_KeyPress(i, key); };
     }
@@ -61,16 +61,13 @@ Velmora::Velmora(VelmoraServices services)
 
 Velmora::~Velmora() = default;
 
-std::array<StringList*, 4> Velmora::selectionLists() {
-    return {&SelectionPosition1, &SelectionPosition2, &SelectionPosition3, &SelectionPosition4};
-}
-
-std::array<StringList*, 4> Velmora::testPositionLists() {
-    return {&TestPosition1, &TestPosition2, &TestPosition3, &TestPosition4};
+std::array<StringList*, ChoiceCount> Velmora::selectionLists() {
+    return {&state_.SelectionPosition1, &state_.SelectionPosition2, &state_.SelectionPosition3,
+            &state_.SelectionPosition4};
 }
 
 void Velmora::mnuOpenTestItem_Click() {
-    if (TestLoaded == QLatin1String("DONE")) Form_Load();
+    if (state_.TestLoaded.isSet()) Form_Load();
     const bool wasLoaded = LoadTestFileWindow.isLoaded();
     LoadTestFile& chooser = LoadTestFileWindow.get();
     // Tests saved since the chooser was last shown appear in its list.

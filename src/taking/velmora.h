@@ -4,6 +4,7 @@
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
 #include "taking/loadtestfile.h"
+#include "taking/teststate.h"
 #include "taking/velmoraservices.h"
 
 #include <QColor>
@@ -57,33 +58,12 @@ public:
 
     WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
 
-    // Lists of the test in progress.
-    StringList Data1, Data2, Data3, Data4, Temp, random;
-    StringList SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
-    StringList TestQuestionStationary, TestQuestionFluid;
-    StringList TestPosition1, TestPosition2, TestPosition3, TestPosition4;
-    StringList CorrectAnswer, AnswerChosen, CorrectHolder, junk;
-
-    // Scalars of the test in progress.
-    QString ReadField1, ReadField2, ReadField3, ReadField4;
-    qsizetype LoadRow = 0;
-    qsizetype FirstQuestion = 0;
-    qsizetype LastQuestion = 0;
-    qsizetype CurrentQuestion = 0;
-    qsizetype RandomSlot = 0;
-    qsizetype CorrectCount = 0;
-    int ChosenPosition = 0;
-    double AnswerFontSize = 18;
-    int TestFinished = 0;
-    int CharPos = 0;
-    double Percent = 0;
-    QString TimeStamp, ResultsPath, ResultsFolder, TestPath, TestFolder;
-    QString TestLoaded, OrderChosen;
-    QColor StartNextColor, OrderLabelColor, NameBoxColor;
+    // The test in progress. Tests read it, and set its flags, through these.
+    TestState& state() { return state_; }
+    const TestState& state() const { return state_; }
 
 private:
-    std::array<StringList*, 4> selectionLists();
-    std::array<StringList*, 4> testPositionLists();
+    std::array<StringList*, ChoiceCount> selectionLists();
     bool isReady() const;
     bool autoAnswering() const;
     qsizetype questionIndex() const;
@@ -94,10 +74,8 @@ private:
     // "Correct", or "Wrong, the answer is " and the right answer.
     static QString resultText(bool right, const QString& answer);
     void writeResultsFile(const QString& percent);
-    // Runs one step of the reset; should it fail, the results folder of new tests is made
-    // once more and the reset goes on.
-    void resetStep(const std::function<void()>& step);
 
+    TestState state_;
     VelmoraServices services_;
     std::unique_ptr<ResultsPrompt> ownPrompt_;
     WindowSlot<LoadTestFile> LoadTestFileWindow;

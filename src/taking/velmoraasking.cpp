@@ -10,8 +10,8 @@ bool Velmora::autoAnswering() const {
 }
 
 qsizetype Velmora::questionIndex() const {
-    const StringList& order = Option5.value() ? Data1 : random;
-    return std::llround(order.item(CurrentQuestion).toDouble() - 1);
+    const StringList& order = Option5.value() ? state_.Data1 : state_.random;
+    return std::llround(order.item(state_.CurrentQuestion).toDouble() - 1);
 }
 
 void Velmora::StartNext_Click() {
@@ -29,7 +29,7 @@ void Velmora::StartNext_Click() {
     SelectDone.setEnabled(false);
     StartNext.setCaption(QString());
     StartNext.setEnabled(false);
-    StartNext.setBackColor(StartNextColor);
+    StartNext.setBackColor(state_.StartNextColor);
     for (CommandButton* b :
          {&QuestionStationaryBigger, &QuestionStationarySmaller, &QuestionFluidBigger,
           &QuestionFluidSmaller, &AnswerBigger, &AnswerSmaller}) {
@@ -38,31 +38,30 @@ void Velmora::StartNext_Click() {
     for (OptionButton& o : Option1) o.setValue(false);
     for (OptionButton& o : Option1) o.setEnabled(true);
 
-    QuestionNumber.setCaption(QString::number(CurrentQuestion + 1));
-    TotalNumber.setCaption(QString::number(LastQuestion + 1));
+    QuestionNumber.setCaption(QString::number(state_.CurrentQuestion + 1));
+    TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
 
     const qsizetype q = questionIndex();
-    Text4.setText(Data2.item(q));
-    Text3.setText(Data3.item(q));
-    const auto choices = selectionLists();
-    for (int i = 0; i < 4; ++i) Text2[i].setText(choices[i]->item(q));
+    Text4.setText(state_.Data2.item(q));
+    Text3.setText(state_.Data3.item(q));
+    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.SelectionPositions[i].item(q));
 
-    const qsizetype k = CurrentQuestion;
-    TestQuestionStationary.setItem(k, Text4.text());
-    TestQuestionFluid.setItem(k, Text3.text());
+    const qsizetype k = state_.CurrentQuestion;
+    state_.TestQuestionStationary.setItem(k, Text4.text());
+    state_.TestQuestionFluid.setItem(k, Text3.text());
     // The last question with the same fluid part gives the answer recorded as correct.
-    for (qsizetype i = FirstQuestion; i <= LastQuestion; ++i) {
-        if (Data3.item(i) == TestQuestionFluid.item(k)) CorrectAnswer.setItem(k, Data4.item(i));
+    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i) {
+        if (state_.Data3.item(i) == state_.TestQuestionFluid.item(k))
+            state_.CorrectAnswer.setItem(k, state_.Data4.item(i));
     }
-    const auto shown = testPositionLists();
-    for (int i = 0; i < 4; ++i) shown[i]->setItem(k, Text2[i].text());
+    for (int i = 0; i < ChoiceCount; ++i) state_.TestPositions[i].setItem(k, Text2[i].text());
     describeAnswers(QString());
     // The focus only: nothing is selected until the student picks a choice.
     Option1[0].setFocus();
 
     if (autoAnswering()) {
-        for (int i = 0; i < 4; ++i) {
-            if (Text2[i].text() == CorrectAnswer.item(k)) {
+        for (int i = 0; i < ChoiceCount; ++i) {
+            if (Text2[i].text() == state_.CorrectAnswer.item(k)) {
                 Option1[i].setValue(true);
                 break;
             }
@@ -71,10 +70,10 @@ void Velmora::StartNext_Click() {
 }
 
 void Velmora::Option1_Click(int) {
-    if (TestFinished != 0) return;
-    for (int i = 0; i < 4; ++i) {
+    if (state_.TestFinished != 0) return;
+    for (int i = 0; i < ChoiceCount; ++i) {
         if (Option1[i].value()) {
-            ChosenPosition = i;
+            state_.ChosenPosition = i;
             break;
         }
     }
@@ -89,41 +88,42 @@ void Velmora::Option1_KeyPress(int, int keyAscii) {
 }
 
 void Velmora::SelectDone_Click() {
-    const qsizetype k = CurrentQuestion;
+    const qsizetype k = state_.CurrentQuestion;
     for (OptionButton& o : Option1) o.setEnabled(false);
     SelectDone.setCaption(QString());
     SelectDone.setEnabled(false);
     StartNext.setEnabled(true);
     StartNext.setBackColor(Colours::green());
 
-    const QString right =
-        Option5.value() ? Data4.item(CurrentQuestion) : Data4.item(questionIndex());
-    int RightSlot = 3;
-    for (int i = 0; i < 3; ++i) {
+    const QString right = Option5.value() ? state_.Data4.item(state_.CurrentQuestion)
+                                          : state_.Data4.item(questionIndex());
+    // The last slot when none of the others holds it.
+    int RightSlot = ChoiceCount - 1;
+    for (int i = 0; i < ChoiceCount - 1; ++i) {
         if (Text2[i].text() == right) {
             RightSlot = i;
             break;
         }
     }
-    AnswerChosen.setItem(k, Text2[ChosenPosition].text());
-    if (RightSlot == ChosenPosition) {
-        CorrectCount += 1;
-        CorrectHolder.setItem(k, QStringLiteral("Correct"));
+    state_.AnswerChosen.setItem(k, Text2[state_.ChosenPosition].text());
+    if (RightSlot == state_.ChosenPosition) {
+        state_.CorrectCount += 1;
+        state_.CorrectHolder.setItem(k, QStringLiteral("Correct"));
     } else {
-        CorrectHolder.setItem(k, QStringLiteral("Wrong"));
+        state_.CorrectHolder.setItem(k, QStringLiteral("Wrong"));
     }
-    Percent = scorePercent(CorrectCount, CurrentQuestion + 1);
+    state_.Percent = scorePercent(state_.CorrectCount, state_.CurrentQuestion + 1);
 
     Label14.setVisible(true);
     Label15.setVisible(true);
-    TotalQuestions.setCaption(QString::number(CurrentQuestion + 1));
-    AnswersCorrect.setCaption(QString::number(CorrectCount));
-    Label13.setCaption(percentText(Percent, QLocale()) + QLatin1String(" %"));
+    TotalQuestions.setCaption(QString::number(state_.CurrentQuestion + 1));
+    AnswersCorrect.setCaption(QString::number(state_.CorrectCount));
+    Label13.setCaption(percentText(state_.Percent, QLocale()) + QLatin1String(" %"));
     Text2[RightSlot].setForeColor(Colours::green());
-    describeAnswers(resultText(RightSlot == ChosenPosition, Text2[RightSlot].text()));
-    CurrentQuestion += 1;
+    describeAnswers(resultText(RightSlot == state_.ChosenPosition, Text2[RightSlot].text()));
+    state_.CurrentQuestion += 1;
 
-    if (TestFinished == 0 && CurrentQuestion > LastQuestion) {
+    if (state_.TestFinished == 0 && state_.CurrentQuestion > state_.LastQuestion) {
         runCompletion();
     } else {
         StartNext.setCaption(QStringLiteral("NEXT"));
@@ -133,7 +133,7 @@ void Velmora::SelectDone_Click() {
 }
 
 void Velmora::describeAnswers(const QString& result) {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         QString name = QStringLiteral("Choice %1").arg(i + 1);
         const QString text = Text2[i].text();
         if (!text.isEmpty()) name += QLatin1String(": ") + text;

@@ -9,35 +9,37 @@
 
 void Velmora::runCompletion() {
     SelectDone.setEnabled(false);
-    CurrentQuestion = LastQuestion;
-    TestFinished = 1;
+    state_.CurrentQuestion = state_.LastQuestion;
+    state_.TestFinished = 1;
     StartNext.setEnabled(false);
     StartNext.setVisible(false);
     for (CommandButton* b : {&Forward, &Backward, &CompleteButton}) {
         b->setVisible(true);
         b->setEnabled(true);
     }
-    TimeStamp = CleanTimeStamp(dateTimeText(services_.clock.now(), QLocale()));
+    state_.TimeStamp = CleanTimeStamp(dateTimeText(services_.clock.now(), QLocale()));
     Text1[0].setText(CleanStudentName(Text1[0].text()));
-    const QString percent = percentText(Percent, QLocale());
-    ResultsPath =
-        resultsFileName(ResultsFolder, Label5.caption(), Text1[0].text(), percent, TimeStamp);
+    const QString percent = percentText(state_.Percent, QLocale());
+    state_.ResultsPath = resultsFileName(state_.ResultsFolder, Label5.caption(), Text1[0].text(),
+                                         percent, state_.TimeStamp);
     writeResultsFile(percent);
 }
 
 void Velmora::writeResultsFile(const QString& percent) {
-    const QByteArray bytes = encodeFileText(resultsBlock(
-        percent, Text1[0].text(), TimeStamp, Label5.caption(), FirstQuestion, LastQuestion,
-        {CorrectHolder, TestQuestionStationary, TestQuestionFluid, CorrectAnswer, AnswerChosen,
-         TestPosition1, TestPosition2, TestPosition3, TestPosition4}));
+    const QByteArray bytes = encodeFileText(
+        resultsBlock(percent, Text1[0].text(), state_.TimeStamp, Label5.caption(),
+                     state_.FirstQuestion, state_.LastQuestion,
+                     {state_.CorrectHolder, state_.TestQuestionStationary, state_.TestQuestionFluid,
+                      state_.CorrectAnswer, state_.AnswerChosen, state_.TestPosition1,
+                      state_.TestPosition2, state_.TestPosition3, state_.TestPosition4}));
     DriveMap& drives = services_.drives;
     auto appendHere = [&] {
         // A test taken from outside the data tree may have no results folder yet.
-        if (!drives.folderExists(ResultsFolder)) drives.makeFolder(ResultsFolder);
-        return appendToFile(drives, ResultsPath, bytes);
+        if (!drives.folderExists(state_.ResultsFolder)) drives.makeFolder(state_.ResultsFolder);
+        return appendToFile(drives, state_.ResultsPath, bytes);
     };
     WriteOutcome outcome = appendHere();
-    QString failedAt = drives.shownPath(ResultsPath);
+    QString failedAt = drives.shownPath(state_.ResultsPath);
     // The attempt is kept until it is written or the student drops it; the review goes on
     // whatever the choice.
     while (!outcome.ok) {
@@ -50,11 +52,11 @@ void Velmora::writeResultsFile(const QString& percent) {
         switch (services_.resultsPrompt->choose(message)) {
             case ResultsChoice::Retry:
                 outcome = appendHere();
-                failedAt = drives.shownPath(ResultsPath);
+                failedAt = drives.shownPath(state_.ResultsPath);
                 break;
             case ResultsChoice::SaveAs: {
                 const QString name =
-                    ResultsPath.mid(ResultsPath.lastIndexOf(QLatin1Char('\\')) + 1);
+                    state_.ResultsPath.mid(state_.ResultsPath.lastIndexOf(QLatin1Char('\\')) + 1);
                 const QString file = services_.resultsPrompt->saveAsFileName(
                     QDir::homePath() + QLatin1Char('/') + name);
                 if (file.isEmpty()) break;  // cancelled: asked again, as before

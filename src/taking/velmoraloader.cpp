@@ -9,7 +9,7 @@
 #include "taking/testlimits.h"
 
 void Velmora::File1_Click() {
-    if (TestLoaded == QLatin1String("DONE")) return;
+    if (state_.TestLoaded.isSet()) return;
     LoadTestFile& chooser = LoadTestFileWindow.get();
 
     Label6.setVisible(false);
@@ -20,34 +20,27 @@ void Velmora::File1_Click() {
     AnswersCorrect.setVisible(true);
 
     const ResultsFolders folders = DeriveResultsFolder(chooser.Dir1.path());
-    TestFolder = folders.TestFolder;
-    ResultsFolder = folders.ResultsFolder;
-    CharPos = folders.CharPos;
-    TestPath = chooser.Dir1.path() + QLatin1Char('\\') + chooser.File1.fileName();
+    state_.ResultsFolder = folders.ResultsFolder;
+    state_.TestPath = chooser.Dir1.path() + QLatin1Char('\\') + chooser.File1.fileName();
 
     // A file that cannot be opened reads as a file that is no test.
-    auto file = openTestFile(services_.drives, TestPath);
-    auto keepFields = [this](const TestRecord& r) {
-        ReadField1 = r.fields[0];
-        ReadField2 = r.fields[1];
-        ReadField3 = r.fields[2];
-        ReadField4 = r.fields[3];
-    };
+    auto file = openTestFile(services_.drives, state_.TestPath);
     auto readTest = [&](RecordReader& reader) {
         TestRecord record = reader.ReadRecord();
-        keepFields(record);
-        if (ReadField1 != QLatin1String("BOT")) {
-            LastQuestion = -1;
+        if (record.fields[0] != QLatin1String("BOT")) {
+            state_.LastQuestion = -1;
             return;
         }
-        Label5.setCaption(ReadField2);
-        LoadRow = runQuestionLoop(reader, record, {&Data1, &Data2, &Data3, &Data4}, LoaderRowLimit);
-        keepFields(record);
-        LoadRow -= 1;
-        LastQuestion = LoadRow - 1;
-        FirstQuestion = 0;
-        QuestionNumber.setCaption(QString::number(FirstQuestion + 1));
-        TotalNumber.setCaption(QString::number(LastQuestion + 1));
+        Label5.setCaption(record.fields[1]);
+        // The questions are the rows up to two below the loop's row counter.
+        state_.LastQuestion =
+            runQuestionLoop(reader, record,
+                            {&state_.Data1, &state_.Data2, &state_.Data3, &state_.Data4},
+                            LoaderRowLimit) -
+            2;
+        state_.FirstQuestion = 0;
+        QuestionNumber.setCaption(QString::number(state_.FirstQuestion + 1));
+        TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
     };
     if (file) {
         file->readRecords(readTest);
@@ -57,22 +50,26 @@ void Velmora::File1_Click() {
     }
     file.reset();
 
-    if (LastQuestion < MinimumQuestions - 1) services_.end.endNow();
+    if (state_.LastQuestion < MinimumQuestions - 1) services_.end.endNow();
     // A test whose answers cannot give some question three different wrong choices would
     // make the choices be drawn for ever: it ends the program like a test that is too short.
     QStringList answers;
-    for (qsizetype i = FirstQuestion; i <= LastQuestion; ++i) answers << Data4.item(i);
+    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i)
+        answers << state_.Data4.item(i);
     if (!questionsWithoutEnoughChoices(answers).empty()) services_.end.endNow();
 
     services_.random.seedFromClock();
-    for (qsizetype i = FirstQuestion; i <= LastQuestion; ++i) {
-        Temp.setItem(i, QString::number(i + 1));
-        Data1.setItem(i, QString::number(i + 1));
+    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i) {
+        state_.Temp.setItem(i, QString::number(i + 1));
+        state_.Data1.setItem(i, QString::number(i + 1));
     }
-    for (qsizetype i = FirstQuestion; i <= LastQuestion; ++i) random.setItem(i, QString());
-    placeRandomOrder(random, Temp, FirstQuestion, LastQuestion, services_.random, RandomSlot);
+    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i)
+        state_.random.setItem(i, QString());
+    qsizetype randomSlot = 0;
+    placeRandomOrder(state_.random, state_.Temp, state_.FirstQuestion, state_.LastQuestion,
+                     services_.random, randomSlot);
     GenerateSelections_Click();
-    CurrentQuestion = 0;
+    state_.CurrentQuestion = 0;
 
     Frame1.setEnabled(true);
     Label5.setVisible(true);
@@ -86,10 +83,11 @@ void Velmora::File1_Click() {
     QuestionNumber.setVisible(true);
     TotalNumber.setVisible(true);
     of.setVisible(true);
-    TestLoaded = QStringLiteral("DONE");
+    state_.TestLoaded.set();
     CheckReady();
 }
 
 void Velmora::GenerateSelections_Click() {
-    generateSelections(Data4, FirstQuestion, LastQuestion, selectionLists(), services_.random);
+    generateSelections(state_.Data4, state_.FirstQuestion, state_.LastQuestion, selectionLists(),
+                       services_.random);
 }

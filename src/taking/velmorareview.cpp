@@ -3,34 +3,35 @@
 #include "shell/colours.h"
 
 void Velmora::Forward_Click() {
-    CurrentQuestion += 1;
-    if (CurrentQuestion > LastQuestion) CurrentQuestion = LastQuestion;
+    state_.CurrentQuestion += 1;
+    if (state_.CurrentQuestion > state_.LastQuestion) state_.CurrentQuestion = state_.LastQuestion;
     ShowReviewQuestion();
 }
 
 void Velmora::Backward_Click() {
-    CurrentQuestion -= 1;
-    if (CurrentQuestion < FirstQuestion) CurrentQuestion = FirstQuestion;
+    state_.CurrentQuestion -= 1;
+    if (state_.CurrentQuestion < state_.FirstQuestion)
+        state_.CurrentQuestion = state_.FirstQuestion;
     ShowReviewQuestion();
 }
 
 void Velmora::ShowReviewQuestion() {
-    const qsizetype k = CurrentQuestion;
+    const qsizetype k = state_.CurrentQuestion;
     QuestionNumber.setCaption(QString::number(k + 1));
-    Text4.setText(TestQuestionStationary.item(k));
-    Text3.setText(TestQuestionFluid.item(k));
-    const auto shown = testPositionLists();
-    for (int i = 0; i < 4; ++i) Text2[i].setText(shown[i]->item(k));
+    Text4.setText(state_.TestQuestionStationary.item(k));
+    Text3.setText(state_.TestQuestionFluid.item(k));
+    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.TestPositions[i].item(k));
     for (OptionButton& o : Option1) o.setValue(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::windowText());
-    for (int i = 0; i < 4; ++i) {
-        if (Text2[i].text() == CorrectAnswer.item(k)) Text2[i].setForeColor(Colours::green());
+    for (int i = 0; i < ChoiceCount; ++i) {
+        if (Text2[i].text() == state_.CorrectAnswer.item(k))
+            Text2[i].setForeColor(Colours::green());
     }
-    for (int i = 0; i < 4; ++i) {
-        if (Text2[i].text() == AnswerChosen.item(k)) Option1[i].setValue(true);
+    for (int i = 0; i < ChoiceCount; ++i) {
+        if (Text2[i].text() == state_.AnswerChosen.item(k)) Option1[i].setValue(true);
     }
-    describeAnswers(
-        resultText(CorrectHolder.item(k) == QLatin1String("Correct"), CorrectAnswer.item(k)));
+    describeAnswers(resultText(state_.CorrectHolder.item(k) == QLatin1String("Correct"),
+                               state_.CorrectAnswer.item(k)));
 }
 
 void Velmora::CompleteButton_Click() {

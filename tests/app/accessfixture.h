@@ -132,8 +132,10 @@ protected:
     // The slot that holds the question's answer, or another one.
     int slotOf(bool right) {
         Velmora& w = main();
-        for (int i = 0; i < 4; ++i) {
-            if ((w.Text2[i].text() == w.CorrectAnswer.item(w.CurrentQuestion)) == right) return i;
+        for (int i = 0; i < ChoiceCount; ++i) {
+            if ((w.Text2[i].text() == w.state().CorrectAnswer.item(w.state().CurrentQuestion)) ==
+                right)
+                return i;
         }
         return -1;
     }

@@ -51,7 +51,7 @@ TEST_F(Accessible, QuestionShownTellsTitleNumberAndEachChoice) {
     EXPECT_EQ(heard(w.Text3).name, QStringLiteral("Question subject"));
     EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Select"));
     QStringList texts;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         const Heard h = heard(w.Option1[i]);
         texts << w.Text2[i].text();
         EXPECT_EQ(h.role, QAccessible::RadioButton);
@@ -72,7 +72,7 @@ TEST_F(Accessible, ScoredAnswerTellsTheResultAndTheScore) {
     Velmora& w = main();
     const int right = slotOf(true);
     answerByKeys(slotOf(false));
-    ASSERT_EQ(w.CorrectHolder.item(0), QStringLiteral("Wrong"));
+    ASSERT_EQ(w.state().CorrectHolder.item(0), QStringLiteral("Wrong"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
     const Heard next = heard(w.StartNext);
     EXPECT_EQ(next.name, QStringLiteral("Next"));
@@ -105,7 +105,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
         answerByKeys(slot);
         if (k < 5) key(Qt::Key_Return);
     }
-    ASSERT_EQ(w.TestFinished, 1);
+    ASSERT_EQ(w.state().TestFinished, 1);
     EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 83.33 %"));
     EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "not DONE in review";
     EXPECT_EQ(heard(w.CompleteButton).name, QStringLiteral("Complete"));
@@ -113,7 +113,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
     for (int k = 0; k < 5; ++k) w.Backward.setValue(true);
     EXPECT_EQ(heard(w.QuestionNumber).name, QStringLiteral("Question number: 1"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         const Heard h = heard(w.Option1[i]);
         const bool marked = w.Text2[i].foreColor() == Colours::green();
         EXPECT_EQ(marked, w.Text2[i].text() == QLatin1String("Montgomery"));
@@ -124,7 +124,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Correct"));
 
     w.CompleteButton.setValue(true);  // empties the question area
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ChoiceCount; ++i) {
         EXPECT_EQ(heard(w.Option1[i]).name, QStringLiteral("Choice %1").arg(i + 1));
     }
 }

@@ -41,7 +41,7 @@ TEST_F(Keyboard, TestsOneAfterAnotherWithoutTheMouse) {
     takeTestFromTheMenu();
     startByKeys(QStringLiteral("Jane"));
     answerAll();
-    ASSERT_EQ(w.TestFinished, 1);
+    ASSERT_EQ(w.state().TestFinished, 1);
 
     takeTestFromTheMenu();  // from review
     startByKeys(QStringLiteral("John"));
@@ -50,7 +50,7 @@ TEST_F(Keyboard, TestsOneAfterAnotherWithoutTheMouse) {
     EXPECT_TRUE(w.Text1[0].text().isEmpty());
     startByKeys(QStringLiteral("Joan"));
     answerAll();
-    ASSERT_EQ(w.TestFinished, 1);
+    ASSERT_EQ(w.state().TestFinished, 1);
     EXPECT_EQ(w.Label13.caption(), QStringLiteral("100 %"));
     const QDir results(*tree.drives().nativePath(QStringLiteral("c:\\Test\\Results")));
     EXPECT_EQ(results.entryList(QDir::Files).size(), 2);
@@ -62,11 +62,11 @@ TEST_F(Keyboard, HeldEnterAnswersOnce) {
     ASSERT_EQ(focused(), w.Option1[0].widget());
     key(Qt::Key_Space);
     holdEnter(20);  // to the answer button
-    EXPECT_TRUE(w.CorrectHolder.items().isEmpty());
+    EXPECT_TRUE(w.state().CorrectHolder.items().isEmpty());
     ASSERT_EQ(focused(), w.SelectDone.widget());
     holdEnter(20);
-    EXPECT_EQ(w.CorrectHolder.count(), 1);
-    EXPECT_EQ(w.TestQuestionFluid.count(), 1) << "NEXT was not pressed";
+    EXPECT_EQ(w.state().CorrectHolder.count(), 1);
+    EXPECT_EQ(w.state().TestQuestionFluid.count(), 1) << "NEXT was not pressed";
     EXPECT_EQ(w.StartNext.caption(), QStringLiteral("NEXT"));
     EXPECT_EQ(focused(), w.StartNext.widget());
     for (TextBox& box : w.Text2) EXPECT_EQ(box.fontSize(), 18);

@@ -39,10 +39,11 @@ protected:
         LoadTestFile& chooser = w.chooser().get();
         ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(NewTestFolder)));
         ASSERT_TRUE(chooser.File1.clickName(file));
-        ASSERT_EQ(w.TestLoaded, QStringLiteral("DONE"));
+        ASSERT_TRUE(w.state().TestLoaded.isSet());
         w.StartNext.setValue(true);
-        for (int i = 0; i < 5000 && w.TestFinished == 0; ++i) QCoreApplication::processEvents();
-        ASSERT_EQ(w.TestFinished, 1);
+        for (int i = 0; i < 5000 && w.state().TestFinished == 0; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(w.state().TestFinished, 1);
     }
 
     TempTree tree;
@@ -135,8 +136,8 @@ TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
     EXPECT_EQ(combine.TotalQuestions.caption(), QStringLiteral("7"));
 
     takeAsDemoPlayer("Both.csv");
-    EXPECT_EQ(program.main().LastQuestion, 6);
-    EXPECT_EQ(program.main().CorrectCount, 7);
+    EXPECT_EQ(program.main().state().LastQuestion, 6);
+    EXPECT_EQ(program.main().state().CorrectCount, 7);
 }
 
 }  // namespace

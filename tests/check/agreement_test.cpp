@@ -13,10 +13,10 @@ TEST_P(Agreement, CheckerAndLoaderAgree) {
     const CheckFixture& f = GetParam();
     const CheckResult checked = checkTestBytes(f.bytes);
     pick(f.bytes);
-    const bool taken = !end.ended && w->TestLoaded == QStringLiteral("DONE");
+    const bool taken = !end.ended && w->state().TestLoaded.isSet();
     EXPECT_EQ(checked.verdict != Verdict::CannotBeTaken, taken);
     if (taken) {
-        EXPECT_EQ(checked.questionsUsed, w->LastQuestion + 1);
+        EXPECT_EQ(checked.questionsUsed, w->state().LastQuestion + 1);
     }
 }
 
@@ -31,18 +31,18 @@ TEST_P(WriterAgreement, ProgramShowsTheQuestionsAndCheckerAgrees) {
     const WriterFile& f = GetParam();
     const CheckResult checked = checkTestFile(writerFilePath(f));
     pick(writerFileBytes(f));
-    const bool taken = !end.ended && w->TestLoaded == QStringLiteral("DONE");
+    const bool taken = !end.ended && w->state().TestLoaded.isSet();
     EXPECT_EQ(taken, !f.questions.empty());
     EXPECT_EQ(checked.canBeTaken(), taken);
     if (!taken) return;
-    EXPECT_EQ(checked.questionsUsed, w->LastQuestion + 1);
+    EXPECT_EQ(checked.questionsUsed, w->state().LastQuestion + 1);
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
-    ASSERT_EQ(w->LastQuestion + 1, qsizetype(f.questions.size()));
-    for (qsizetype i = 0; i <= w->LastQuestion; ++i) {
+    ASSERT_EQ(w->state().LastQuestion + 1, qsizetype(f.questions.size()));
+    for (qsizetype i = 0; i <= w->state().LastQuestion; ++i) {
         const auto& q = f.questions[size_t(i)];
-        EXPECT_EQ(w->Data2.item(i), QString::fromUtf8(q[0])) << "question " << i + 1;
-        EXPECT_EQ(w->Data3.item(i), QString::fromUtf8(q[1])) << "question " << i + 1;
-        EXPECT_EQ(w->Data4.item(i), QString::fromUtf8(q[2])) << "question " << i + 1;
+        EXPECT_EQ(w->state().Data2.item(i), QString::fromUtf8(q[0])) << "question " << i + 1;
+        EXPECT_EQ(w->state().Data3.item(i), QString::fromUtf8(q[1])) << "question " << i + 1;
+        EXPECT_EQ(w->state().Data4.item(i), QString::fromUtf8(q[2])) << "question " << i + 1;
     }
 }
 

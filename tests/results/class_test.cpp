@@ -18,7 +18,7 @@ protected:
                      const std::vector<bool>& right) {
         clock.when = when;
         rng.reseed(7);  // the same choices at every attempt
-        if (w->TestLoaded == QLatin1String("DONE")) w->mnuOpenTestItem_Click();
+        if (w->state().TestLoaded.isSet()) w->mnuOpenTestItem_Click();
         startTest(bytes, true, name);
         QStringList wrong;
         for (size_t q = 0; q < right.size(); ++q) {
@@ -26,11 +26,11 @@ protected:
                 answerRight();
             } else {
                 answerWrong();
-                wrong << w->AnswerChosen.item(qsizetype(q));
+                wrong << w->state().AnswerChosen.item(qsizetype(q));
             }
-            if (w->TestFinished == 0) next();
+            if (w->state().TestFinished == 0) next();
         }
-        EXPECT_EQ(w->TestFinished, 1);
+        EXPECT_EQ(w->state().TestFinished, 1);
         return wrong;
     }
 

@@ -147,7 +147,7 @@ std::vector<NastyFile> nastyFiles() {
          endsAtRecord(6, 0, 8, "a6")},
     };
     // "EOT" in each field of the header and of the first and seventh of nine questions.
-    for (int field = 0; field < 4; ++field) {
+    for (int field = 0; field < RecordFieldCount; ++field) {
         QList<QByteArray> h = header().chopped(2).split(',');
         h[field] = "\"EOT\"";
         const QByteArray eotHeader = h.join(',') + "\r\n";
@@ -169,7 +169,7 @@ struct Outcome {
     bool isTest = false;
     qsizetype rows = 0;
     TestRecord last;
-    StringList lists[4];
+    StringList lists[RecordFieldCount];
 };
 
 Outcome readAsTheLoader(const TempTree& tree, const QByteArray& bytes) {

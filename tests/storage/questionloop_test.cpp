@@ -8,7 +8,7 @@ namespace {
 
 struct Loaded {
     qsizetype rows = 0;
-    StringList lists[4];
+    StringList lists[RecordFieldCount];
     TestRecord last;
 };
 
@@ -44,7 +44,7 @@ TEST_P(QuestionLoopTable, CountsQuestionsAndBlanksEndRow) {
     const Loaded l = load(c.text);
     EXPECT_EQ(l.rows, c.rows);
     if (l.rows > 0) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < RecordFieldCount; ++i) {
             EXPECT_EQ(l.lists[i].count(), l.rows);
             EXPECT_TRUE(l.lists[i].item(l.rows - 1).isEmpty());
         }
@@ -99,7 +99,8 @@ TEST(QuestionLoop, RowsOfAnEarlierLongerFileStay) {
     Loaded l;
     RecordReader first(testText(5));
     TestRecord last = first.ReadRecord();
-    const std::array<StringList*, 4> lists{&l.lists[0], &l.lists[1], &l.lists[2], &l.lists[3]};
+    const std::array<StringList*, RecordFieldCount> lists{&l.lists[0], &l.lists[1], &l.lists[2],
+                                                          &l.lists[3]};
     runQuestionLoop(first, last, lists);
     RecordReader second(testText(2).replace(QLatin1Char('a'), QLatin1Char('b')));
     last = second.ReadRecord();

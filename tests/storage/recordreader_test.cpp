@@ -12,7 +12,7 @@
 namespace {
 
 struct Expected {
-    std::array<const char*, 4> fields;
+    std::array<const char*, RecordFieldCount> fields;
     bool complete = true;
 };
 
@@ -37,7 +37,7 @@ TEST_P(RecordReaderTable, ReadsRecords) {
             piece == 0 ? RecordReader(QString::fromUtf8(c.text)) : RecordReader(decoder);
         for (size_t r = 0; r < c.records.size(); ++r) {
             const TestRecord got = reader.ReadRecord();
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < RecordFieldCount; ++i) {
                 EXPECT_EQ(got.fields[i].toStdString(), c.records[r].fields[i])
                     << "record " << r << " field " << i << " piece " << piece;
             }
@@ -161,7 +161,7 @@ TEST(RecordRules, AcceptAndEndRulesCompareExactly) {
     EXPECT_FALSE(isTestHeader(rec("bot", "x", "", "")));
     EXPECT_FALSE(isTestHeader(rec("Bot", "x", "", "")));
     EXPECT_FALSE(isTestHeader(rec(" BOT", "x", "", "")));
-    for (int field = 0; field < 4; ++field) {
+    for (int field = 0; field < RecordFieldCount; ++field) {
         TestRecord r = rec("1", "a", "b", "c");
         r.fields[field] = QStringLiteral("EOT");
         EXPECT_TRUE(isEndRecord(r)) << field;

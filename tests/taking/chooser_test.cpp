@@ -110,9 +110,9 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
         pickEntry(static_cast<QListWidget*>(chooser.File1.widget()), shown, Gesture::Click));
     EXPECT_FALSE(chooser.form().isShown());
     EXPECT_FALSE(end.ended);
-    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Francais"));
-    EXPECT_EQ(w->LastQuestion, 5);
+    EXPECT_EQ(w->state().LastQuestion, 5);
 }
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
@@ -140,7 +140,7 @@ TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
     w->Option6.setValue(true);
     w->mnuOpenTestItem.Click();
     EXPECT_EQ(w->Text1[0].text(), QStringLiteral("Jane"));
-    EXPECT_EQ(w->OrderChosen, QStringLiteral("DONE"));
+    EXPECT_TRUE(w->state().OrderChosen.isSet());
 }
 
 }  // namespace

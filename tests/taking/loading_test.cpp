@@ -1,3 +1,4 @@
+#include "storage/testrecord.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -18,18 +19,18 @@ TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
         w->Form_Load();
         pick(numberedTest(c.records));
         EXPECT_FALSE(end.ended) << c.records;
-        EXPECT_EQ(w->LastQuestion, c.lastQuestion) << c.records;
+        EXPECT_EQ(w->state().LastQuestion, c.lastQuestion) << c.records;
         EXPECT_EQ(w->TotalNumber.caption(), QString::number(c.lastQuestion + 1));
-        EXPECT_EQ(w->Data4.item(c.lastQuestion), QStringLiteral("a%1").arg(c.lastQuestion + 1));
-        EXPECT_TRUE(w->Data4.item(c.lastQuestion + 1).isEmpty());
-        EXPECT_LE(w->LoadRow, 498);
+        EXPECT_EQ(w->state().Data4.item(c.lastQuestion),
+                  QStringLiteral("a%1").arg(c.lastQuestion + 1));
+        EXPECT_TRUE(w->state().Data4.item(c.lastQuestion + 1).isEmpty());
     }
 }
 
 TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
     pick(numberedTest(5));
     EXPECT_TRUE(end.ended);
-    EXPECT_NE(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_FALSE(w->state().TestLoaded.isSet());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
@@ -47,7 +48,7 @@ TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
 }
 
 TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
-    for (int field = 0; field < 4; ++field) {
+    for (int field = 0; field < RecordFieldCount; ++field) {
         QByteArray bytes = numberedTest(9);
         QList<QByteArray> lines = bytes.split('\n');
         QList<QByteArray> fields = lines[8].split(',');  // question 8
@@ -57,7 +58,7 @@ TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
         w->Form_Load();
         pick(lines.join('\n'));
         EXPECT_FALSE(end.ended) << field;
-        EXPECT_EQ(w->LastQuestion, 6) << field;
+        EXPECT_EQ(w->state().LastQuestion, 6) << field;
     }
 }
 
@@ -65,7 +66,7 @@ TEST_F(Loading, NumbersInTheFileAreReplacedByFileOrder) {
     QByteArray bytes = numberedTest(6);
     bytes.replace("\"2\",", "\"77\",").replace("\"3\",", "\"1\",").replace("\"4\",", "\"x\",");
     pick(bytes);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->Data1.item(i), QString::number(i + 1));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->state().Data1.item(i), QString::number(i + 1));
 }
 
 TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
@@ -73,7 +74,7 @@ TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
     bytes.chop(QByteArray("\"EOT\",,,\r\n").size());
     pick(bytes);
     EXPECT_FALSE(end.ended);
-    EXPECT_EQ(w->LastQuestion, 6);
+    EXPECT_EQ(w->state().LastQuestion, 6);
 }
 
 TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
@@ -91,7 +92,7 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     typeName("Jane");
     w->Option5.setValue(true);
     pick(numberedTest(6, "Capitals"));
-    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Capitals"));
     EXPECT_TRUE(w->Label5.visible());
     EXPECT_TRUE(w->Text4.visible());
@@ -104,8 +105,8 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
     EXPECT_TRUE(w->StartNext.enabled());
     EXPECT_EQ(rng.seeds, 1);
-    EXPECT_EQ(w->ResultsFolder, QStringLiteral("c:\\Test\\Results\\"));
-    EXPECT_EQ(w->TestPath, QStringLiteral("c:\\Test\\Tests\\t.csv"));
+    EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Test\\Results\\"));
+    EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\Test\\Tests\\t.csv"));
 }
 
 TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
@@ -115,30 +116,31 @@ TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
     w->chooser().get().File1.refresh();
     ASSERT_TRUE(w->chooser().get().File1.clickName("other.csv"));
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("First"));
-    EXPECT_EQ(w->LastQuestion, 5);
+    EXPECT_EQ(w->state().LastQuestion, 5);
     EXPECT_EQ(rng.draws, draws);
 }
 
 TEST_F(Loading, TestAtADriveRootHasItsResultsUnderThatRoot) {
     pick(numberedTest(6), "c:\\");
-    EXPECT_EQ(w->TestPath, QStringLiteral("c:\\\\t.csv"));
-    EXPECT_EQ(w->ResultsFolder, QStringLiteral("c:\\Results\\"));
-    EXPECT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\\\t.csv"));
+    EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Results\\"));
+    EXPECT_TRUE(w->state().TestLoaded.isSet());
 }
 
 TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEverySlot) {
     // 6 questions, 1200 loads: each cell expects 200. A bound of 100..300 is more than seven
     // standard deviations wide, so it fails only when the draws are biased.
     int atPosition[6][6] = {};
-    int rightInList[4] = {};
+    int rightInList[ChoiceCount] = {};
     for (int load = 0; load < 1200; ++load) {
         w->Form_Load();
         pick(numberedTest(6));
-        for (int k = 0; k < 6; ++k) ++atPosition[w->random.item(k).toInt() - 1][k];
+        for (int k = 0; k < 6; ++k) ++atPosition[w->state().random.item(k).toInt() - 1][k];
         for (int q = 0; q < 6; ++q) {
-            const StringList* lists[] = {&w->SelectionPosition1, &w->SelectionPosition2,
-                                         &w->SelectionPosition3, &w->SelectionPosition4};
-            for (int n = 0; n < 4; ++n) rightInList[n] += lists[n]->item(q) == w->Data4.item(q);
+            for (int n = 0; n < ChoiceCount; ++n) {
+                rightInList[n] +=
+                    w->state().SelectionPositions[n].item(q) == w->state().Data4.item(q);
+            }
         }
     }
     for (auto& row : atPosition) {

@@ -17,18 +17,18 @@ protected:
         startTest(numberedTest(6));
         for (int k = 0; k < 6; ++k) {
             k == 1 ? answerWrong() : answerRight();
-            if (w->TestFinished == 0) next();
+            if (w->state().TestFinished == 0) next();
         }
-        ASSERT_EQ(w->TestFinished, 1);
+        ASSERT_EQ(w->state().TestFinished, 1);
     }
     int selected() {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < ChoiceCount; ++i)
             if (w->Option1[i].value()) return i;
         return -1;
     }
     int green() {
         int slot = -1;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (w->Text2[i].foreColor() == Colours::green()) {
                 EXPECT_EQ(slot, -1) << "two slots marked";
                 slot = i;
@@ -50,14 +50,14 @@ TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
                           {&Velmora::Backward_Click, 0}, {&Velmora::Forward_Click, 1}};
     for (const Step& s : steps) {
         (w.get()->*s.press)();
-        EXPECT_EQ(w->CurrentQuestion, s.position);
+        EXPECT_EQ(w->state().CurrentQuestion, s.position);
         EXPECT_EQ(w->QuestionNumber.caption(), QString::number(s.position + 1));
         EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
         EXPECT_EQ(w->Text3.text(), QStringLiteral("f%1").arg(s.position + 1));
         ASSERT_GE(green(), 0);
-        EXPECT_EQ(w->Text2[green()].text(), w->CorrectAnswer.item(s.position));
+        EXPECT_EQ(w->Text2[green()].text(), w->state().CorrectAnswer.item(s.position));
         ASSERT_GE(selected(), 0);
-        EXPECT_EQ(w->Text2[selected()].text(), w->AnswerChosen.item(s.position));
+        EXPECT_EQ(w->Text2[selected()].text(), w->state().AnswerChosen.item(s.position));
         EXPECT_EQ(selected() == green(), s.position != 1);
         for (OptionButton& o : w->Option1) EXPECT_FALSE(o.enabled());
     }
@@ -84,16 +84,17 @@ TEST_P(SharedFluidReview, MarksTheRecordedAnswerOrNothing) {
     rng.script.push_back(0.1);
     for (int q : c.drawn) rng.script.push_back((q + 0.5) / 6);
     startTest(sharedFluidTest());
-    const QStringList offered = {w->TestPosition1.item(0), w->TestPosition2.item(0),
-                                 w->TestPosition3.item(0), w->TestPosition4.item(0)};
+    const QStringList offered = {w->state().TestPosition1.item(0), w->state().TestPosition2.item(0),
+                                 w->state().TestPosition3.item(0),
+                                 w->state().TestPosition4.item(0)};
     ASSERT_EQ(offered, c.offered);
     for (int k = 0; k < 6; ++k) {
-        answer(w->Data4.item(k));
-        if (w->TestFinished == 0) next();
+        answer(w->state().Data4.item(k));
+        if (w->state().TestFinished == 0) next();
     }
     for (int k = 0; k < 6; ++k) w->Backward_Click();
-    ASSERT_EQ(w->CurrentQuestion, 0);
-    EXPECT_EQ(w->CorrectAnswer.item(0), QStringLiteral("B"));
+    ASSERT_EQ(w->state().CurrentQuestion, 0);
+    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("B"));
     EXPECT_EQ(green(), c.green);
 }
 
@@ -134,22 +135,22 @@ TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
     const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
     startTest(numberedTest(30), true, "demo player");
     // Let the run go on until a question is scored and the press of NEXT is queued.
-    for (int i = 0; i < 1000 && !(w->CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
+    for (int i = 0; i < 1000 && !(w->state().CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(w->StartNext.enabled());
-    ASSERT_EQ(w->TestFinished, 0);
-    const qsizetype answered = w->AnswerChosen.count();
+    ASSERT_EQ(w->state().TestFinished, 0);
+    const qsizetype answered = w->state().AnswerChosen.count();
 
     w->mnuExitItem.action()->trigger();
     for (int i = 0; i < 300 && !end.ended; ++i) QTest::qWait(10);
     EXPECT_TRUE(end.ended);
-    EXPECT_EQ(w->AnswerChosen.count(), answered);
+    EXPECT_EQ(w->state().AnswerChosen.count(), answered);
     EXPECT_TRUE(w->Text3.text().isEmpty());
     EXPECT_TRUE(w->Text4.text().isEmpty());
     EXPECT_TRUE(w->QuestionNumber.caption().isEmpty());
     for (const TextBox& box : w->Text2) EXPECT_TRUE(box.text().isEmpty());
-    EXPECT_EQ(w->TestFinished, 0);
+    EXPECT_EQ(w->state().TestFinished, 0);
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
@@ -160,7 +161,7 @@ TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
     EXPECT_FALSE(w->Timer1.enabled());
     QTest::qWait(700);
     EXPECT_FALSE(end.ended);
-    EXPECT_TRUE(w->TestLoaded.isEmpty());
+    EXPECT_FALSE(w->state().TestLoaded.isSet());
 }
 
 TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
@@ -174,9 +175,9 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
     answerRight();
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_TRUE(w->OrderChosen.isEmpty());
-    EXPECT_EQ(w->CorrectHolder.count(), 0);
-    EXPECT_EQ(w->CorrectCount, 0);
+    EXPECT_FALSE(w->state().OrderChosen.isSet());
+    EXPECT_EQ(w->state().CorrectHolder.count(), 0);
+    EXPECT_EQ(w->state().CorrectCount, 0);
     EXPECT_TRUE(w->chooser().get().form().isShown());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }

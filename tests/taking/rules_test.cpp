@@ -169,8 +169,10 @@ TEST(RandomOrder, DrawsThatHitATakenPositionAreThrownAway) {
 }
 
 struct Choices {
-    StringList lists[4];
-    std::array<StringList*, 4> ptrs() { return {&lists[0], &lists[1], &lists[2], &lists[3]}; }
+    StringList lists[ChoiceCount];
+    std::array<StringList*, ChoiceCount> ptrs() {
+        return {&lists[0], &lists[1], &lists[2], &lists[3]};
+    }
 };
 
 StringList answersOf(const QStringList& texts) {

@@ -88,14 +88,14 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
     ASSERT_NE(states, nullptr);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(states).center());
-    ASSERT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+    ASSERT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
     QTest::mouseClick(w->StartNext.widget(), Qt::LeftButton);
     for (int q = 0; q < 50; ++q) {
         answerRight();
         if (q < 49) next();
     }
-    ASSERT_EQ(w->TestFinished, 1);
+    ASSERT_EQ(w->state().TestFinished, 1);
     const QStringList results =
         QDir(tree.real("c:\\Test\\Tests\\Results")).entryList({"*Results.csv"}, QDir::Files);
     ASSERT_EQ(results.size(), 1);

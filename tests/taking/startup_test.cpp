@@ -67,7 +67,7 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
                     w->Option6.setValue(true);
                     break;
                 case 2:
-                    w->TestLoaded = QStringLiteral("DONE");
+                    w->state().TestLoaded.set();
                     w->CheckReady();
                     break;
             }
@@ -83,13 +83,13 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
 TEST_F(Startup, ErasingTheNameTakesStartAwayAndTypingBringsItBack) {
     QTest::keyClicks(w->Text1[0].widget(), "Jo");
     w->Option5.setValue(true);
-    w->TestLoaded = QStringLiteral("DONE");
+    w->state().TestLoaded.set();
     w->CheckReady();
     ASSERT_TRUE(w->StartNext.enabled());
     w->Text1[0].setText(QString());
     EXPECT_FALSE(w->StartNext.enabled());
     EXPECT_TRUE(w->StartNext.caption().isEmpty());
-    EXPECT_EQ(w->Text1[0].backColor(), w->NameBoxColor);
+    EXPECT_EQ(w->Text1[0].backColor(), w->state().NameBoxColor);
     QTest::keyClicks(w->Text1[0].widget(), "J");
     EXPECT_TRUE(w->StartNext.enabled());
     w->Option6.setValue(true);  // the other order keeps START
@@ -99,7 +99,7 @@ TEST_F(Startup, ErasingTheNameTakesStartAwayAndTypingBringsItBack) {
 TEST_F(Startup, ResetRecordsTheColoursAsTheyStand) {
     // A reset while the order labels are still green records green.
     w->Form_Load();
-    EXPECT_EQ(w->OrderLabelColor, Colours::green());
+    EXPECT_EQ(w->state().OrderLabelColor, Colours::green());
     w->Option5.setValue(true);
     EXPECT_EQ(w->Label3.backColor(), Colours::green());
     EXPECT_TRUE(w->Option5.value());
@@ -115,11 +115,11 @@ TEST_F(Startup, NameBoxIsInTheTabOrderWhenEmptyAndOutOfItDuringATest) {
     w->mnuOpenTestItem_Click();
     EXPECT_TRUE(w->Text1[0].tabStop());
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_TRUE(w->OrderChosen.isEmpty());
+    EXPECT_FALSE(w->state().OrderChosen.isSet());
 
     typeName("a");
     w->Option5.setValue(true);
-    w->TestLoaded = QStringLiteral("DONE");
+    w->state().TestLoaded.set();
     w->CheckReady();
     EXPECT_FALSE(w->Text1[0].tabStop());
     QTest::keyClick(w->Text1[0].widget(), Qt::Key_Backspace);  // erased: back in
@@ -130,7 +130,7 @@ TEST_F(Startup, ClockTickShowsTheTime) {
     clock.when = QDateTime(QDate(2024, 3, 15), QTime(14, 6, 0));
     w->Timer2_Timer();
     EXPECT_EQ(w->Label1.caption(), QStringLiteral("3/15/2024 2:06:00 PM"));
-    EXPECT_EQ(w->TimeStamp, w->Label1.caption());
+    EXPECT_EQ(w->state().TimeStamp, w->Label1.caption());
 }
 
 struct SizeCase {

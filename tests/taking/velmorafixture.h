@@ -78,13 +78,13 @@ protected:
         typeName(name);
         (inOrder ? w->Option5 : w->Option6).setValue(true);
         pick(bytes);
-        ASSERT_EQ(w->TestLoaded, QStringLiteral("DONE"));
+        ASSERT_TRUE(w->state().TestLoaded.isSet());
         w->StartNext.setValue(true);
     }
 
     // Answers the question shown by choosing the slot with that text.
     void answer(const QString& text) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ChoiceCount; ++i) {
             if (w->Text2[i].text() == text) {
                 w->Option1[i].setValue(true);
                 w->SelectDone.setValue(true);
@@ -93,10 +93,10 @@ protected:
         }
         ADD_FAILURE() << "no choice " << text.toStdString();
     }
-    void answerRight() { answer(w->CorrectAnswer.item(w->CurrentQuestion)); }
+    void answerRight() { answer(w->state().CorrectAnswer.item(w->state().CurrentQuestion)); }
     void answerWrong() {
-        for (int i = 0; i < 4; ++i) {
-            if (w->Text2[i].text() != w->CorrectAnswer.item(w->CurrentQuestion)) {
+        for (int i = 0; i < ChoiceCount; ++i) {
+            if (w->Text2[i].text() != w->state().CorrectAnswer.item(w->state().CurrentQuestion)) {
                 answer(w->Text2[i].text());
                 return;
             }
@@ -106,7 +106,8 @@ protected:
 
     // Lets queued automatic presses run until the test is finished or nothing is left to do.
     void runQueued() {
-        for (int i = 0; i < 5000 && w->TestFinished == 0; ++i) QCoreApplication::processEvents();
+        for (int i = 0; i < 5000 && w->state().TestFinished == 0; ++i)
+            QCoreApplication::processEvents();
     }
 
     TempTree tree;
