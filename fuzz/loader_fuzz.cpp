@@ -6,10 +6,10 @@
 // every input.
 #include "choicecheck.h"
 #include "fuzzcheck.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
 #include "seededrandom.h"
 #include "shell/about.h"
-#include "shell/clock.h"
-#include "shell/programend.h"
 #include "storage/datafolders.h"
 #include "storage/drivemap.h"
 #include "storage/questionloop.h"

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "storage/datafolders.h"
+#include "storage/datetimetext.h"
 #include "storage/sampletests.h"
 
 #include <exception>

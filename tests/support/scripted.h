@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/programend.h"
-#include "shell/randomsource.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/randomsource.h"
 
 #include <deque>
 #include <random>
