@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/velmoracontrols.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
-#include "taking/loadtestfile.h"
+#include "taking/testfilechooser.h"
+#include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "shell/velmoracontrols.h"
+#include "taking/velmoracontrols.h"
 
 #include "shell/layout.h"
 

@@ -1,4 +1,4 @@
-#include "taking/loadtestfile.h"
+#include "taking/testfilechooser.h"
 
 #include "shell/drivechange.h"
 #include "shell/layout.h"
