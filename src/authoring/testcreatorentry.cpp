@@ -1,9 +1,9 @@
 // Typing questions: the reset, Next, and the handlers of the four boxes.
 #include "authoring/testcreator.h"
 
-namespace {
+#include "shell/keys.h"
 
-constexpr int EnterKey = 13;
+namespace {
 
 // Stores the text as item i and selects it, so the list's one visible line shows it.
 void store(ListBox& list, qsizetype i, const QString& text) {

@@ -85,6 +85,9 @@ private:
     std::array<StringList*, 4> selectionLists();
     std::array<StringList*, 4> testPositionLists();
     bool isReady() const;
+    // The Click of either order button: it is set and the other cleared, the order is chosen,
+    // and readiness is checked.
+    void chooseOrder(OptionButton& chosen, OptionButton& other);
     bool autoAnswering() const;
     qsizetype questionIndex() const;
     void runCompletion();

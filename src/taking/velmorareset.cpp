@@ -161,10 +161,7 @@ void Velmora::Form_Load() {
     });
     resetStep([&] { Timer1.setEnabled(false); });
     // Files are opened and closed within one handler, so no file handle is ever left open.
-    resetStep([&] {
-        TimeStamp = dateTimeText(services_.clock.now(), QLocale());
-        Label1.setCaption(TimeStamp);
-    });
+    resetStep([&] { Timer2_Timer(); });
     resetStep([&] { describeAnswers(QString()); });
 }
 
@@ -195,17 +192,16 @@ void Velmora::Text1_Change(int) {
 }
 
 void Velmora::Option5_Click() {
-    Option5.setValue(true);
-    Option6.setValue(false);
-    Label3.setBackColor(OrderLabelColor);
-    Label4.setBackColor(OrderLabelColor);
-    OrderChosen = QStringLiteral("DONE");
-    CheckReady();
+    chooseOrder(Option5, Option6);
 }
 
 void Velmora::Option6_Click() {
-    Option6.setValue(true);
-    Option5.setValue(false);
+    chooseOrder(Option6, Option5);
+}
+
+void Velmora::chooseOrder(OptionButton& chosen, OptionButton& other) {
+    chosen.setValue(true);
+    other.setValue(false);
     Label3.setBackColor(OrderLabelColor);
     Label4.setBackColor(OrderLabelColor);
     OrderChosen = QStringLiteral("DONE");
