@@ -11,7 +11,7 @@
 #include <QShortcut>
 
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-                       TitleButtons buttons, const FontSpec& windowFont)
+                       TitleButtons buttons, const FontChoice& windowFont)
     : QMainWindow(nullptr), client_(new QWidget) {
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;

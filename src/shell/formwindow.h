@@ -18,7 +18,7 @@ public:
     std::function<bool()> CloseRequest;
 
     FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-               TitleButtons buttons, const FontSpec& windowFont = {});
+               TitleButtons buttons, const FontChoice& windowFont = {});
 
     QWidget* client() const { return client_; }
     QMenu* addMenu(const QString& caption);
