@@ -37,13 +37,3 @@ private:
     std::mt19937 engine_{12345};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
-
-// Records that the program was ended and stops the handler that asked for it.
-class RecordingEnd : public ProgramEnd {
-public:
-    bool ended = false;
-    [[noreturn]] void endNow() override {
-        ended = true;
-        throw ProgramEnded{};
-    }
-};
