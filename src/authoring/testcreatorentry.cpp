@@ -19,16 +19,20 @@ void TestCreator::Form_Load() {
     }
     // Emptying the fluid and answer boxes runs their Change handlers; the buttons are set
     // after them.
-    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
-        box->setText(QString());
-    }
-    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
-    QuestionNumber.setCaption(QString());
+    emptyEntries();
     about_.hideIfLoaded();
     Done.setEnabled(false);
     NextQuestion.setEnabled(false);
     QuestionCount = 0;
     QuestionNumber.setCaption(QString::number(QuestionCount + 1));
+}
+
+void TestCreator::emptyEntries() {
+    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
+        box->setText(QString());
+    }
+    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
+    QuestionNumber.setCaption(QString());
 }
 
 void TestCreator::ResetAndHide() {

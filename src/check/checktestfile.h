@@ -13,7 +13,7 @@
 // The file is read as a stream, keeping only what the findings need: the loader's rows and,
 // of every other record, what is wrong with it.
 CheckResult checkTestDevice(std::unique_ptr<QIODevice> device);
-// The same for a file's bytes held in memory.
+// For tests only: the same for a file's bytes held in memory.
 CheckResult checkTestBytes(const QByteArray& bytes);
 // The same for a file named by a real path; not readable when it cannot be opened or read.
 CheckResult checkTestFile(const QString& path);

@@ -23,7 +23,8 @@ public:
 
     // c: is the home folder; further drives are the file system root and each mounted volume.
     static DriveMap forThisSystem();
-    // A map whose c: is the given folder, as tests use it.
+    // For tests, benchmarks and fuzz targets only: a map whose only drive c: is the given
+    // folder.
     static DriveMap withHome(const QString& homeFolder);
 
     const std::vector<Drive>& drives() const { return drives_; }
@@ -45,6 +46,7 @@ public:
     QString shownPath(const QString& pathText) const;
 
     QString currentFolder(const QString& letter) const;
+    // For tests only: the program itself never moves a drive's current folder off its root.
     void setCurrentFolder(const QString& letter, const QString& pathText);
 
     bool folderExists(const QString& pathText) const;
