@@ -5,8 +5,6 @@
 #include "shell/picklists.h"
 #include "storage/datafolders.h"
 
-#include <QMessageBox>
-
 CombineTests::CombineTests(DriveMap& drives)
     : Drive1(drives),
       Dir1(drives),
@@ -48,9 +46,7 @@ CombineTests::CombineTests(DriveMap& drives)
     File1.Click = [this] { File1_Click(); };
     RemoveSelected.Click = [this] { RemoveSelected_Click(); };
     DoneButton.Click = [this] { DoneButton_Click(); };
-    Warn = [this](const QString& text) {
-        QMessageBox::warning(form_.get(), form_->windowTitle(), text);
-    };
+    Warn = [this](const QString& text) { form_->warn(text); };
 }
 
 void CombineTests::open() {

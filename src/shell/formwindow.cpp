@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 
@@ -63,4 +64,8 @@ void FormWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+void FormWindow::warn(const QString& text) {
+    QMessageBox::warning(this, windowTitle(), text);
 }
