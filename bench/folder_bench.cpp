@@ -2,11 +2,10 @@
 // The chooser and the combine-tests window over large folders and files, each step with its
 // window shown and repainted: moving into a folder of 10,000 ".csv" files, and a click on a
 // test file of about 50 MB.
+#include "benchwindow.h"
 #include "bigfiles.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
-#include "shell/about.h"
-#include "taking/velmora.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,19 +13,10 @@
 
 namespace {
 
-class NoEnd : public ProgramEnd {
-public:
-    [[noreturn]] void endNow() override { throw std::runtime_error("the program ended"); }
-};
-
 // The main window and its chooser, shown, over the benchmark data tree.
 struct Chooser {
-    DriveMap drives = DriveMap::withHome(bigfiles::home());
-    SystemClock clock;
-    SystemRandom random;
-    NoEnd end;
-    WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
+    BenchWindow main{bigfiles::home()};
+    Velmora& w = main.w;
     PaintWatch watch;
 
     Chooser() {

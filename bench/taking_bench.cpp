@@ -3,10 +3,9 @@
 // repaint included: the first Take Test (the chooser built and its folder listed), picking the
 // largest test, each answer step, and a whole automatic run from START to the results file;
 // against the bare cost of reading the same file and splitting it into lines.
+#include "benchwindow.h"
 #include "paintwatch.h"
-#include "shell/about.h"
 #include "storage/datafolders.h"
-#include "taking/velmora.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +24,6 @@
 #include <stdexcept>
 
 namespace {
-
-class NoEnd : public ProgramEnd {
-public:
-    [[noreturn]] void endNow() override { throw std::runtime_error("the program ended"); }
-};
 
 QByteArray largestTest() {
     QByteArray t = "\"BOT\",\"Big\",\"Question\",\"Answer\"\r\n";
@@ -60,12 +54,9 @@ void clickCircle(OptionButton& o) {
 // The main window over a temporary data tree holding the 498-question test, shown and painted.
 struct Bench {
     QTemporaryDir home;
-    DriveMap drives = DriveMap::withHome(home.path());
-    SystemClock clock;
-    SystemRandom random;
-    NoEnd end;
-    WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
+    BenchWindow main{home.path()};
+    Velmora& w = main.w;
+    DriveMap& drives = main.drives;
     PaintWatch watch;
 
     Bench() {

@@ -6,10 +6,10 @@
 // every input.
 #include "choicecheck.h"
 #include "fuzzcheck.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
 #include "seededrandom.h"
 #include "shell/about.h"
-#include "shell/clock.h"
-#include "shell/programend.h"
 #include "storage/datafolders.h"
 #include "storage/drivemap.h"
 #include "storage/questionloop.h"
@@ -33,22 +33,12 @@ namespace {
 
 const QString FileName = QStringLiteral("t.csv");
 
-// Ends the program the way tests see it: the handler that asked for the end stops there.
-class EndByThrowing : public ProgramEnd {
-public:
-    bool ended = false;
-    [[noreturn]] void endNow() override {
-        ended = true;
-        throw ProgramEnded{};
-    }
-};
-
 struct World {
     QTemporaryDir home;
     DriveMap drives = DriveMap::withHome(home.path());
     SystemClock clock;
     SeededRandom random;
-    EndByThrowing end;
+    RecordingEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     // Records every question about unwritable results and drops them, so no run waits.
     struct RecordingPrompt : ResultsPrompt {

@@ -2,10 +2,10 @@
 
 #include "authoring/testcreator.h"
 #include "combining/combinetests.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/randomsource.h"
 #include "shell/about.h"
-#include "shell/clock.h"
-#include "shell/programend.h"
-#include "shell/randomsource.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
 #include "taking/velmora.h"

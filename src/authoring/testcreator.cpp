@@ -3,7 +3,6 @@
 #include "shell/layout.h"
 
 #include <QMenu>
-#include <QMessageBox>
 
 TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
                          std::function<void()> openCombineTests)
@@ -72,9 +71,7 @@ TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
     mnuCombineTestsItem.Click = [this] { mnuCombineTestsItem_Click(); };
     mnuExitItem.Click = [this] { mnuExitItem_Click(); };
     mnuAboutItem.Click = [this] { mnuAboutItem_Click(); };
-    Warn = [this](const QString& text) {
-        QMessageBox::warning(form_.get(), form_->windowTitle(), text);
-    };
+    Warn = [this](const QString& text) { form_->warn(text); };
 }
 
 void TestCreator::mnuCombineTestsItem_Click() {

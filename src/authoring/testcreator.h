@@ -69,6 +69,10 @@ public:
     qsizetype QuestionCount = 0;
 
 private:
+    // The four boxes, the four lists and the question number emptied. Emptying the fluid and
+    // answer boxes runs their Change handlers.
+    void emptyEntries();
+
     const DriveMap& drives_;
     WindowSlot<About>& about_;
     std::function<void()> openCombineTests_;

@@ -1,9 +1,9 @@
 // Typing questions: the reset, Next, and the handlers of the four boxes.
 #include "authoring/testcreator.h"
 
-namespace {
+#include "shell/keys.h"
 
-constexpr int EnterKey = 13;
+namespace {
 
 // Stores the text as item i and selects it, so the list's one visible line shows it.
 void store(ListBox& list, qsizetype i, const QString& text) {
@@ -19,16 +19,20 @@ void TestCreator::Form_Load() {
     }
     // Emptying the fluid and answer boxes runs their Change handlers; the buttons are set
     // after them.
-    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
-        box->setText(QString());
-    }
-    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
-    QuestionNumber.setCaption(QString());
+    emptyEntries();
     about_.hideIfLoaded();
     Done.setEnabled(false);
     NextQuestion.setEnabled(false);
     QuestionCount = 0;
     QuestionNumber.setCaption(QString::number(QuestionCount + 1));
+}
+
+void TestCreator::emptyEntries() {
+    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
+        box->setText(QString());
+    }
+    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
+    QuestionNumber.setCaption(QString());
 }
 
 void TestCreator::ResetAndHide() {

@@ -34,11 +34,7 @@ void TestCreator::Done_Click() {
         return;
     }
 
-    for (TextBox* box : {&TestName, &QuestionStationary, &QuestionFluid, &Answer}) {
-        box->setText(QString());
-    }
-    for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) list->clear();
-    QuestionNumber.setCaption(QString());
+    emptyEntries();
     for (Control* c : std::initializer_list<Control*>{
              &TestName, &QuestionStationary, &QuestionFluid, &Answer, &Done, &NextQuestion}) {
         c->setEnabled(false);

@@ -2,9 +2,8 @@
 
 #include "shell/colours.h"
 #include "shell/layout.h"
+#include "shell/picklists.h"
 #include "storage/datafolders.h"
-
-#include <QMessageBox>
 
 CombineTests::CombineTests(DriveMap& drives)
     : Drive1(drives),
@@ -34,7 +33,7 @@ CombineTests::CombineTests(DriveMap& drives)
         // Data1 .. Data4 and NewData1 .. NewData4 are hidden work lists, never shown.
     });
     // clang-format on
-    File1.setPattern(QStringLiteral("*.csv"));
+    wirePickLists(Drive1, Dir1, File1);
 
     QWidget::setTabOrder(TestName.widget(), File1.widget());
     QWidget::setTabOrder(File1.widget(), Dir1.widget());
@@ -44,14 +43,10 @@ CombineTests::CombineTests(DriveMap& drives)
     QWidget::setTabOrder(TestsAdded.widget(), RemoveSelected.widget());
 
     TestName.Change = [this] { TestName_Change(); };
-    Drive1.Change = [this] { Drive1_Change(); };
-    Dir1.Change = [this] { Dir1_Change(); };
     File1.Click = [this] { File1_Click(); };
     RemoveSelected.Click = [this] { RemoveSelected_Click(); };
     DoneButton.Click = [this] { DoneButton_Click(); };
-    Warn = [this](const QString& text) {
-        QMessageBox::warning(form_.get(), form_->windowTitle(), text);
-    };
+    Warn = [this](const QString& text) { form_->warn(text); };
 }
 
 void CombineTests::open() {
@@ -67,26 +62,11 @@ void CombineTests::Form_Load() {
     FileCount = 0;
     TestNameColor = TestName.backColor();
     TestName.setBackColor(Colours::green());
-    showDataRoot();
-}
-
-void CombineTests::showDataRoot() {
-    if (!Dir1.setPath(QString::fromLatin1(TestRootFolder))) {
-        // The data folder cannot be shown (a file may stand in its place): c:\ instead.
-        (void)Dir1.setPath(QStringLiteral("c:\\"));
-    }
+    showFolderOrRoot(Dir1, QString::fromLatin1(TestRootFolder));
 }
 
 void CombineTests::TestName_Change() {
     TestName.setBackColor(TestNameColor);
-}
-
-void CombineTests::emptyLists() {
-    for (StringList* list :
-         {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4}) {
-        list->clear();
-    }
-    TestsAdded.clear();
 }
 
 void CombineTests::RemoveSelected_Click() {
@@ -96,15 +76,23 @@ void CombineTests::RemoveSelected_Click() {
         FileCount = FileCount - 1;
     } else if (Combined == 1) {
         // "Another?": start a new combination with the window open and the lists where they are.
-        emptyLists();
-        TestName.setText(QString());
-        TotalQuestions.setCaption(QString());
-        DoneButton.setCaption(QStringLiteral("Load"));
-        RemoveSelected.setCaption(QStringLiteral("Remove Selected"));
+        resetCombination();
         TestName.setBackColor(Colours::green());
         TestName.setFocus();
-        QuestionTotal = 0;
-        Combined = 0;
-        FileCount = 0;
     }
+}
+
+void CombineTests::resetCombination() {
+    for (StringList* list :
+         {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4}) {
+        list->clear();
+    }
+    TestsAdded.clear();
+    TestName.setText(QString());
+    TotalQuestions.setCaption(QString());
+    DoneButton.setCaption(QStringLiteral("Load"));
+    RemoveSelected.setCaption(QStringLiteral("Remove Selected"));
+    QuestionTotal = 0;
+    Combined = 0;
+    FileCount = 0;
 }

@@ -36,8 +36,6 @@ public:
 
     void Form_Load();
     void TestName_Change();
-    void Drive1_Change();
-    void Dir1_Change();
     void File1_Click();
     void RemoveSelected_Click();
     void DoneButton_Click();
@@ -68,9 +66,9 @@ public:
     QColor TestNameColor;         // TestName's normal back colour
 
 private:
-    // Dir1 at "c:\Test", or at c:\ when that folder cannot be shown.
-    void showDataRoot();
-    void emptyLists();
+    // The reset of "Another?" and of "DONE": the lists and the name emptied, the captions and
+    // counts back to their start.
+    void resetCombination();
     // Reads every listed file into NewData1 .. NewData4. False, with the user warned and
     // nothing gathered, when a listed file cannot be read or is no test.
     bool gatherQuestions();

@@ -2,6 +2,7 @@
 #include "combining/combinetests.h"
 
 #include "shell/freememory.h"
+#include "shell/picklists.h"
 #include "storage/datafolders.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
@@ -16,15 +17,8 @@ void CombineTests::DoneButton_Click() {
     if (Combined > 0) {
         // "DONE": reset, back at the data folder, and close. The name box keeps its normal
         // colour until the window is loaded afresh.
-        emptyLists();
-        TestName.setText(QString());
-        TotalQuestions.setCaption(QString());
-        DoneButton.setCaption(QStringLiteral("Load"));
-        RemoveSelected.setCaption(QStringLiteral("Remove Selected"));
-        QuestionTotal = 0;
-        Combined = 0;
-        FileCount = 0;
-        showDataRoot();
+        resetCombination();
+        showFolderOrRoot(Dir1, QString::fromLatin1(TestRootFolder));
         form_->setEnabled(false);
         form_->setShown(false);
         // The questions of a large combination would otherwise stay with the process.

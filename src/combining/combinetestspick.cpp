@@ -1,16 +1,7 @@
 // Picking test files: the drive, folder and file lists of the combine-tests window.
 #include "combining/combinetests.h"
 
-#include "shell/drivechange.h"
 #include "storage/testfile.h"
-
-void CombineTests::Dir1_Change() {
-    (void)File1.setPath(Dir1.path());
-}
-
-void CombineTests::Drive1_Change() {
-    showPickedDrive(Drive1, Dir1);
-}
 
 void CombineTests::File1_Click() {
     // The backslash is added even after a drive root; the path texts join doubled ones.

@@ -6,8 +6,8 @@
 About::About()
     : form_(std::make_unique<FormWindow>(QStringLiteral("About the Author"), 6000, 3360,
                                          TitleButtons::Close)) {
-    const FontSpec text = comic(12, false);
-    const FontSpec underlined = comic(12, false, true);
+    const FontChoice text = comic(12, false);
+    const FontChoice underlined = comic(12, false, true);
     const unsigned label = Centred | Transparent;
     // clang-format off
     applyLayout(form_->client(), {

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/keys.h"
 #include "shell/pressqueue.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (isEnterKey(e)) {
             // The repeats of a held Enter would press every button the focus moves to.
             if (!e->isAutoRepeat()) click();
             return;

@@ -1,6 +1,6 @@
 #include "shell/event.h"
 
-#include "shell/programend.h"
+#include "platform/programend.h"
 
 void runEvent(const std::function<void()>& handler) {
     if (!handler) return;

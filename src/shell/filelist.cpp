@@ -3,6 +3,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/folderread.h"
+#include "shell/keys.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -18,8 +19,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem() &&
-            EnterPressed) {
+        if (isEnterKey(e) && currentItem() && EnterPressed) {
             EnterPressed(currentItem());
             return;
         }

@@ -26,8 +26,8 @@ public:
     QStringList names() const;
     // Lists the folder again, as it now is.
     void refresh();
-    // For tests only: what a user's click on the name (as FileName gives it) does; false when
-    // no such name is listed.
+    // For tests and benchmarks only: what a user's click on the name (as FileName gives it)
+    // does; false when no such name is listed.
     bool clickName(const QString& name);
 
 private:

@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-QFont makeFont(const FontSpec& wanted, const QFont& base) {
+QFont makeFont(const FontChoice& wanted, const QFont& base) {
     if (!wanted.name) return base;
     QFont f(QString::fromLatin1(wanted.name));
     f.setPointSizeF(wanted.points);

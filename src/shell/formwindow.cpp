@@ -7,11 +7,12 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-                       TitleButtons buttons, const FontSpec& windowFont)
+                       TitleButtons buttons, const FontChoice& windowFont)
     : QMainWindow(nullptr), client_(new QWidget) {
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -63,4 +64,8 @@ void FormWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+void FormWindow::warn(const QString& text) {
+    QMessageBox::warning(this, windowTitle(), text);
 }

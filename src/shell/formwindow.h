@@ -18,7 +18,7 @@ public:
     std::function<bool()> CloseRequest;
 
     FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
-               TitleButtons buttons, const FontSpec& windowFont = {});
+               TitleButtons buttons, const FontChoice& windowFont = {});
 
     QWidget* client() const { return client_; }
     QMenu* addMenu(const QString& caption);
@@ -29,6 +29,9 @@ public:
     void minimize() { showMinimized(); }
     // Escape closes the window as its close button does, as in a dialog.
     void closeOnEscape();
+    // A warning message box over the window, with the window's caption as its title; returns
+    // when the user has closed it.
+    void warn(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

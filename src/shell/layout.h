@@ -15,7 +15,7 @@ struct LayoutRow {
     Frame* frame;
     int left, top, width, height;
     const char* caption;
-    FontSpec font;
+    FontChoice font;
     unsigned look;
     const char* accessibleName = nullptr;
 };

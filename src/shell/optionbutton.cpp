@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/keys.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -19,13 +20,7 @@ protected:
         if (!isChecked()) runEvent([this] { owner_->setValue(true); });
     }
     void keyPressEvent(QKeyEvent* e) override {
-        int k = 0;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            k = 13;
-        } else if (!e->text().isEmpty()) {
-            k = e->text().at(0).unicode();
-        }
-        if (k) runEvent([&] { owner_->userKey(k); });
+        if (const int k = keyAsciiOf(e)) runEvent([&] { owner_->userKey(k); });
         QRadioButton::keyPressEvent(e);
     }
 

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/event.h"
+#include "shell/keys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -10,12 +11,6 @@
 #include <QTextEdit>
 
 namespace {
-
-int keyAsciiOf(const QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
-    const QString t = e->text();
-    return t.isEmpty() ? 0 : t.at(0).unicode();
-}
 
 // A one-line or several-line box whose character keys reach the owner's KeyPress first.
 template <class Base>

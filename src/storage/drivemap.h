@@ -23,7 +23,8 @@ public:
 
     // c: is the home folder; further drives are the file system root and each mounted volume.
     static DriveMap forThisSystem();
-    // For tests only: a map whose c: is the given folder.
+    // For tests, benchmarks and fuzz targets only: a map whose only drive c: is the given
+    // folder.
     static DriveMap withHome(const QString& homeFolder);
 
     const std::vector<Drive>& drives() const { return drives_; }
@@ -45,7 +46,8 @@ public:
     QString shownPath(const QString& pathText) const;
 
     QString currentFolder(const QString& letter) const;
-    void setCurrentFolder(const QString& letter, const QString& pathText);  // For tests only.
+    // For tests only: the program itself never moves a drive's current folder off its root.
+    void setCurrentFolder(const QString& letter, const QString& pathText);
 
     bool folderExists(const QString& pathText) const;
     // Creates one folder level; false when it cannot be made.

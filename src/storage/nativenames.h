@@ -29,7 +29,7 @@ struct FolderEntries {
 FolderEntries readFolderEntries(const QString& nativeFolder);
 
 enum class EntryKind { Files, Folders };
-// The names of one kind of those entries.
+// For tests only: the names of one kind of those entries.
 QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
 
 // Opens the regular file at a real path for reading, by its exact bytes. False for a folder,

@@ -2,6 +2,45 @@
 
 #include <QString>
 
+// What a cleaning does with the control characters (below U+0020, U+007F, and the other
+// characters Unicode counts as controls).
+enum class ControlCharacters { Kept, Dropped, AsSpace };
+
+// One way of cleaning a text, a row of the table below. In one pass, each character of
+// `replaced` becomes the character at the same place in `with`, each character of `dropped`
+// goes, and the control characters are handled as `controls` says; then the characters of
+// `leading` are dropped from the start of what is left.
+struct TextCleaning {
+    const char* dropped = "";
+    const char* replaced = "";
+    const char* with = "";
+    ControlCharacters controls = ControlCharacters::Kept;
+    const char* leading = "";
+};
+
+QString cleanText(const QString& text, const TextCleaning& how);
+
+// The cleanings the program uses, one for each caller.
+namespace Cleaning {
+// CleanTestName.
+inline constexpr TextCleaning TestName{.dropped = "/\\:*?\"<>| "};
+// savedTestName: no leading dot, so the saved file is never hidden.
+inline constexpr TextCleaning SavedTestName{
+    .dropped = "/\\:*?\"<>| ", .controls = ControlCharacters::Dropped, .leading = "."};
+// QuotesToApostrophes.
+inline constexpr TextCleaning Quotes{.replaced = "\"", .with = "'"};
+// CleanStudentName: spaces stay.
+inline constexpr TextCleaning StudentName{.dropped = "\\/:*?\"<>|"};
+// CleanTimeStamp.
+inline constexpr TextCleaning TimeStamp{.replaced = "/:\\*?\"<>| ", .with = "- ________"};
+// The title and the name in a results file's name: nothing that could lead outside the
+// results folder, no leading dot or space, so the file is never hidden.
+inline constexpr TextCleaning ResultsNamePart{
+    .dropped = "\\/:*?\"<>|", .controls = ControlCharacters::Dropped, .leading = ". "};
+// A field of a results file's BOR line, which stays one line.
+inline constexpr TextCleaning ResultsLineField{.controls = ControlCharacters::AsSpace};
+}  // namespace Cleaning
+
 // Drops the characters a test name may not hold: / \ : * ? " < > | and the space.
 QString CleanTestName(const QString& name);
 // The name a writer saves a test under: CleanTestName's result without control characters

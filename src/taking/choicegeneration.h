@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/randomsource.h"
+#include "platform/randomsource.h"
 #include "storage/stringlist.h"
 #include "taking/choicecount.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/randomsource.h"
+#include "platform/randomsource.h"
 #include "storage/stringlist.h"
 
 // Builds the random asking order: each question number k from first + 1 to last + 1 in turn

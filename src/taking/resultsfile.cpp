@@ -1,96 +1,26 @@
 #include "taking/resultsfile.h"
 
 #include "storage/filename.h"
+#include "storage/textcleaning.h"
 
 #include <QStringList>
 
 #include <algorithm>
 
 QString CleanTimeStamp(const QString& stamp) {
-    QString out;
-    out.reserve(stamp.size());
-    for (const QChar c : stamp) {
-        switch (c.unicode()) {
-            case '/':
-                out += QLatin1Char('-');
-                break;
-            case '\\':
-                out += QLatin1Char('_');
-                break;
-            case ':':
-                out += QLatin1Char(' ');
-                break;
-            case '*':
-            case '?':
-            case '"':
-            case '<':
-            case '>':
-                out += QLatin1Char('_');
-                break;
-            case '|':
-            case ' ':
-                out += QLatin1Char('_');
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return cleanText(stamp, Cleaning::TimeStamp);
 }
-
-namespace {
-
-bool droppedFromName(QChar c) {
-    return QStringLiteral("\\/:*?\"<>|").contains(c);
-}
-
-}  // namespace
 
 QString CleanStudentName(const QString& name) {
-    QString out;
-    for (const QChar c : name) {
-        if (!droppedFromName(c)) out += c;
-    }
-    return out;
+    return cleanText(name, Cleaning::StudentName);
 }
-
-namespace {
-
-bool isControl(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
-}
-
-// A part of a results file's name: no character a file name cannot hold, no control
-// character, and no leading dot or space, so the file is never hidden.
-QString namePart(const QString& text) {
-    QString out;
-    for (const QChar c : text) {
-        if (!droppedFromName(c) && !isControl(c)) out += c;
-    }
-    qsizetype start = 0;
-    while (start < out.size() && (out[start] == QLatin1Char('.') || out[start] == QLatin1Char(' ')))
-        ++start;
-    return out.mid(start);
-}
-
-// A field of the BOR line: a control character (a pasted line break, say) becomes a space,
-// so the line stays one line.
-QString borField(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
-        if (isControl(c)) c = QLatin1Char(' ');
-    }
-    return out;
-}
-
-}  // namespace
 
 QString titleForFileName(const QString& title) {
-    return namePart(title);
+    return cleanText(title, Cleaning::ResultsNamePart);
 }
 
 QString nameForFileName(const QString& cleanedName) {
-    return namePart(cleanedName);
+    return cleanText(cleanedName, Cleaning::ResultsNamePart);
 }
 
 QString resultsFileName(const QString& resultsFolder, const QString& title,
@@ -123,7 +53,8 @@ QString resultsBlock(const QString& percent, const QString& cleanedName,
                      qsizetype last, const AnswerRecords& r) {
     const QString end = QStringLiteral("\r\n");
     QString out = QStringList{QStringLiteral("BOR"), percent + QLatin1String(" %"),
-                              borField(cleanedName), cleanedStamp, borField(title)}
+                              cleanText(cleanedName, Cleaning::ResultsLineField), cleanedStamp,
+                              cleanText(title, Cleaning::ResultsLineField)}
                       .join(QLatin1Char(',')) +
                   end;
     out += QLatin1String(

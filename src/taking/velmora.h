@@ -1,10 +1,10 @@
 #pragma once
 
-#include "shell/velmoracontrols.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
-#include "taking/loadtestfile.h"
+#include "taking/testfilechooser.h"
 #include "taking/teststate.h"
+#include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
 
 #include <QColor>
@@ -65,6 +65,9 @@ public:
 private:
     std::array<StringList*, ChoiceCount> selectionLists();
     bool isReady() const;
+    // The Click of either order button: it is set and the other cleared, the order is chosen,
+    // and readiness is checked.
+    void chooseOrder(OptionButton& chosen, OptionButton& other);
     bool autoAnswering() const;
     qsizetype questionIndex() const;
     void runCompletion();

@@ -1,6 +1,7 @@
 #include "taking/velmora.h"
 
 #include "shell/colours.h"
+#include "shell/keys.h"
 #include "taking/score.h"
 
 #include <cmath>
@@ -84,7 +85,7 @@ void Velmora::Option1_Click(int) {
 }
 
 void Velmora::Option1_KeyPress(int, int keyAscii) {
-    if (keyAscii == 13 && SelectDone.enabled()) SelectDone.setFocus();
+    if (keyAscii == EnterKey && SelectDone.enabled()) SelectDone.setFocus();
 }
 
 void Velmora::SelectDone_Click() {

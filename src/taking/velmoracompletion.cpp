@@ -1,6 +1,7 @@
 #include "taking/velmora.h"
 
 #include "storage/atomicwrite.h"
+#include "storage/datetimetext.h"
 #include "storage/textencoding.h"
 #include "taking/resultsfile.h"
 #include "taking/score.h"

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "storage/datafolders.h"
+#include "storage/datetimetext.h"
 #include "storage/sampletests.h"
 
 void Velmora::Form_Load() {
@@ -96,8 +97,7 @@ void Velmora::Form_Load() {
     Option6.setValue(false);
     Timer1.setEnabled(false);
     // Files are opened and closed within one handler, so no file handle is ever left open.
-    state_.TimeStamp = dateTimeText(services_.clock.now(), QLocale());
-    Label1.setCaption(state_.TimeStamp);
+    Timer2_Timer();
     describeAnswers(QString());
 }
 
@@ -127,17 +127,16 @@ void Velmora::Text1_Change(int) {
 }
 
 void Velmora::Option5_Click() {
-    Option5.setValue(true);
-    Option6.setValue(false);
-    Label3.setBackColor(state_.OrderLabelColor);
-    Label4.setBackColor(state_.OrderLabelColor);
-    state_.OrderChosen.set();
-    CheckReady();
+    chooseOrder(Option5, Option6);
 }
 
 void Velmora::Option6_Click() {
-    Option6.setValue(true);
-    Option5.setValue(false);
+    chooseOrder(Option6, Option5);
+}
+
+void Velmora::chooseOrder(OptionButton& chosen, OptionButton& other) {
+    chosen.setValue(true);
+    other.setValue(false);
     Label3.setBackColor(state_.OrderLabelColor);
     Label4.setBackColor(state_.OrderLabelColor);
     state_.OrderChosen.set();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/randomsource.h"
 #include "shell/about.h"
-#include "shell/clock.h"
-#include "shell/programend.h"
-#include "shell/randomsource.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
 #include "taking/resultsprompt.h"

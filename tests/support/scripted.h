@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/clock.h"
-#include "shell/programend.h"
-#include "shell/randomsource.h"
+#include "platform/clock.h"
+#include "platform/programend.h"
+#include "platform/randomsource.h"
 
 #include <deque>
 #include <random>
@@ -36,14 +36,4 @@ public:
 private:
     std::mt19937 engine_{12345};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
-};
-
-// Records that the program was ended and stops the handler that asked for it.
-class RecordingEnd : public ProgramEnd {
-public:
-    bool ended = false;
-    [[noreturn]] void endNow() override {
-        ended = true;
-        throw ProgramEnded{};
-    }
 };

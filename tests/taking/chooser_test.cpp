@@ -1,7 +1,7 @@
 #include "support/listclicks.h"
 #include "support/printers.h"
 #include "support/temptree.h"
-#include "taking/loadtestfile.h"
+#include "taking/testfilechooser.h"
 #include "velmorafixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "taking/loadtestfile.h"
+#include "taking/testfilechooser.h"
 
-#include "shell/drivechange.h"
 #include "shell/layout.h"
+#include "shell/picklists.h"
 #include "storage/datafolders.h"
 #include "storage/testfile.h"
 
@@ -23,31 +23,18 @@ LoadTestFile::LoadTestFile(DriveMap& drives, std::function<void()> loader)
     });
     // clang-format on
     form_->closeOnEscape();
-    File1.setPattern(QStringLiteral("*.csv"));
+    wirePickLists(Drive1, Dir1, File1);
     QWidget::setTabOrder(Drive1.widget(), Dir1.widget());
     QWidget::setTabOrder(Dir1.widget(), File1.widget());
-    Drive1.Change = [this] { Drive1_Change(); };
-    Dir1.Change = [this] { Dir1_Change(); };
     File1.Click = [this] { File1_Click(); };
 }
 
 void LoadTestFile::Form_Load() {
-    if (!Dir1.setPath(QString::fromLatin1(TestsFolder))) {
-        // The tests folder cannot be shown (a file may stand in its place): start at c:\.
-        (void)Dir1.setPath(QStringLiteral("c:\\"));
-    }
+    showFolderOrRoot(Dir1, QString::fromLatin1(TestsFolder));
     Dir1.setEnabled(true);
     testlocation = Dir1.path() + QLatin1Char('\\');
     File1.setEnabled(true);
     (void)File1.setPath(testlocation);
-}
-
-void LoadTestFile::Dir1_Change() {
-    (void)File1.setPath(Dir1.path());
-}
-
-void LoadTestFile::Drive1_Change() {
-    showPickedDrive(Drive1, Dir1);
 }
 
 void LoadTestFile::File1_Click() {

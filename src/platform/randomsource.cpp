@@ -1,4 +1,4 @@
-#include "shell/randomsource.h"
+#include "platform/randomsource.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "storage/datetimetext.h"
-
 #include <QDateTime>
 
+// The system clock; the windows read the time only through it, so tests can fix it.
 class Clock {
 public:
     virtual ~Clock() = default;

@@ -1,4 +1,4 @@
-#include "shell/programend.h"
+#include "platform/programend.h"
 
 #include <cstdlib>
 

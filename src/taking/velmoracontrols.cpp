@@ -1,4 +1,4 @@
-#include "shell/velmoracontrols.h"
+#include "taking/velmoracontrols.h"
 
 #include "shell/layout.h"
 
@@ -9,7 +9,7 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
       File1(drives),
       form_(std::make_unique<FormWindow>(QStringLiteral("Velmora - R12.04.07"), 11535, 7575,
                                          TitleButtons::None, comic(14.25))) {
-    const FontSpec window{};
+    const FontChoice window{};
     const unsigned clear = Transparent;
     // clang-format off
     applyLayout(form_->client(), {

@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-// The test file chooser: a drive, a folder and a "*.csv" file list. A click on a file peeks at
+// The test file chooser: a drive, a folder and a "*.csv" file list, wired as wirePickLists
+// gives them. A click on a file peeks at
 // its first record, hides the chooser when the file is a test, and in every case hands the
 // pick to the main window's loader, which reads Dir1's Path and File1's FileName.
 class LoadTestFile {
@@ -18,8 +19,6 @@ public:
     FormWindow& form() { return *form_; }
 
     void Form_Load();
-    void Dir1_Change();
-    void Drive1_Change();
     void File1_Click();
 
     DriveList Drive1;

@@ -12,6 +12,17 @@ public:
 // the event that started them, where runEvent stops it.
 struct ProgramEnded {};
 
+// For tests and the fuzz targets only: records that the program was ended and throws
+// ProgramEnded, so the handler that asked for the end stops there.
+class RecordingEnd : public ProgramEnd {
+public:
+    bool ended = false;
+    [[noreturn]] void endNow() override {
+        ended = true;
+        throw ProgramEnded{};
+    }
+};
+
 // Ends the process itself.
 class ImmediateProgramEnd : public ProgramEnd {
 public:

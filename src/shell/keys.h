@@ -1,0 +1,13 @@
+#pragma once
+
+class QKeyEvent;
+
+// The code a KeyPress handler receives for Enter (Return or the keypad's Enter).
+inline constexpr int EnterKey = 13;
+
+// True for Return and the keypad's Enter.
+bool isEnterKey(const QKeyEvent* e);
+
+// The code a KeyPress handler receives for a key: EnterKey for Enter, the code of the first
+// character the key types, or 0 for a key that types nothing.
+int keyAsciiOf(const QKeyEvent* e);
