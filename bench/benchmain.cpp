@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks inside a QApplication on the offscreen platform, so windows can be
 // built and driven without a display; QT_QPA_PLATFORM=xcb runs them in a real X window
 // (for instance under xvfb-run) instead.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace velmora {
+
 // An end of the program that no benchmark step expects: it fails the run aloud.
 class NoEnd : public ProgramEnd {
 public:
@@ -25,3 +27,5 @@ struct BenchWindow {
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
 };
+
+}  // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 constexpr int ManyFiles = 10000;
@@ -76,3 +78,5 @@ QString bigFileFolder() {
 }
 
 }  // namespace bigfiles
+
+}  // namespace velmora

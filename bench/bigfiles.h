@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace velmora {
+
 // Test data for the benchmarks, made once per run under a temporary data tree: a folder of
 // 10,000 ".csv" files and a test file of about 50 MB.
 namespace bigfiles {
@@ -18,3 +20,5 @@ inline const char* bigFileName() {
 }
 
 }  // namespace bigfiles
+
+}  // namespace velmora

@@ -24,6 +24,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 constexpr int QuestionsPerFile = 498;
@@ -173,3 +175,5 @@ void BM_CopyNoSyncYardstick(benchmark::State& state) {
 COMBINE_SIZES(BM_CombineTests);
 COMBINE_SIZES(BM_CopySyncRenameYardstick);
 COMBINE_SIZES(BM_CopyNoSyncYardstick);
+
+}  // namespace velmora

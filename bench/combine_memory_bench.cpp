@@ -16,6 +16,8 @@
 #include <fstream>
 #include <string>
 
+namespace velmora {
+
 namespace {
 
 // A figure of /proc/self/status, such as "VmRSS" or "VmHWM", in KiB; -1 when unknown.
@@ -78,3 +80,5 @@ void BM_CombineMemory(benchmark::State& state) {
 BENCHMARK(BM_CombineMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace velmora

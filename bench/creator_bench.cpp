@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Questions = 2000;
@@ -54,3 +56,5 @@ void BM_CreatorDoneAfter2000(benchmark::State& state) {
 BENCHMARK(BM_CreatorDoneAfter2000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # First runs, each in a fresh process: the one-run variants of the combine and its yardsticks
 # and the combine's memory, so that no earlier run warms the heap, the fonts or the caches of
 # the process. Run by hand:

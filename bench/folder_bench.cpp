@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 // The main window and its chooser, shown, over the benchmark data tree.
@@ -119,3 +121,5 @@ void BM_CombinePickBigFile(benchmark::State& state) {
 BENCHMARK(BM_CombinePickBigFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace velmora {
+
 PaintWatch::PaintWatch() {
     qApp->installEventFilter(this);
 }
@@ -46,3 +48,5 @@ void PaintWatch::drain() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     settled_ = paints_;
 }
+
+}  // namespace velmora

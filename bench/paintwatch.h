@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace velmora {
+
 // Counts the paint events of every widget, by its top-level window, so that a benchmark can
 // wait for a step's repaint and tell that it happened.
 class PaintWatch : public QObject {
@@ -33,3 +35,5 @@ private:
     // paints_ as the last settle() or drain() left it.
     QHash<const QWidget*, qint64> settled_;
 };
+
+}  // namespace velmora

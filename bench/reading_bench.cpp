@@ -16,6 +16,8 @@
 #include <chrono>
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 constexpr int LargeRecords = 700000;
@@ -126,3 +128,5 @@ void BM_ReadingPeakMemory(benchmark::State& state) {
 
 BENCHMARK(BM_ReadLargeTestPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ReadingPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace velmora

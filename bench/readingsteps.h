@@ -15,6 +15,8 @@
 
 #include <cstring>
 
+namespace velmora {
+
 namespace readingsteps {
 
 // The loader's reading: the header, then the question loop into four lists with its row
@@ -59,3 +61,5 @@ inline qsizetype countLines(const QString& nativePath) {
 }
 
 }  // namespace readingsteps
+
+}  // namespace velmora

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+using namespace velmora;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 4) {

@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 constexpr int Students = 30, Tests = 50, Questions = 20, Blocks = 10000;
@@ -112,3 +114,5 @@ void BM_ReadResultsAgainstBytes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ReadResultsAgainstBytes)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
+
+}  // namespace velmora

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of Velmora, from starting it on the offscreen platform to its
 # main window shown and painted, against a bare Qt window of the same size with one label.
 # velmora_startup starts the program through runProgram, the function main() runs. Run by hand:

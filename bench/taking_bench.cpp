@@ -23,6 +23,8 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace velmora {
+
 namespace {
 
 QByteArray largestTest() {
@@ -217,3 +219,5 @@ void BM_ReadAndSplitLinesYardstick(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplitLinesYardstick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace velmora

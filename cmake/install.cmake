@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program like a desktop program: the executable, its menu entry, its icon, its
 # software-centre entry, manual pages and licence in the usual places under the install prefix.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (VELMORA_SANITIZE),
 # and prepares the fuzz targets (VELMORA_FUZZ), which need clang and the sanitizers too.
 # Included from the top-level list before any target is made, so the flags reach every one.

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "choicecheck.h"
 
 #include "fuzzcheck.h"
 
 #include <QSet>
+
+namespace velmora {
 
 void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype last,
                         const std::array<const StringList*, ChoiceCount>& lists) {
@@ -26,3 +29,5 @@ void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype la
         require(ownCount == 1, "the question's own answer is offered exactly once");
     }
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/stringlist.h"
@@ -5,8 +6,12 @@
 
 #include <array>
 
+namespace velmora {
+
 // Checks what choice generation leaves for questions first .. last: for each, its own answer
 // in exactly one of the four lists, and in the other three different non-empty answers of the
 // test, unlike it and each other. Aborts the run when that does not hold.
 void requireChoicesHold(const StringList& answers, qsizetype first, qsizetype last,
                         const std::array<const StringList*, ChoiceCount>& lists);
+
+}  // namespace velmora

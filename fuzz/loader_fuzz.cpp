@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a test file in a data tree, picked through the main window's chooser on
 // the offscreen platform, as a student picks one: File > Take Test, then a click on the file.
 // The window either ends the program (no test, too few questions, too few different answers)
@@ -28,6 +29,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+using namespace velmora;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a test file: decoded, read record by record, accepted or not, and read to
 // its end as the loader reads it (row limit included), then the choice requirement and, when
 // the answers meet it, choice generation. Aborts on any broken property; the sanitizers catch
@@ -24,6 +25,8 @@
 #include <limits>
 #include <memory>
 #include <vector>
+
+using namespace velmora;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds, and then runs the program or its tests.
 #   bash scripts/dev.sh run    install what building and running need, build, start velmora
 #   bash scripts/dev.sh test   install that and the test tools, build everything with warnings

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile-input checks: the whole test suite built with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then each fuzz target fuzzed from its seed corpus for a bounded
 # number of runs. Fails on any test failure, sanitizer report, crash, hang or leak.

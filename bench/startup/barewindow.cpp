@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt window of the size of Velmora's main window (769 x 505 pixels) with one label,
 // shown and painted once; the yardstick for the program's start-up.
 #include "firstpaint.h"
@@ -5,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+
+using namespace velmora;
 
 int main(int argc, char* argv[]) {
     FreshHome home;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace velmora {
 
 // Points HOME at a fresh temporary folder, so that a measured run never touches the user's
 // own files. Call before the application object is made; the folder goes with the object.
@@ -57,3 +60,5 @@ private:
     QWidget* window_;
     bool painted_ = false;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velmora started through the same function as its own main(), ended as soon as its main
 // window has been shown and painted. With `--load FILE` the test in FILE is first loaded
 // through File > Take Test and the chooser, after a name and an order have been given, so that
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+using namespace velmora;
 
 namespace {
 

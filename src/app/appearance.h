@@ -1,5 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace velmora {
 
 // Gives the application, once its QApplication exists, the program's name, the Fusion style
 // (the same look on every desktop) and the stand-ins for fonts the system lacks.
 void setUpAppearance();
+
+}  // namespace velmora

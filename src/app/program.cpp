@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
+
+namespace velmora {
 
 Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end)
     : about_([] { return std::make_unique<About>(); }),
@@ -31,3 +34,5 @@ void Program::openCombineTests() {
     // The window's own opening, the one its tests use too.
     combiner_.get().open();
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "authoring/testcreator.h"
@@ -11,6 +12,8 @@
 #include "taking/velmora.h"
 
 #include <memory>
+
+namespace velmora {
 
 // The program's windows wired together: the main window, which lives for the whole run, and
 // the windows it opens, each loaded on first use.
@@ -37,3 +40,5 @@ private:
     WindowSlot<TestCreator> creator_;
     std::unique_ptr<Velmora> main_;
 };
+
+}  // namespace velmora

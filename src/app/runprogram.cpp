@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+namespace velmora {
+
 int runProgram(int argc, char* argv[], const std::function<void(Program&)>& started) {
     // Under a file-size limit a write that passes it fails with an error, which the program
     // reports and offers to retry, instead of ending the program with everything typed lost.
@@ -23,3 +25,5 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     if (started) started(program);
     return QApplication::exec();
 }
+
+}  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 class Program;
 
 // Runs Velmora as main() does: the application with its appearance, the drives of this
@@ -10,3 +12,5 @@ class Program;
 // `started`, when given, runs once the main window is shown and before the loop starts; the
 // start-up benchmark uses it to watch for the first paint.
 int runProgram(int argc, char* argv[], const std::function<void(Program&)>& started = {});
+
+}  // namespace velmora

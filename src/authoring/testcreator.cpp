@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "authoring/testcreator.h"
 
 #include "shell/layout.h"
 
 #include <QMenu>
+
+namespace velmora {
 
 TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
                          std::function<void()> openCombineTests)
@@ -85,3 +88,5 @@ void TestCreator::mnuExitItem_Click() {
 void TestCreator::mnuAboutItem_Click() {
     about_.get().form().setShown(true);
 }
+
+}  // namespace velmora

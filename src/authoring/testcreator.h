@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/about.h"
@@ -15,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace velmora {
 
 // The test creator window. The author types a test question by question: each Next stores the
 // stationary part, fluid part and answer typed into the four feedback lists Data1 .. Data4
@@ -78,3 +81,5 @@ private:
     std::function<void()> openCombineTests_;
     std::unique_ptr<FormWindow> form_;
 };
+
+}  // namespace velmora

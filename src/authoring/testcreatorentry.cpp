@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing questions: the reset, Next, and the handlers of the four boxes.
 #include "authoring/testcreator.h"
 
 #include "shell/keys.h"
+
+namespace velmora {
 
 namespace {
 
@@ -97,3 +100,5 @@ void TestCreator::Answer_KeyPress(int keyAscii) {
     // Enter stores the question whether or not the Next button is enabled.
     if (keyAscii == EnterKey) NextQuestion_Click();
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DONE: saving the typed test.
 #include "authoring/testcreator.h"
 
@@ -5,6 +6,8 @@
 #include "storage/textcleaning.h"
 
 #include <vector>
+
+namespace velmora {
 
 void TestCreator::Done_Click() {
     if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty()) return;
@@ -41,3 +44,5 @@ void TestCreator::Done_Click() {
     }
     ResetAndHide();
 }
+
+}  // namespace velmora

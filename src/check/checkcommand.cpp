@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkcommand.h"
 
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 
 #include <algorithm>
+
+namespace velmora {
 
 namespace {
 
@@ -113,3 +116,5 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
     return status;
 }
+
+}  // namespace velmora

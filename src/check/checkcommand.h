@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+namespace velmora {
 
 // Exit statuses of the checker.
 inline constexpr int CheckAllCanBeTaken = 0;
@@ -15,3 +18,5 @@ inline constexpr int CheckUsageOrReadError = 2;
 int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 QString checkHelpText();
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkreport.h"
 
 #include "check/showntext.h"
+
+namespace velmora {
 
 QString verdictText(Verdict verdict) {
     switch (verdict) {
@@ -48,3 +51,5 @@ QString formatReport(const QString& name, const CheckResult& result) {
     }
     return text;
 }
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/checkresult.h"
 
 #include <QString>
+
+namespace velmora {
 
 // "ok", "ok with warnings", "cannot be taken as intended" or "cannot be taken".
 QString verdictText(Verdict verdict);
@@ -14,3 +17,5 @@ QString severityText(Severity severity);
 // and then one line per finding, as a compiler writes its messages:
 //   NAME:LINE: SEVERITY: MESSAGE
 QString formatReport(const QString& name, const CheckResult& result);
+
+}  // namespace velmora

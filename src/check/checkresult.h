@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/finding.h"
@@ -6,6 +7,8 @@
 #include <QString>
 
 #include <vector>
+
+namespace velmora {
 
 enum class Verdict { Ok, OkWithWarnings, CannotBeTakenAsIntended, CannotBeTaken };
 
@@ -35,3 +38,5 @@ struct CheckResult {
         return canBeTaken() && verdict != Verdict::CannotBeTakenAsIntended;
     }
 };
+
+}  // namespace velmora

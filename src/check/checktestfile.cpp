@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktestfile.h"
 
 #include "check/questionfindings.h"
@@ -12,6 +13,8 @@
 #include <QBuffer>
 
 #include <algorithm>
+
+namespace velmora {
 
 namespace {
 
@@ -294,3 +297,5 @@ CheckResult checkTestFile(const QString& path) {
     auto file = openForReading(path, &unreadable.readError);
     return file ? checkTestDevice(std::move(file)) : unreadable;
 }
+
+}  // namespace velmora

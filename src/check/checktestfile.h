@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/checkresult.h"
@@ -8,6 +9,8 @@
 
 #include <memory>
 
+namespace velmora {
+
 // Reads a test file as the program's loader does, with the same reader, rules and limits,
 // and tells whether it can be taken, how many questions are used, and what to look at.
 // The file is read as a stream, keeping only what the findings need: the loader's rows and,
@@ -17,3 +20,5 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device);
 CheckResult checkTestBytes(const QByteArray& bytes);
 // The same for a file named by a real path; not readable when it cannot be opened or read.
 CheckResult checkTestFile(const QString& path);
+
+}  // namespace velmora

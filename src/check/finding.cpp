@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/finding.h"
+
+namespace velmora {
 
 Severity severityOf(FindingKind kind) {
     switch (kind) {
@@ -26,3 +29,5 @@ Finding makeFinding(FindingKind kind, qsizetype line, QString message,
                     std::vector<qsizetype> questions) {
     return Finding{severityOf(kind), kind, line, std::move(message), std::move(questions)};
 }
+
+}  // namespace velmora

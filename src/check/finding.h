@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 
 #include <vector>
+
+namespace velmora {
 
 // Errors make a test that cannot be taken, or that cannot be taken as intended (the program
 // takes it, but reads its records out of step with its lines); warnings point at what the
@@ -48,3 +51,5 @@ struct Finding {
 
 Finding makeFinding(FindingKind kind, qsizetype line, QString message,
                     std::vector<qsizetype> questions = {});
+
+}  // namespace velmora

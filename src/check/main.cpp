@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-check: tells authors what Velmora makes of their test files.
 #include "check/checkcommand.h"
 #include "storage/atomicwrite.h"
@@ -11,6 +12,8 @@
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #endif
+
+using namespace velmora;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/questionfindings.h"
 
 #include "check/showntext.h"
@@ -7,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+namespace velmora {
 
 namespace {
 
@@ -132,3 +135,5 @@ QString questionsText(const std::vector<qsizetype>& numbers) {
     const QString lastPart = parts.takeLast();
     return head + parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + lastPart;
 }
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/finding.h"
 #include "storage/testrecord.h"
 
 #include <vector>
+
+namespace velmora {
 
 // Findings on the questions the loader keeps, in file order: answers too few for choice
 // generation, shared fluid parts and answers, and notes on empty or space-edged texts.
@@ -15,3 +18,5 @@ void addFieldNotes(const QString& what, const QString& text, qsizetype line,
 
 // "question 4", "questions 2 and 5", "questions 1 to 3, 7 and 9": numbers in ascending order.
 QString questionsText(const std::vector<qsizetype>& numbers);
+
+}  // namespace velmora

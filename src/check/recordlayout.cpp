@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/recordlayout.h"
+
+namespace velmora {
 
 namespace {
 
@@ -56,3 +59,5 @@ void RecordLayout::finish(std::vector<Finding>& out) {
     out.push_back(std::move(f));
     run_.reset();
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/finding.h"
@@ -5,6 +6,8 @@
 
 #include <optional>
 #include <vector>
+
+namespace velmora {
 
 // How the records lie on the file's lines. The reader takes four fields per record wherever
 // the line ends fall, so a line with fewer than four fields, or with further fields after the
@@ -28,3 +31,5 @@ private:
     std::optional<Run> run_;
     bool previousHadExtraFields_ = false;
 };
+
+}  // namespace velmora

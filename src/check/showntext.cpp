@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/showntext.h"
+
+namespace velmora {
 
 namespace {
 
@@ -28,3 +31,5 @@ QString shownText(const QString& text) {
     }
     return shown + QLatin1Char('"');
 }
+
+}  // namespace velmora

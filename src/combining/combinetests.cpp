@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "combining/combinetests.h"
 
 #include "shell/colours.h"
 #include "shell/layout.h"
 #include "shell/picklists.h"
 #include "storage/datafolders.h"
+
+namespace velmora {
 
 CombineTests::CombineTests(DriveMap& drives)
     : Drive1(drives),
@@ -96,3 +99,5 @@ void CombineTests::resetCombination() {
     Combined = 0;
     FileCount = 0;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/commandbutton.h"
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace velmora {
 
 // The combine-tests window. The user names a new test, picks test files one at a time from
 // the window's drive, folder and file lists (each accepted file's full path goes into
@@ -80,3 +83,5 @@ private:
     DriveMap& drives_;
     std::unique_ptr<FormWindow> form_;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Load" and "DONE": gathering the listed tests' questions and writing the combined test.
 #include "combining/combinetests.h"
 
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+
+namespace velmora {
 
 void CombineTests::DoneButton_Click() {
     if (Combined > 0) {
@@ -109,3 +112,5 @@ bool CombineTests::writeCombinedTest(const QString& cleanedName) {
     }
     return true;
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking test files: the drive, folder and file lists of the combine-tests window.
 #include "combining/combinetests.h"
 
 #include "storage/testfile.h"
+
+namespace velmora {
 
 void CombineTests::File1_Click() {
     // The backslash is added even after a drive root; the path texts join doubled ones.
@@ -10,3 +13,5 @@ void CombineTests::File1_Click() {
     TestsAdded.setItem(FileCount, path);
     FileCount = FileCount + 1;
 }
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace velmora {
 
 // Ending the program at once: no message, no window's closing steps. The handler that asks
 // for it runs no further step.
@@ -28,3 +31,5 @@ class ImmediateProgramEnd : public ProgramEnd {
 public:
     [[noreturn]] void endNow() override;
 };
+
+}  // namespace velmora

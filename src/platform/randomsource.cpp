@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/randomsource.h"
 
 #include <chrono>
 #include <cmath>
+
+namespace velmora {
 
 void SystemRandom::seedFromClock() {
     engine_.seed(static_cast<std::uint64_t>(
@@ -13,3 +16,5 @@ double SystemRandom::next() {
     // uniform_real_distribution may round up to 1 for some engines; keep it below.
     return u < 1.0 ? u : std::nextafter(1.0, 0.0);
 }
+
+}  // namespace velmora

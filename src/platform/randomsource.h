@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <random>
+
+namespace velmora {
 
 // A uniform generator of values in [0, 1), seeded from the clock once per loaded test.
 class RandomSource {
@@ -19,3 +22,5 @@ private:
     std::mt19937_64 engine_{0};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
+
+}  // namespace velmora

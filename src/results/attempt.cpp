@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 qsizetype Attempt::correctCount() const {
     return std::count_if(questions.begin(), questions.end(),
                          [](const AnsweredQuestion& q) { return q.correct; });
 }
+
+}  // namespace velmora

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace velmora {
+
 // A stretch of the text of a results file; unknown when `from` is negative.
 struct TextSpan {
     qsizetype from = -1;
@@ -57,3 +59,5 @@ struct Problem {
     qsizetype line = 0;  // 0: the file as a whole
     QString message;
 };
+
+}  // namespace velmora

@@ -9,6 +9,8 @@
 
 #include <map>
 
+namespace velmora {
+
 namespace {
 
 bool earlier(const Attempt& a, const Attempt& b) {
@@ -113,3 +115,5 @@ std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
     }
     return out;
 }
+
+}  // namespace velmora

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+namespace velmora {
+
 // How the class did on one question of a test.
 struct QuestionFigures {
     QString key;    // stationary and fluid part joined by a comma
@@ -49,3 +51,5 @@ int scoreBand(double percent);
 
 // The attempts grouped by test, the tests in order of their titles.
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts);
+
+}  // namespace velmora

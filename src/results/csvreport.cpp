@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace velmora {
+
 QString csvField(const QString& text, bool isText) {
     QString field = text;
     if (isText && !field.isEmpty() && QStringLiteral("=+-@").contains(field[0])) {
@@ -35,3 +37,5 @@ QByteArray csvReport(const std::vector<TestSummary>& tests) {
     }
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
 }
+
+}  // namespace velmora

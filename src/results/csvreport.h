@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // The attempts of every test as a table for a spreadsheet: a header row, then one row per
 // attempt (test, date and time, student, right answers, questions, percent, file and line).
 // Fields holding a comma, a double quote or a line break are quoted, double quotes doubled;
@@ -17,3 +19,5 @@ QByteArray csvReport(const std::vector<TestSummary>& tests);
 
 // One field as it goes into the table.
 QString csvField(const QString& text, bool isText = true);
+
+}  // namespace velmora

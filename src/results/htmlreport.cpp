@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 const char Style[] = R"(
@@ -76,7 +78,10 @@ QString distributionChart(const TestSummary& t) {
         const double x = Left + b * BarSpace + 4;
         const QString label = bandLabel(b) + QLatin1String(" %");
         out += bar(x, base - h, BarSpace - 8, h, QString::number(n),
-                   QStringLiteral("%1: %2 attempt%3").arg(label).arg(n).arg(n == 1 ? "" : "s"));
+                   QStringLiteral("%1: %2 attempt%3")
+                       .arg(label)
+                       .arg(n)
+                       .arg(n == 1 ? QString() : QStringLiteral("s")));
         out += svgText(x + (BarSpace - 8) / 2, base - h - 4, QStringLiteral("middle"),
                        QString::number(n));
         out += svgText(x + (BarSpace - 8) / 2, base + 16, QStringLiteral("middle"), bandLabel(b));
@@ -204,9 +209,9 @@ QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<P
     out += QString::fromLatin1(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
     out += QStringLiteral("<h1>Velmora results</h1>\n<p>%1 attempt%2 at %3 test%4.</p>\n")
                .arg(attempts)
-               .arg(attempts == 1 ? "" : "s")
+               .arg(attempts == 1 ? QString() : QStringLiteral("s"))
                .arg(tests.size())
-               .arg(tests.size() == 1 ? "" : "s");
+               .arg(tests.size() == 1 ? QString() : QStringLiteral("s"));
     int index = 0;
     for (const TestSummary& t : tests) out += testSection(t, ++index);
     if (!problems.empty()) {
@@ -219,3 +224,5 @@ QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<P
     out += QStringLiteral("</body>\n</html>\n");
     return out.toUtf8();
 }
+
+}  // namespace velmora

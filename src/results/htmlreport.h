@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // The report as one self-contained web page: well-formed XHTML in UTF-8 with its style sheet
 // inline, no script and nothing fetched. Per test (a section each, a new page each in print):
 // the attempts table, a bar chart of the score distribution (one bar per band of ten percent,
@@ -20,3 +22,5 @@ QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<P
 
 // Text made safe for XML: markup characters escaped, characters XML cannot hold dropped.
 QString xmlText(const QString& text);
+
+}  // namespace velmora

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace velmora;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const DriveMap drives = DriveMap::forThisSystem();

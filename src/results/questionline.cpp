@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace velmora {
+
 namespace {
 
 constexpr int TextCount = 8;
@@ -109,3 +111,5 @@ bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
     if (agreement.correctAgrees) q.correctAnswer = spanOf(text, t[CorrectAnswer]);
     return q.key.known() && q.chosen.known() && q.correctAnswer.known();
 }
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // The eight texts of a question line after its number and result: stationary part, question
 // (fluid part), correct answer, answer chosen and the four choices. Results files are written
 // without quoting, so a text holding a comma splits into more fields than eight.
@@ -20,3 +22,5 @@
 // the correct answer.
 bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
                        AnsweredQuestion& question);
+
+}  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include "taking/score.h"
 
+namespace velmora {
+
 QString attemptTime(const Attempt& a) {
     return a.when ? a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp;
 }
@@ -28,9 +30,9 @@ QString testLine(const TestSummary& t) {
     const qsizetype n = qsizetype(t.attempts.size());
     return QStringLiteral("%1 attempt%2, %3 question%4, average %5 %")
         .arg(n)
-        .arg(n == 1 ? "" : "s")
+        .arg(n == 1 ? QString() : QStringLiteral("s"))
         .arg(t.questions.size())
-        .arg(t.questions.size() == 1 ? "" : "s")
+        .arg(t.questions.size() == 1 ? QString() : QStringLiteral("s"))
         .arg(percentFigure(t.averagePercent()));
 }
 
@@ -38,3 +40,5 @@ QString problemText(const Problem& p) {
     if (p.line == 0) return QStringLiteral("%1: %2").arg(p.file, p.message);
     return QStringLiteral("%1:%2: %3").arg(p.file).arg(p.line).arg(p.message);
 }
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace velmora {
+
 // The texts the reports share, so the terminal, the web page and the spreadsheet agree.
 
 // "2024-03-15 14:05:09" for a stamp that was read; the stamp as written otherwise.
@@ -22,3 +24,5 @@ QString wrongChoiceText(const QuestionFigures& q);
 QString testLine(const TestSummary& test);
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.
 QString problemText(const Problem& problem);
+
+}  // namespace velmora

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace velmora {
+
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
 #endif
@@ -189,3 +191,5 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     if (!written) return ResultsUsageOrNothingRead;
     return read.problems.empty() ? ResultsAllRead : ResultsSomeReported;
 }
+
+}  // namespace velmora

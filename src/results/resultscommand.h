@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace velmora {
+
 // Exit statuses of velmora-results.
 inline constexpr int ResultsAllRead = 0;
 inline constexpr int ResultsSomeReported = 1;
@@ -20,3 +22,5 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
                       QTextStream& out, QTextStream& err, const QLocale& home = QLocale());
 
 QString resultsHelpText();
+
+}  // namespace velmora

@@ -15,6 +15,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace velmora {
+
 namespace {
 
 const QLatin1String Header(
@@ -261,3 +263,5 @@ void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home
     }
     readResultsText(decodeFileText(*bytes).text, path, into, home);
 }
+
+}  // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // What was read from results files: the attempts, in reading order, and what was not read.
 struct ResultsRead {
     std::vector<Attempt> attempts;
@@ -29,3 +31,5 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
 
 // Reads the file at a real path (the whole of it, any of the program's text encodings).
 void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home = QLocale());
+
+}  // namespace velmora

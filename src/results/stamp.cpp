@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // One form of stamp: a locale's cleaned date-time format, taken apart once into its fields
@@ -253,3 +255,5 @@ std::optional<QDateTime> parseStamp(QStringView stamp, const QLocale& home) {
     }
     return std::nullopt;
 }
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace velmora {
+
 namespace {
 
 // A table of columns padded to their widest cell; `right` columns are aligned to the right.
@@ -70,8 +72,10 @@ QString textReport(const std::vector<TestSummary>& tests) {
                        "  (%1 answer%2 counted for the score only: the question "
                        "could not be told)\n")
                        .arg(t.unknownQuestions)
-                       .arg(t.unknownQuestions == 1 ? "" : "s");
+                       .arg(t.unknownQuestions == 1 ? QString() : QStringLiteral("s"));
         }
     }
     return out;
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/about.h"
 
 #include "shell/colours.h"
 #include "shell/layout.h"
+
+namespace velmora {
 
 About::About()
     : form_(std::make_unique<FormWindow>(QStringLiteral("About the Author"), 6000, 3360,
@@ -29,3 +32,5 @@ About::About()
     Text1.setLocked(true);
     Text2.setLocked(true);
 }
+
+}  // namespace velmora

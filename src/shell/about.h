@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/formwindow.h"
@@ -5,6 +6,8 @@
 #include "shell/textbox.h"
 
 #include <memory>
+
+namespace velmora {
 
 // The About window: fixed texts about the program's authors and how to reach them. The two
 // locked boxes let the reader select and copy the address and the subject word.
@@ -20,3 +23,5 @@ public:
 private:
     std::unique_ptr<FormWindow> form_;
 };
+
+}  // namespace velmora

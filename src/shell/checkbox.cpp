@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/checkbox.h"
 
 #include "shell/colours.h"
 
 #include <QCheckBox>
+
+namespace velmora {
 
 CheckBox::CheckBox() : Control(new QCheckBox, Colours::buttonFace()) {}
 
@@ -23,3 +26,5 @@ void CheckBox::setCaption(const QString& text) {
     box()->setText(text);
     w_->setAccessibleName(text);
 }
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
 
 class QCheckBox;
+
+namespace velmora {
 
 // A check box: Value 1 when checked, 0 when not.
 class CheckBox : public Control {
@@ -15,3 +18,5 @@ public:
 private:
     QCheckBox* box() const;
 };
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 
 #include <QApplication>
 #include <QPalette>
+
+namespace velmora {
 
 namespace Colours {
 QColor green() {
@@ -20,3 +23,5 @@ QColor windowText() {
     return QApplication::palette().color(QPalette::Text);
 }
 }  // namespace Colours
+
+}  // namespace velmora

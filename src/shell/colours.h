@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
+
+namespace velmora {
 
 // The colours the windows use: green and black, and the system's button-face,
 // window-background and window-text colours as the palette gives them.
@@ -11,3 +14,5 @@ QColor buttonFace();
 QColor windowBackground();
 QColor windowText();
 }  // namespace Colours
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/commandbutton.h"
 
 #include "shell/colours.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+namespace velmora {
 
 namespace {
 
@@ -131,3 +134,5 @@ void CommandButton::paintColours() {
                QApplication::palette(w_).color(QPalette::Disabled, QPalette::ButtonText));
     w_->setPalette(p);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -5,6 +6,8 @@
 #include <functional>
 
 class QPushButton;
+
+namespace velmora {
 
 // A command button. A click, Space or Enter on it, or Value set to true, runs Click; a key
 // held down presses it once. A screen reader calls it by its fixed meaning where it has one
@@ -34,3 +37,5 @@ private:
     // A queued press runs only while the ticket it was queued with is still the current one.
     unsigned pressTicket_ = 0;
 };
+
+}  // namespace velmora

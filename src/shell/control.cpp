@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/control.h"
 
 #include "shell/colours.h"
+
+namespace velmora {
 
 Control::Control(QWidget* w, QColor back) : w_(w), back_(back), fore_(Colours::windowText()) {}
 
@@ -91,3 +94,5 @@ void Control::applyLook(unsigned look) {
     p.setColor(QPalette::Base, back_);
     w_->setPalette(p);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/fonts.h"
@@ -6,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+namespace velmora {
 
 // Settings of a control's look that the layouts give.
 enum Look : unsigned {
@@ -67,3 +70,5 @@ protected:
     QColor back_;
     QColor fore_;
 };
+
+}  // namespace velmora

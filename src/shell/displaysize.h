@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace velmora {
 
 class TextBox;
 
@@ -6,3 +9,5 @@ class TextBox;
 // shrinks it by 2 while it is above 7, each box judged by its own size as read back.
 void growFont(TextBox& box);
 void shrinkFont(TextBox& box);
+
+}  // namespace velmora

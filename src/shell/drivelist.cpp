@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/drivelist.h"
 
 #include "shell/colours.h"
@@ -5,6 +6,8 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+
+namespace velmora {
 
 DriveList::DriveList(const DriveMap& drives)
     : Control(new QComboBox, Colours::buttonFace()), drives_(drives) {
@@ -41,3 +44,5 @@ bool DriveList::setDrive(const QString& text) {
     if (Change) Change();
     return true;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -6,6 +7,8 @@
 #include <functional>
 
 class QComboBox;
+
+namespace velmora {
 
 // A drive list over the drives of a DriveMap. Drive is the drive's letter and colon ("c:");
 // picking another drive, or setting Drive to one, runs Change.
@@ -24,3 +27,5 @@ private:
     const DriveMap& drives_;
     QString drive_;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/filelist.h"
 
 #include "shell/colours.h"
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpression>
+
+namespace velmora {
 
 namespace {
 
@@ -108,3 +111,5 @@ bool FileList::clickName(const QString& name) {
     }
     return false;
 }
+
+}  // namespace velmora

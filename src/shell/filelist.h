@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -6,6 +7,8 @@
 #include <functional>
 
 class QListWidget;
+
+namespace velmora {
 
 // A file list: the names of the files in Path that match Pattern, without regard to letter
 // case, hidden files included; regular files only. A name that is not valid UTF-8 is listed
@@ -40,3 +43,5 @@ private:
     QString pattern_ = QStringLiteral("*.*");
     QString fileName_;
 };
+
+}  // namespace velmora

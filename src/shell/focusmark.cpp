@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 
+namespace velmora {
+
 FocusMark::FocusMark(QWidget* window) : QFocusFrame(window), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -23,3 +25,5 @@ void FocusMark::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight).darker(150));
 }
+
+}  // namespace velmora

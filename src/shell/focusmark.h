@@ -3,6 +3,8 @@
 
 #include <QFocusFrame>
 
+namespace velmora {
+
 // A ring two pixels wide just outside the control that has the keyboard focus in one window,
 // in a dark highlight colour, so that the focus shows on every control, read-only boxes and
 // lists included, and on every background. It follows the focus while the window is active
@@ -21,3 +23,5 @@ private:
     void follow(QWidget* now);
     QWidget* window_;
 };
+
+}  // namespace velmora

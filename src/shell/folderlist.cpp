@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/folderlist.h"
 
 #include "shell/colours.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QStyle>
+
+namespace velmora {
 
 FolderList::FolderList(DriveMap& drives)
     : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
@@ -89,3 +92,5 @@ void FolderList::relist() {
     }
     list()->setCurrentItem(current);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -8,6 +9,8 @@
 #include <functional>
 
 class QListWidget;
+
+namespace velmora {
 
 // A folder list: the chain of folders from the drive's root down to Path, then Path's
 // subfolders. A double-click or Enter on an entry makes it the Path. Setting Path to another
@@ -32,3 +35,5 @@ private:
     // Fetched once, at the first listing: the style makes them anew at every request.
     QIcon open_, closed_;
 };
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace velmora {
+
 namespace {
 
 struct LastRead {
@@ -36,3 +38,5 @@ const FolderEntries& readFolder(const QString& nativePath, bool fresh) {
     r.valid = true;
     return r.entries;
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
+
+namespace velmora {
 
 QFont makeFont(const FontChoice& wanted, const QFont& base) {
     if (!wanted.name) return base;
@@ -23,3 +26,5 @@ void installFontSubstitutes() {
                                    {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     }
 }
+
+}  // namespace velmora

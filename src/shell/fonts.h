@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QFont>
+
+namespace velmora {
 
 // The font a layout chooses for a control or a window: name, size in points, bold, underline.
 // An empty name means the window's own font.
@@ -22,3 +25,5 @@ QFont makeFont(const FontChoice& wanted, const QFont& base);
 // Where a layout's font is missing, Comic Neue stands in for Comic Sans MS and the system's
 // sans-serif font for MS Sans Serif. Called once at start.
 void installFontSubstitutes();
+
+}  // namespace velmora

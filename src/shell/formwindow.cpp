@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/formwindow.h"
 
 #include "shell/focusmark.h"
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+
+namespace velmora {
 
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        TitleButtons buttons, const FontChoice& windowFont)
@@ -69,3 +72,5 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::warn(const QString& text) {
     QMessageBox::warning(this, windowTitle(), text);
 }
+
+}  // namespace velmora

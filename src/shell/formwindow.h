@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/fonts.h"
@@ -5,6 +6,8 @@
 #include <QMainWindow>
 
 #include <functional>
+
+namespace velmora {
 
 // Which buttons a window's title bar has. Every window has a fixed single border.
 enum class TitleButtons { None, Close, MinimizeAndClose };
@@ -40,3 +43,5 @@ private:
     QWidget* client_;
     bool placed_ = false;
 };
+
+}  // namespace velmora

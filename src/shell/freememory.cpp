@@ -7,6 +7,8 @@
 #include <malloc.h>
 #endif
 
+namespace velmora {
+
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     // glibc returns only the top of its heap by itself; freed pages below stay with the
@@ -14,3 +16,5 @@ void returnFreedMemory() {
     malloc_trim(0);
 #endif
 }
+
+}  // namespace velmora

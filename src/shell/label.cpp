@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/label.h"
 
 #include "shell/colours.h"
 
 #include <QLabel>
+
+namespace velmora {
 
 Label::Label() : Control(new QLabel, Colours::buttonFace()) {
     label()->setTextFormat(Qt::PlainText);
@@ -62,3 +65,5 @@ void Label::paintColours() {
     w_->setPalette(p);
     w_->setAutoFillBackground(!transparent_);
 }
+
+}  // namespace velmora

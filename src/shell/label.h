@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
 
 class QLabel;
+
+namespace velmora {
 
 // A label: its Caption is always shown as plain text. A transparent label shows the window
 // behind it, whatever its BackColor. A screen reader hears what it shows: the caption, or
@@ -22,3 +25,5 @@ private:
     bool transparent_ = false;
     QString meaning_;
 };
+
+}  // namespace velmora

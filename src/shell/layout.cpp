@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/layout.h"
 
 #include "shell/frame.h"
 #include "shell/twips.h"
+
+namespace velmora {
 
 void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows) {
     for (const LayoutRow& row : rows) {
@@ -17,3 +20,5 @@ void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows) {
         w->show();
     }
 }
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
 #include "shell/fonts.h"
 
 #include <initializer_list>
+
+namespace velmora {
 
 class Frame;
 
@@ -22,3 +25,5 @@ struct LayoutRow {
 
 // Puts every control of the table into the window's client area or its frame, at its place.
 void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows);
+
+}  // namespace velmora

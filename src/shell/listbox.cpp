@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/listbox.h"
 
 #include "shell/colours.h"
 #include "storage/nativenames.h"
 
 #include <QListWidget>
+
+namespace velmora {
 
 ListBox::ListBox() : Control(new QListWidget, Colours::windowBackground()) {
     list()->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,3 +76,5 @@ void ListBox::setText(const QString& text) {
     const qsizetype i = items_.items().indexOf(text);
     if (i >= 0) setListIndex(i);
 }
+
+}  // namespace velmora

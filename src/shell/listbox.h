@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
 #include "storage/stringlist.h"
 
 class QListWidget;
+
+namespace velmora {
 
 // A visible list box over a StringList: item i, set item i (appending at the count), clear,
 // remove, and the selection as ListIndex and Text ("" and -1 when nothing is selected). After
@@ -31,3 +34,5 @@ private:
     StringList items_;
     bool oneLine_ = false;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QPointer>
@@ -6,6 +7,8 @@
 
 class QAction;
 class QMenu;
+
+namespace velmora {
 
 // A menu item; choosing it runs Click.
 class MenuItem {
@@ -20,3 +23,5 @@ public:
 private:
     QPointer<QAction> action_;
 };
+
+}  // namespace velmora

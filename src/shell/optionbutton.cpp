@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/optionbutton.h"
 
 #include "shell/colours.h"
@@ -7,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QRadioButton>
+
+namespace velmora {
 
 namespace {
 
@@ -99,3 +102,5 @@ void OptionButton::setCaption(const QString& text) {
 void OptionButton::userKey(int keyAscii) {
     if (KeyPress) KeyPress(keyAscii);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -6,6 +7,8 @@
 #include <vector>
 
 class QRadioButton;
+
+namespace velmora {
 
 // An option button. The buttons of one frame (or of one window) exclude each other, but all
 // of them can be cleared. Value set to true on an unselected button, or a user's click on it,
@@ -31,3 +34,5 @@ private:
     QRadioButton* radio() const;
     std::vector<OptionButton*> group_;
 };
+
+}  // namespace velmora

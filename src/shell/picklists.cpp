@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/picklists.h"
 
 #include "shell/drivelist.h"
 #include "shell/filelist.h"
 #include "shell/folderlist.h"
+
+namespace velmora {
 
 namespace {
 
@@ -30,3 +33,5 @@ void wirePickLists(DriveList& drive, FolderList& folders, FileList& files) {
 void showFolderOrRoot(FolderList& folders, const QString& folder) {
     if (!folders.setPath(folder)) (void)folders.setPath(QStringLiteral("c:\\"));
 }
+
+}  // namespace velmora

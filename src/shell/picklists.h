@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QString;
+
+namespace velmora {
+
 class DriveList;
 class FileList;
 class FolderList;
@@ -17,3 +21,5 @@ void wirePickLists(DriveList& drive, FolderList& folders, FileList& files);
 // Shows `folder` in the folder list, or "c:\" when it cannot be shown (a file may stand in its
 // place).
 void showFolderOrRoot(FolderList& folders, const QString& folder);
+
+}  // namespace velmora

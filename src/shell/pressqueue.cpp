@@ -10,6 +10,8 @@
 #include <deque>
 #include <utility>
 
+namespace velmora {
+
 namespace {
 
 struct Press {
@@ -72,3 +74,5 @@ void pressAfterHandler(QObject* context, std::function<void()> press) {
 void setPressChainBudgetForTests(std::optional<qint64> nanoseconds) {
     budgetForTests = nanoseconds;
 }
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+namespace velmora {
+
 // Runs an automatic press after the handler that asked for it has ended, presses in the order
 // they were asked for. A press is dropped when `context` is gone by then.
 //
@@ -19,3 +21,5 @@ void pressAfterHandler(QObject* context, std::function<void()> press);
 // For tests only: how long a chain of presses runs before the event loop gets its turn, in
 // nanoseconds; 0 gives it its turn after every press, nothing goes back to a screen frame.
 void setPressChainBudgetForTests(std::optional<qint64> nanoseconds);
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/textbox.h"
 
 #include "shell/colours.h"
@@ -9,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextEdit>
+
+namespace velmora {
 
 namespace {
 
@@ -119,3 +122,5 @@ void TextBox::paintColours() {
     p.setColor(QPalette::Disabled, QPalette::Base, back_);
     w_->setPalette(p);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/control.h"
@@ -6,6 +7,8 @@
 
 class QLineEdit;
 class QTextEdit;
+
+namespace velmora {
 
 // A text box, one line or several. Setting Text to a different text runs Change at once, as
 // typing does; the same text runs nothing. Every character key, Enter as 13, runs KeyPress
@@ -35,3 +38,5 @@ private:
     QTextEdit* area_ = nullptr;
     QString last_;
 };
+
+}  // namespace velmora

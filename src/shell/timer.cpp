@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/timer.h"
 
 #include "shell/event.h"
+
+namespace velmora {
 
 Timer::Timer(int intervalMs) {
     timer_.setInterval(intervalMs);
@@ -11,3 +14,5 @@ void Timer::setEnabled(bool on) {
     if (on && !timer_.isActive()) timer_.start();
     if (!on) timer_.stop();
 }
+
+}  // namespace velmora

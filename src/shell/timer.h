@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTimer>
 
 #include <functional>
+
+namespace velmora {
 
 // A timer: while Enabled, runs Timer every Interval milliseconds, between other handlers.
 class Timer {
@@ -18,3 +21,5 @@ public:
 private:
     QTimer timer_;
 };
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QRect>
+
+namespace velmora {
 
 // Places and sizes are given in twips, 1440 to the inch: 15 twips to a pixel at 96 dots per
 // inch. Qt scales pixels for high-density screens itself.
@@ -13,3 +16,5 @@ inline int twipsToPixels(int twips) {
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
+
+}  // namespace velmora

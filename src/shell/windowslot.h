@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/event.h"
@@ -7,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace velmora {
 
 // Holds a window that is loaded on first use: get() makes it and runs its Form_Load once.
 // Hiding keeps it with its state; its close button discards it, and the next get() loads it
@@ -50,3 +53,5 @@ private:
     Factory make_;
     std::unique_ptr<T> window_;
 };
+
+}  // namespace velmora

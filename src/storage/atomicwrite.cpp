@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/atomicwrite.h"
 
 #include "storage/filelock.h"
@@ -23,6 +24,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+
+namespace velmora {
 
 namespace {
 
@@ -237,3 +240,5 @@ void ignoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/drivemap.h"
 
 #include <QByteArray>
 #include <QString>
+
+namespace velmora {
 
 // What became of a write: the file is complete, or nothing changed and `reason` says why.
 struct WriteOutcome {
@@ -31,3 +34,5 @@ WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const
 // Makes a write past the file-size limit (ulimit -f) fail with an error that the writes above
 // report, instead of ending the program at once by the signal SIGXFSZ.
 void ignoreFileSizeSignal();
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/datafolders.h"
+
+namespace velmora {
 
 bool CreateDataFolders(const DriveMap& drives,
                        const std::function<bool(const QString&)>& folderFound) {
@@ -23,3 +26,5 @@ ResultsFolders DeriveResultsFolder(const QString& folder) {
     result.ResultsFolder = result.TestFolder + QLatin1String("Results\\");
     return result;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/drivemap.h"
@@ -6,6 +7,8 @@
 
 #include <array>
 #include <functional>
+
+namespace velmora {
 
 inline constexpr const char* TestRootFolder = "c:\\Test";
 inline constexpr const char* TestsFolder = "c:\\Test\\Tests";
@@ -32,3 +35,5 @@ struct ResultsFolders {
 
 // Works out, from the text alone, where the results of a test kept in `folder` go.
 ResultsFolders DeriveResultsFolder(const QString& folder);
+
+}  // namespace velmora

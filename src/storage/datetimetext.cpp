@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 
+namespace velmora {
+
 QString dateTimeFormat(const QLocale& locale) {
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy"))) {
@@ -18,3 +20,5 @@ QString dateTimeFormat(const QLocale& locale) {
 QString dateTimeText(const QDateTime& when, const QLocale& locale) {
     return locale.toString(when, dateTimeFormat(locale));
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/drivemap.h"
 
 #include <QDir>
@@ -5,6 +6,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+
+namespace velmora {
 
 namespace {
 
@@ -130,3 +133,5 @@ bool DriveMap::makeFolder(const QString& pathText) const {
     const auto native = nativePath(pathText);
     return native && QDir().mkdir(*native);
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -5,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <vector>
+
+namespace velmora {
 
 // The program names files by path texts such as "c:\Test\Tests\x.csv": a lower-case drive
 // letter, a colon and backslashes. DriveMap is the one place where such a text becomes a real
@@ -57,3 +60,5 @@ private:
     std::vector<Drive> drives_;
     std::map<QString, QString> currentFolders_;
 };
+
+}  // namespace velmora

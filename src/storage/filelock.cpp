@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #endif
 
+namespace velmora {
+
 namespace filelock {
 
 namespace {
@@ -63,3 +65,5 @@ bool stillNamed(const QFile& file) {
 }
 
 }  // namespace filelock
+
+}  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+namespace velmora {
+
 // An exclusive lock on an open file, held until release or until the file is closed. Every
 // append of the program takes it, so two programs appending to one file take turns.
 namespace filelock {
@@ -15,3 +17,5 @@ void release(QFile& file);
 bool stillNamed(const QFile& file);
 
 }  // namespace filelock
+
+}  // namespace velmora

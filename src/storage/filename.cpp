@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+namespace velmora {
+
 qsizetype fileNameBytes(const QString& name) {
     return QFile::encodeName(name).size();
 }
@@ -21,3 +23,5 @@ QString cutToFileNameBytes(const QString& text, qsizetype maxBytes) {
     }
     return text.left(at);
 }
+
+}  // namespace velmora

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace velmora {
+
 namespace {
 
 constexpr char16_t EscapeBase = 0xDC00;
@@ -160,3 +162,5 @@ bool openForReading(QFile& file, const QString& nativePath, QString* reason) {
     }
     return true;
 }
+
+}  // namespace velmora

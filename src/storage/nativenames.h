@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace velmora {
+
 // Names in the file system are bytes, as a rule UTF-8. A name that is not valid UTF-8 (copied
 // from an older system, say) is held in a QString with each byte that cannot be decoded as
 // one code unit U+DC00 + byte, a lone surrogate that decoded text never holds, so the name
@@ -35,3 +37,5 @@ QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
 // Opens the regular file at a real path for reading, by its exact bytes. False for a folder,
 // a device or pipe (which may never end) or a file that cannot be opened; the reason says why.
 bool openForReading(QFile& file, const QString& nativePath, QString* reason);
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/questionloop.h"
+
+namespace velmora {
 
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype, const TestRecord&)>& store,
@@ -34,3 +37,5 @@ qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
         },
         rowLimit);
 }
+
+}  // namespace velmora

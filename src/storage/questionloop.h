@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/recordreader.h"
@@ -6,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <limits>
+
+namespace velmora {
 
 // The question loop shared by the loader and the combining step. Starting with the accepted
 // header in `last`, it reads records until the one read last holds "EOT" in a field or the
@@ -30,3 +33,5 @@ qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
 // Characters kept of each text of a record that is never a kept question: more than any
 // message shows of a text.
 inline constexpr qsizetype UnkeptTextLength = 64;
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/recordreader.h"
 
 #include "storage/textdecoder.h"
@@ -7,6 +8,8 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+
+namespace velmora {
 
 namespace {
 
@@ -273,3 +276,5 @@ RecordReader::FieldEnd RecordReader::readSeparator() {
     ++line_;
     return FieldEnd::LineEnd;
 }
+
+}  // namespace velmora

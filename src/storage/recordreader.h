@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/testrecord.h"
@@ -6,6 +7,8 @@
 #include <QString>
 
 #include <limits>
+
+namespace velmora {
 
 class TextDecoder;
 
@@ -80,3 +83,5 @@ private:
     Pending pending_;
     qsizetype pendingLine_ = 0;
 };
+
+}  // namespace velmora

@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The resources' start-up function is declared outside any namespace, so it is called from here.
+static void initSampleResources() {
+    Q_INIT_RESOURCE(samples);
+}
+
+namespace velmora {
+
 namespace {
 
 // A sample is kept as plain facts, one question a line: stationary part, fluid part and
@@ -29,7 +36,7 @@ SampleTest readSample(const QString& resourcePath) {
 }  // namespace
 
 std::vector<SampleTest> sampleTests() {
-    Q_INIT_RESOURCE(samples);
+    initSampleResources();
     std::vector<SampleTest> samples;
     const QDir folder(QStringLiteral(":/samples"));
     for (const QString& entry :
@@ -51,3 +58,5 @@ WriteOutcome WriteSampleTests(const DriveMap& drives) {
     }
     return first;
 }
+
+}  // namespace velmora

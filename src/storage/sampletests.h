@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 // Where a fresh data tree gets the sample tests that ship with the program.
 inline constexpr const char* SamplesFolder = "c:\\Test\\Tests\\Samples";
 
@@ -23,3 +25,5 @@ std::vector<SampleTest> sampleTests();
 // Creates the samples folder and writes every sample test into it with the program's test
 // writer. Returns the first failure (the other samples are still tried), or success.
 WriteOutcome WriteSampleTests(const DriveMap& drives);
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/stringlist.h"
+
+namespace velmora {
 
 QString StringList::item(qsizetype i) const {
     if (i < 0 || i >= items_.size()) return {};
@@ -18,3 +21,5 @@ void StringList::setItem(qsizetype i, const QString& text) {
 void StringList::removeItem(qsizetype i) {
     if (i >= 0 && i < items_.size()) items_.removeAt(i);
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 #include <QStringList>
+
+namespace velmora {
 
 // An ordered list of texts used as an array: item i, set item i (appending when i is the
 // count), clear and remove. Reading past the end gives the empty text.
@@ -19,3 +22,5 @@ public:
 private:
     QStringList items_;
 };
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testfile.h"
 
 #include "storage/nativenames.h"
+
+namespace velmora {
 
 OpenTestFile::OpenTestFile(std::unique_ptr<QIODevice> device, qsizetype pieceBytes)
     : reader(QString()), device_(std::move(device)), decoder_(*device_, pieceBytes) {
@@ -53,3 +56,5 @@ bool isTestFile(const DriveMap& drives, const QString& pathText) {
     file->readRecords([&test](RecordReader& r) { test = r.nextFieldIs(QLatin1StringView("BOT")); });
     return test;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/drivemap.h"
@@ -11,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace velmora {
 
 // A test file open for reading, its records decoded as they are read: memory holds a piece of
 // the file at a time, never the whole of it. The file closes when this goes.
@@ -56,3 +59,5 @@ std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& 
 // Whether the file at a path text opens and its first record passes the accept rule. Reads
 // only as much of the first field as that takes.
 bool isTestFile(const DriveMap& drives, const QString& pathText);
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testrecord.h"
+
+namespace velmora {
 
 bool isTestHeader(const TestRecord& record) {
     return record.fields[0] == QLatin1String("BOT");
@@ -14,3 +17,5 @@ int endFieldIndex(const TestRecord& record) {
 bool isEndRecord(const TestRecord& record) {
     return endFieldIndex(record) >= 0;
 }
+
+}  // namespace velmora

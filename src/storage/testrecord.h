@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
 
 #include <array>
+
+namespace velmora {
 
 // The number of fields in every record of a test file.
 inline constexpr int RecordFieldCount = 4;
@@ -38,3 +41,5 @@ bool isTestHeader(const TestRecord& record);
 bool isEndRecord(const TestRecord& record);
 // Index (0..3) of the first field that is exactly "EOT", or -1.
 int endFieldIndex(const TestRecord& record);
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testwriter.h"
 
 #include <QStringEncoder>
@@ -6,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+namespace velmora {
 
 namespace {
 
@@ -126,3 +129,5 @@ WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
     return replaceFile(drives, testPathIn(folder, cleanedName),
                        testFileBytes(cleanedName, questions));
 }
+
+}  // namespace velmora

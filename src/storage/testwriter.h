@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/atomicwrite.h"
@@ -8,6 +9,8 @@
 #include <QStringList>
 
 #include <vector>
+
+namespace velmora {
 
 struct Question {
     QString number;
@@ -39,3 +42,5 @@ struct NumberedQuestions {
 QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
                            const NumberedQuestions& questions);
+
+}  // namespace velmora

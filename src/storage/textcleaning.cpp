@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/textcleaning.h"
 
 #include <cstring>
 #include <string>
+
+namespace velmora {
 
 namespace {
 
@@ -56,3 +59,5 @@ QString savedTestName(const QString& typed) {
 QString QuotesToApostrophes(const QString& text) {
     return cleanText(text, Cleaning::Quotes);
 }
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
+
+namespace velmora {
 
 // What a cleaning does with the control characters (below U+0020, U+007F, and the other
 // characters Unicode counts as controls).
@@ -49,3 +52,5 @@ QString CleanTestName(const QString& name);
 QString savedTestName(const QString& typed);
 // Replaces every double quote with an apostrophe.
 QString QuotesToApostrophes(const QString& text);
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+namespace velmora {
+
 namespace {
 
 // Windows-1252 differs from Latin-1 only in 80..9F hex; the five bytes it leaves undefined
@@ -238,3 +240,5 @@ void TextDecoder::decodeWindows1252(QString& text) {
     }
     used_ += count;
 }
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace velmora {
+
 // Decodes a file's text as it is read, a piece at a time, so that no copy of the whole file is
 // ever held. The encoding comes from the byte-order mark: EF BB BF is UTF-8, FF FE UTF-16
 // little endian, FE FF UTF-16 big endian (the mark itself is no text); without one the text is
@@ -52,3 +54,5 @@ private:
     bool halted_ = false;  // decoding stopped before bytes that are not UTF-8
     bool failed_ = false;
 };
+
+}  // namespace velmora

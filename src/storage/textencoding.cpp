@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/textencoding.h"
 
 #include "storage/textdecoder.h"
 
 #include <QBuffer>
+
+namespace velmora {
 
 DecodedText decodeFileText(const QByteArray& bytes) {
     QBuffer buffer;
@@ -40,3 +43,5 @@ QString encodingName(TextEncoding encoding) {
     }
     return {};
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+namespace velmora {
 
 // Test and results files are UTF-8 without a byte-order mark. Files made on a Western Windows
 // system are Windows-1252; a file is read as that whenever its bytes are not valid UTF-8. A
@@ -17,3 +20,5 @@ struct DecodedText {
 DecodedText decodeFileText(const QByteArray& bytes);
 QByteArray encodeFileText(const QString& text);
 QString encodingName(TextEncoding encoding);
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace velmora {
+
 std::optional<QString> obstacleToWriting(const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) return QStringLiteral("%1 is a folder, not a file").arg(path);
@@ -50,3 +52,5 @@ QString whyNotOpened(const QFile& file, const QString& folder) {
     }
     return whyNotCreated(file, folder);
 }
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 // Why no file can be written at a real path, told before trying when the place itself shows
 // it: a folder stands there, the name is longer than the file system allows, a file stands
 // where a folder of the path should be, or a folder of the path is missing. Nothing when the
@@ -16,3 +18,5 @@ std::optional<QString> obstacleToWriting(const QString& path);
 // true to the cause (no right to write there, or the file system's own reason).
 QString whyNotCreated(const QFile& file, const QString& folder);
 QString whyNotOpened(const QFile& file, const QString& folder);
+
+}  // namespace velmora

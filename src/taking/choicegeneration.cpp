@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/choicegeneration.h"
 
 #include <cmath>
+
+namespace velmora {
 
 void generateSelections(const StringList& answers, qsizetype first, qsizetype last,
                         const std::array<StringList*, ChoiceCount>& lists,
@@ -26,3 +29,5 @@ void generateSelections(const StringList& answers, qsizetype first, qsizetype la
         }
     }
 }
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/choicerequirement.h"
 
 #include <QSet>
+
+namespace velmora {
 
 std::vector<qsizetype> questionsWithoutEnoughChoices(const QStringList& answers) {
     QSet<QString> distinct;
@@ -16,3 +19,5 @@ std::vector<qsizetype> questionsWithoutEnoughChoices(const QStringList& answers)
     }
     return lacking;
 }
+
+}  // namespace velmora

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace velmora {
+
 ResultsChoice DialogResultsPrompt::choose(const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::NoButton,
                     parent_);
@@ -23,3 +25,5 @@ QString DialogResultsPrompt::saveAsFileName(const QString& suggested) {
     return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Results As"), suggested,
                                         QStringLiteral("Results (*.csv);;All files (*)"));
 }
+
+}  // namespace velmora

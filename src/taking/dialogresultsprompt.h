@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace velmora {
+
 // Asks in a warning box with the buttons "Retry", "Save As..." and "Discard" (the box cannot
 // be closed any other way, so the results are only dropped when the student says so) and in
 // the system's file dialog, both over the given window.
@@ -17,3 +19,5 @@ public:
 private:
     QWidget* parent_;
 };
+
+}  // namespace velmora

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace velmora {
 
 // A flag of the test in progress that is set or clear, where the window designs keep the text
 // "DONE" for set and empty text for clear.
@@ -11,3 +14,5 @@ public:
 private:
     bool set_ = false;
 };
+
+}  // namespace velmora

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/randomorder.h"
 
 #include <cmath>
+
+namespace velmora {
 
 void placeRandomOrder(StringList& random, StringList& temp, qsizetype first, qsizetype last,
                       RandomSource& generator, qsizetype& randomSlot) {
@@ -14,3 +17,5 @@ void placeRandomOrder(StringList& random, StringList& temp, qsizetype first, qsi
         } while (!temp.item(k - 1).isEmpty());
     }
 }
+
+}  // namespace velmora

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/randomsource.h"
 #include "storage/stringlist.h"
+
+namespace velmora {
 
 // Builds the random asking order: each question number k from first + 1 to last + 1 in turn
 // goes to a free asking position drawn uniformly; a draw that hits a taken position is thrown
@@ -9,3 +12,5 @@
 // `random` holds each number once, `temp` is all empty and `randomSlot` is the last draw.
 void placeRandomOrder(StringList& random, StringList& temp, qsizetype first, qsizetype last,
                       RandomSource& generator, qsizetype& randomSlot);
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/resultsfile.h"
 
 #include "storage/filename.h"
@@ -6,6 +7,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+namespace velmora {
 
 QString CleanTimeStamp(const QString& stamp) {
     return cleanText(stamp, Cleaning::TimeStamp);
@@ -73,3 +76,5 @@ QString resultsBlock(const QString& percent, const QString& cleanedName,
     out += QLatin1String("EOR") + end;
     return out;
 }
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/stringlist.h"
 
 #include <QString>
+
+namespace velmora {
 
 // Makes a date-time text fit for a file name: "/" to "-", ":" to a space, and "\", "*", "?",
 // the double quote, "<", ">", "|" and the space to "_".
@@ -42,3 +45,5 @@ struct AnswerRecords {
 QString resultsBlock(const QString& percent, const QString& cleanedName,
                      const QString& cleanedStamp, const QString& title, qsizetype first,
                      qsizetype last, const AnswerRecords& records);
+
+}  // namespace velmora

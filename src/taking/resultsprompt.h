@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace velmora {
+
 // What the student does with results that could not be written.
 enum class ResultsChoice { Retry, SaveAs, Discard };
 
@@ -17,3 +19,5 @@ public:
     // when the student cancels.
     virtual QString saveAsFileName(const QString& suggested) = 0;
 };
+
+}  // namespace velmora

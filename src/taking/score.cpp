@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/score.h"
 
 #include <cmath>
+
+namespace velmora {
 
 double scorePercent(qsizetype correct, qsizetype asked) {
     const double quotient = double(correct) / double(asked);
@@ -12,3 +15,5 @@ QString percentText(double percent, const QLocale& locale) {
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(percent, 'f', QLocale::FloatingPointShortest);
 }
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/testfilechooser.h"
 
 #include "shell/layout.h"
 #include "shell/picklists.h"
 #include "storage/datafolders.h"
 #include "storage/testfile.h"
+
+namespace velmora {
 
 LoadTestFile::LoadTestFile(DriveMap& drives, std::function<void()> loader)
     : Drive1(drives),
@@ -45,3 +48,5 @@ void LoadTestFile::File1_Click() {
     }
     if (loader_) loader_();
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/drivelist.h"
@@ -8,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+
+namespace velmora {
 
 // The test file chooser: a drive, a folder and a "*.csv" file list, wired as wirePickLists
 // gives them. A click on a file peeks at
@@ -32,3 +35,5 @@ private:
     std::function<void()> loader_;
     std::unique_ptr<FormWindow> form_;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/stringlist.h"
@@ -8,6 +9,8 @@
 #include <QString>
 
 #include <array>
+
+namespace velmora {
 
 // The state of the test in progress, owned by the main window: the hidden lists it uses as
 // arrays and its scalars. Question indexes (file order) and asking positions both run from
@@ -54,3 +57,5 @@ struct TestState {
     // Back colours of StartNext, Label3 and Text1(0) as the reset found them.
     QColor StartNextColor, OrderLabelColor, NameBoxColor;
 };
+
+}  // namespace velmora

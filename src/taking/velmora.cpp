@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "shell/displaysize.h"
@@ -5,6 +6,8 @@
 #include "taking/dialogresultsprompt.h"
 
 #include <QCoreApplication>
+
+namespace velmora {
 
 Velmora::Velmora(VelmoraServices services)
     : VelmoraControls(services.drives), services_(std::move(services)), LoadTestFileWindow([this] {
@@ -91,3 +94,5 @@ void Velmora::mnuMinimize_Click() {
 void Velmora::mnuAboutItem_Click() {
     services_.about.get().form().setShown(true);
 }
+
+}  // namespace velmora

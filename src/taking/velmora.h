@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/windowslot.h"
@@ -12,6 +13,8 @@
 
 #include <array>
 #include <memory>
+
+namespace velmora {
 
 // The main window: the test in progress from loading to review, with its state, its controls
 // and its handlers. It lives for the whole run.
@@ -83,3 +86,5 @@ private:
     std::unique_ptr<ResultsPrompt> ownPrompt_;
     WindowSlot<LoadTestFile> LoadTestFileWindow;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "shell/colours.h"
@@ -5,6 +6,8 @@
 #include "taking/score.h"
 
 #include <cmath>
+
+namespace velmora {
 
 bool Velmora::autoAnswering() const {
     return Text1[0].text() == QLatin1String("demo player");
@@ -151,3 +154,5 @@ void Velmora::describeAnswers(const QString& result) {
 QString Velmora::resultText(bool right, const QString& answer) {
     return right ? QStringLiteral("Correct") : QStringLiteral("Wrong, the answer is ") + answer;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "storage/atomicwrite.h"
@@ -7,6 +8,8 @@
 #include "taking/score.h"
 
 #include <QDir>
+
+namespace velmora {
 
 void Velmora::runCompletion() {
     SelectDone.setEnabled(false);
@@ -71,3 +74,5 @@ void Velmora::writeResultsFile(const QString& percent) {
         }
     }
 }
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmoracontrols.h"
 
 #include "shell/layout.h"
 
 #include <QMenu>
+
+namespace velmora {
 
 VelmoraControls::VelmoraControls(DriveMap& drives)
     : Dir1(drives),
@@ -85,3 +88,5 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
 }
 
 VelmoraControls::~VelmoraControls() = default;
+
+}  // namespace velmora

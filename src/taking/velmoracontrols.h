@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "shell/commandbutton.h"
@@ -13,6 +14,8 @@
 
 #include <array>
 #include <memory>
+
+namespace velmora {
 
 // The controls of the main window, placed as its layout gives them, with its menu bar and its
 // two timers. The window that owns them brings them to their starting look.
@@ -51,3 +54,5 @@ public:
 private:
     std::unique_ptr<FormWindow> form_;
 };
+
+}  // namespace velmora

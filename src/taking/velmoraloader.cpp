@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "storage/datafolders.h"
@@ -7,6 +8,8 @@
 #include "taking/choicerequirement.h"
 #include "taking/randomorder.h"
 #include "taking/testlimits.h"
+
+namespace velmora {
 
 void Velmora::File1_Click() {
     if (state_.TestLoaded.isSet()) return;
@@ -91,3 +94,5 @@ void Velmora::GenerateSelections_Click() {
     generateSelections(state_.Data4, state_.FirstQuestion, state_.LastQuestion, selectionLists(),
                        services_.random);
 }
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "shell/colours.h"
 #include "storage/datafolders.h"
 #include "storage/datetimetext.h"
 #include "storage/sampletests.h"
+
+namespace velmora {
 
 void Velmora::Form_Load() {
     const bool newTree = CreateDataFolders(
@@ -147,3 +150,5 @@ void Velmora::Timer2_Timer() {
     state_.TimeStamp = dateTimeText(services_.clock.now(), QLocale());
     Label1.setCaption(state_.TimeStamp);
 }
+
+}  // namespace velmora

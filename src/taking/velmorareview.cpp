@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
 #include "shell/colours.h"
+
+namespace velmora {
 
 void Velmora::Forward_Click() {
     state_.CurrentQuestion += 1;
@@ -72,3 +75,5 @@ void Velmora::ClearAndExit() {
 void Velmora::Timer1_Timer() {
     services_.end.endNow();
 }
+
+}  // namespace velmora

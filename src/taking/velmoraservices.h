@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/clock.h"
@@ -9,6 +10,8 @@
 #include "taking/resultsprompt.h"
 
 #include <functional>
+
+namespace velmora {
 
 // What the main window is handed when it is made: the drives, the platform services, the
 // About window and the commands that open the other windows.
@@ -24,3 +27,5 @@ struct VelmoraServices {
     // boxes and a file dialog over the main window.
     ResultsPrompt* resultsPrompt = nullptr;
 };
+
+}  // namespace velmora

@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+namespace velmora {
+
 // What a screen reader is told of one object of a window's accessible tree.
 struct Heard {
     QAccessible::Role role;
@@ -157,3 +159,5 @@ protected:
     RecordingEnd end;
     Program program{tree.drives(), clock, rng, end};
 };
+
+}  // namespace velmora

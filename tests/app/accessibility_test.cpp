@@ -4,6 +4,8 @@
 
 #include "shell/colours.h"
 
+namespace velmora {
+
 namespace {
 
 using Accessible = AccessFixture;
@@ -130,3 +132,5 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+namespace velmora {
+
 namespace {
 
 using Keyboard = AccessFixture;
@@ -113,3 +115,5 @@ TEST_F(Keyboard, FocusShowsOnReadOnlyChoicesAndTheFolderList) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 #include "storage/datafolders.h"
 #include "support/printers.h"
@@ -10,6 +11,8 @@
 #include "support/samples.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -141,3 +144,5 @@ TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace velmora

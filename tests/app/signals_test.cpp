@@ -12,6 +12,8 @@
 
 #include <csignal>
 
+namespace velmora {
+
 namespace {
 
 // The set of signals the process ignores, from /proc; empty when it cannot be read.
@@ -46,3 +48,5 @@ TEST(ProgramStart, IgnoresTheFileSizeSignal) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The creator's window and the typing of questions: layout, reset, Next, Enter and the
 // Change handlers.
 #include "creatorfixture.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+
+namespace velmora {
 
 namespace {
 
@@ -241,3 +244,5 @@ TEST_F(Entry, TypingAFluidPartAfterNextTakesDoneAwayUntilTheNextNext) {
 }
 
 }  // namespace
+
+}  // namespace velmora

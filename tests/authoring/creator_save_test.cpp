@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving with DONE, dropping with Exit and the close button, a save that fails, and the menus.
 #include "creatorfixture.h"
 #include "support/samples.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 
 #include <vector>
+
+namespace velmora {
 
 namespace {
 
@@ -376,3 +379,5 @@ TEST_F(Save, MenusOpenTheCombineAndAboutWindows) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "authoring/testcreator.h"
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 // A test creator loaded through its slot, as the main window's File > Make Test loads it, on a
 // temporary drive c: with the data folders made. Warnings are collected instead of shown.
@@ -80,3 +83,5 @@ protected:
         return w;
     }};
 };
+
+}  // namespace velmora

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker and the program read every fixture alike: the checker says a test can be taken
 // exactly when the main window's loader keeps it, and counts the questions the loader uses.
 #include "check/checktestfile.h"
 #include "fixtures.h"
 #include "taking/velmorafixture.h"
 #include "writers.h"
+
+namespace velmora {
 
 namespace {
 
@@ -50,3 +53,5 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriterAgreement, ::testing::ValuesIn(writerFil
                          [](const auto& info) { return writerTestName(info.param); });
 
 }  // namespace
+
+}  // namespace velmora

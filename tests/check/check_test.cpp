@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 #include "check/fixtures.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+
+namespace velmora {
 
 namespace {
 
@@ -254,3 +257,5 @@ TEST(CheckFindings, NameTheTextDroppedAndTheSeparatorSeen) {
 }
 
 }  // namespace
+
+}  // namespace velmora

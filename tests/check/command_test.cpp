@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkreport.h"
 #include "check/fixtures.h"
 #include "check/writers.h"
@@ -7,6 +8,8 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -159,3 +162,5 @@ TEST_F(CheckCommand, FileNamesAfterDoubleDashAreFiles) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "check/checkresult.h"
@@ -7,6 +8,8 @@
 
 #include <ostream>
 #include <vector>
+
+namespace velmora {
 
 // Small test files, one for each thing the checker reports, with what the program makes of
 // each. Line numbers count from 1: the header is line 1 and, in files made by `numbered`,
@@ -197,3 +200,5 @@ inline std::vector<CheckFixture> checkFixtures() {
          {{K::RecordsOffLines, 4}, {K::EndRecord, 9}}},
     };
 }
+
+}  // namespace velmora

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace velmora {
+
 namespace {
 
 struct Output {
@@ -65,3 +67,5 @@ INSTANTIATE_TEST_SUITE_P(Outputs, CheckOutput, ::testing::ValuesIn(Outputs),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+}  // namespace velmora

@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+namespace velmora {
+
 // Test files as spreadsheets and scripts write them (made by writers/make_writer_files.py with
 // Python's csv module and committed), with what the program and the checker make of each.
 struct WriterFile {
@@ -159,3 +161,5 @@ inline std::vector<WriterFile> writerFiles() {
          {{K::TextAfterQuote, 3}, {K::SpacesAroundField, 3}, {K::EndRecord, 8}}},
     };
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering the listed tests and writing the combined test.
 #include "combinefixture.h"
 
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+
+namespace velmora {
 
 namespace {
 
@@ -344,3 +347,5 @@ TEST_F(CombineMerge, FortyThousandQuestionsAreWrittenWhole) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window itself: its layout, the drive, folder and file lists, and its states.
 #include "combinefixture.h"
 
@@ -6,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+
+namespace velmora {
 
 namespace {
 
@@ -215,3 +218,5 @@ TEST_F(CombineWindow, WhenEvenCCannotBeReadTheListsStayWhereTheyAre) {
 }
 
 }  // namespace
+
+}  // namespace velmora

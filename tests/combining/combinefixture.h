@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "combining/combinetests.h"
@@ -13,6 +14,8 @@
 
 #include <map>
 #include <vector>
+
+namespace velmora {
 
 // Questions numbered the way no writer of ours numbers them, so renumbering shows.
 inline std::vector<Question> sampleQuestions(const QString& tag, qsizetype n) {
@@ -105,3 +108,5 @@ protected:
         return w;
     }};
 };
+
+}  // namespace velmora

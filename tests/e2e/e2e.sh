@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the built program in a real X window, driven as a user drives it.
 #
 #   bash e2e.sh PROGRAM OUTPUT_FOLDER

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace velmora {
+
 namespace {
 
 // Results written by the program's own completion: students take two tests in order, with
@@ -121,3 +123,5 @@ TEST_F(ClassResults, FiguresOfRealAttempts) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -3,6 +3,8 @@
 #include "results/stamp.h"
 #include "resultsfixture.h"
 
+namespace velmora {
+
 namespace {
 
 const QString Six = QStringLiteral("Six.csv");
@@ -168,3 +170,5 @@ TEST(Stamp, ReadsTheCleanedFormsOfCommonLocales) {
 }
 
 }  // namespace
+
+}  // namespace velmora

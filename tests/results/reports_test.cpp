@@ -11,6 +11,8 @@
 
 #include <map>
 
+namespace velmora {
+
 namespace {
 
 const QString Stamp = QStringLiteral("3-15-2024_2 05 09_PM");
@@ -183,3 +185,5 @@ TEST_F(Command, HelpAndVersion) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace velmora {
+
 // The header line of every results block.
 inline const QString ResultsHeader = QStringLiteral(
     "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,Choice 1,Choice 2,"
@@ -43,3 +45,5 @@ inline ResultsRead readTexts(const std::vector<std::pair<QString, QString>>& fil
     }
     return read;
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/checkbox.h"
 #include "shell/colours.h"
 #include "shell/commandbutton.h"
@@ -16,6 +17,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -225,3 +228,5 @@ TEST(CheckBox, ValueIsZeroOrOne) {
 }
 
 }  // namespace
+
+}  // namespace velmora

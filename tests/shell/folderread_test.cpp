@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace velmora {
+
 namespace {
 
 class FolderRead : public ::testing::Test {
@@ -63,3 +65,5 @@ TEST_F(FolderRead, NamesSortWithoutRegardToCase) {
 }
 
 }  // namespace
+
+}  // namespace velmora

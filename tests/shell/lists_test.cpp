@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/drivelist.h"
 #include "shell/filelist.h"
 #include "shell/folderlist.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+namespace velmora {
 
 namespace {
 
@@ -165,3 +168,5 @@ TEST(ListBox, SetItemAppendsAtCountAndTextSelects) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // A button whose Click presses it again automatically, `chain` times in all.
@@ -111,3 +113,5 @@ TEST(TextBox, SeveralLineBoxKeepsItsAlignmentForEveryTextSet) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windowslot.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -43,3 +46,5 @@ TEST(FormWindow, ClientAreaHasTheSizeInTwips) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -22,6 +22,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace velmora {
+
 namespace {
 
 const QString Old = QStringLiteral("c:\\disk\\old.csv");
@@ -268,3 +270,5 @@ TEST(ConcurrentAppend, AFileLockedTooLongIsReportedAndKeptAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/datafolders.h"
 
 #include "support/temptree.h"
@@ -6,6 +7,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -77,3 +80,5 @@ INSTANTIATE_TEST_SUITE_P(
         DeriveCase{"c:\\Test\\Tests\\Results", "c:\\Test\\Tests\\", "c:\\Test\\Tests\\Results\\"}));
 
 }  // namespace
+
+}  // namespace velmora

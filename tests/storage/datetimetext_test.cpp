@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/datetimetext.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -17,3 +20,5 @@ TEST(DateTimeText, ShortDateWithFourDigitYearAndLongTimeWithoutZone) {
 }
 
 }  // namespace
+
+}  // namespace velmora

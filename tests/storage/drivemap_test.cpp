@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/drivemap.h"
 
 #include "storage/testfile.h"
 #include "support/temptree.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -64,3 +67,5 @@ TEST(DriveMap, ThisSystemHasHomeAsDriveC) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files no writer of tests makes, read the way the loader reads them: opened, the first
 // record tested by the accept rule, then the question loop with the loader's row limit. Each
 // must give the outcome the reading rules define, without crashing or looping.
@@ -12,6 +13,8 @@
 #include <functional>
 #include <ostream>
 #include <vector>
+
+namespace velmora {
 
 namespace {
 
@@ -224,3 +227,5 @@ INSTANTIATE_TEST_SUITE_P(Files, NastyFiles, ::testing::ValuesIn(nastyFiles()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+}  // namespace velmora

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace velmora {
+
 namespace {
 
 struct NameCase {
@@ -56,3 +58,5 @@ TEST(NativeNames, AFileNamedInAnotherEncodingIsListedAndRead) {
 }
 
 }  // namespace
+
+}  // namespace velmora

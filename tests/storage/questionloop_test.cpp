@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/questionloop.h"
 
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -111,3 +114,5 @@ TEST(QuestionLoop, RowsOfAnEarlierLongerFileStay) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/recordreader.h"
 #include "storage/textdecoder.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace velmora {
 
 namespace {
 
@@ -174,3 +177,5 @@ TEST(RecordRules, AcceptAndEndRulesCompareExactly) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace velmora {
+
 namespace {
 
 TEST(StringList, ClearEmptiesTheListAndGivesBackItsStorage) {
@@ -19,3 +21,5 @@ TEST(StringList, ClearEmptiesTheListAndGivesBackItsStorage) {
 }
 
 }  // namespace
+
+}  // namespace velmora

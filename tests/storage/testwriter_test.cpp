@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testwriter.h"
 
 #include "storage/datafolders.h"
@@ -13,6 +14,8 @@
 
 #include <sys/resource.h>
 #include <csignal>
+
+namespace velmora {
 
 namespace {
 
@@ -181,3 +184,5 @@ TEST_F(TestWriter, FileThatCannotBeOpenedReadsAsNoTest) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/textcleaning.h"
 
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -31,3 +34,5 @@ TEST(QuotesToApostrophes, ReplacesEveryDoubleQuote) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/textencoding.h"
 
 #include "storage/textdecoder.h"
@@ -7,6 +8,8 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 TEST(TextEncoding, EveryTextReadsBackUnchanged) {
     for (const char* s : {"plain", "a, b 'c'", "é ß Ж 漢字", "emoji 😀 end", ""}) {
@@ -103,3 +106,5 @@ TEST(TextEncoding, PastTheSettledPartStrayBytesReadAsReplacements) {
     EXPECT_EQ(readAll(decoder), QString::fromUtf8("ab\uFFFDc\uFFFD"));
     EXPECT_FALSE(decoder.invalidUtf8());
 }
+
+}  // namespace velmora

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 
+using namespace velmora;
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();

@@ -8,6 +8,8 @@
 #include <set>
 #include <utility>
 
+namespace velmora {
+
 // A block shaped like a results block: a BOR line naming its writer and number, thirty lines
 // that name them again, and an EOR line.
 inline QByteArray block(const QString& tag, int number) {
@@ -63,3 +65,5 @@ inline BlocksFound findBlocks(const QByteArray& bytes) {
     }
     return found;
 }
+
+}  // namespace velmora

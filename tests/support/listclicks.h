@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace velmora {
+
 // How a user picks an entry of a list.
 enum class Gesture { Click, DoubleClick, Enter };
 
@@ -54,3 +56,5 @@ inline bool pickEntry(QListWidget* list, const QString& shown, Gesture g) {
     }
     return true;
 }
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace velmora {
+
 // What a widget draws, as the user sees it: its pixels inside a margin that leaves its frame
 // out.
 inline QImage drawnInside(QWidget* w, int margin = 4) {
@@ -29,3 +31,5 @@ inline int pixelsNear(const QImage& image, const QColor& c, int tolerance = 40) 
     }
     return n;
 }
+
+}  // namespace velmora

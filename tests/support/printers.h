@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -5,6 +6,8 @@
 #include <QStringList>
 
 #include <ostream>
+
+namespace velmora {
 
 // Lets test failures show Qt texts as text.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -18,3 +21,5 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 inline void PrintTo(const QByteArray& b, std::ostream* os) {
     *os << '"' << b.toStdString() << '"';
 }
+
+}  // namespace velmora

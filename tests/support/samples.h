@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
+
+namespace velmora {
 
 // The StateCapitals test as the program writes it: six questions, CR LF after every line.
 inline const QByteArray StateCapitalsFile =
@@ -12,3 +15,5 @@ inline const QByteArray StateCapitalsFile =
     "\"5\",\"The Capital of :\",\"California\",\"Sacramento\"\r\n"
     "\"6\",\"The Capital of :\",\"Colorado\",\"Denver\"\r\n"
     "\"EOT\",,,\r\n";
+
+}  // namespace velmora

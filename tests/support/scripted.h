@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/clock.h"
@@ -6,6 +7,8 @@
 
 #include <deque>
 #include <random>
+
+namespace velmora {
 
 // A clock that always tells the same time.
 class FixedClock : public Clock {
@@ -37,3 +40,5 @@ private:
     std::mt19937 engine_{12345};
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
+
+}  // namespace velmora

@@ -10,6 +10,8 @@
 
 #include <sys/mount.h>
 
+namespace velmora {
+
 SmallDisk::SmallDisk(const QString& folder) : folder_(folder) {
     const QByteArray where = QFile::encodeName(folder);
     mounted_ = ::mount("velmora-test", where.constData(), "tmpfs", 0, "size=64k,mode=0755") == 0;
@@ -55,3 +57,5 @@ void SmallDisk::free() {
     }
     if (mounted_) QFile::remove(folder_ + QStringLiteral("/.filler/filler"));
 }
+
+}  // namespace velmora

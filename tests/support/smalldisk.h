@@ -5,6 +5,8 @@
 
 #include <sys/resource.h>
 
+namespace velmora {
+
 // A folder that runs out of room on demand. When this process may mount file systems, a
 // tmpfs of 64 KiB is mounted on the folder and filled with a filler file, so writes fail with
 // "No space left on device" as on a real full disk. Otherwise a file-size limit of 0 bytes
@@ -32,3 +34,5 @@ private:
     rlimit oldLimit_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/temptree.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <stdexcept>
 
 #include <unistd.h>
+
+namespace velmora {
 
 TempTree::TempTree() : drives_(DriveMap::withHome(dir_.path())) {
     if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary folder");
@@ -55,3 +58,5 @@ bool TempTree::exists(const QString& pathText) const {
 void TempTree::makeFolders(const QString& pathText) const {
     QDir().mkpath(real(pathText));
 }
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "storage/drivemap.h"
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <vector>
+
+namespace velmora {
 
 // A fresh folder that stands for drive c:, so no test touches the real home folder.
 class TempTree {
@@ -37,3 +40,5 @@ private:
     // Files that Qt cannot name, so the temporary folder could not remove them.
     std::vector<QByteArray> rawFiles_;
 };
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests inside a QApplication on the offscreen platform, so window tests work
 // without a display.
 #include <QApplication>

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "support/pixels.h"
 #include "velmorafixture.h"
 
 #include <QPushButton>
+
+namespace velmora {
 
 namespace {
 
@@ -188,3 +191,5 @@ TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
 }
 
 }  // namespace
+
+}  // namespace velmora

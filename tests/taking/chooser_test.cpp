@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/listclicks.h"
 #include "support/printers.h"
 #include "support/temptree.h"
@@ -7,6 +8,8 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -144,3 +147,5 @@ TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
 }
 
 }  // namespace
+
+}  // namespace velmora

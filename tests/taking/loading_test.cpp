@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testrecord.h"
 #include "velmorafixture.h"
 
 #include <QDir>
+
+namespace velmora {
 
 namespace {
 
@@ -156,3 +159,5 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmorafixture.h"
 
 #include "support/smalldisk.h"
 
 #include <QDir>
+
+namespace velmora {
 
 namespace {
 
@@ -303,3 +306,5 @@ TEST_F(ResultsRun, AwkwardTitlesAndNamesStillGiveOneVisibleFile) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace velmora {
+
 namespace {
 
 // Runs `act` on the modal dialog of type T once it shows, from inside its own event loop.
@@ -99,3 +101,5 @@ TEST(DialogResultsPrompt, TheFileDialogStartsAtTheSuggestionAndGivesTheFileTyped
 }
 
 }  // namespace
+
+}  // namespace velmora

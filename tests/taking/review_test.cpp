@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "shell/pressqueue.h"
 #include "velmorafixture.h"
@@ -7,6 +8,8 @@
 #include <QScopeGuard>
 
 #include <array>
+
+namespace velmora {
 
 namespace {
 
@@ -183,3 +186,5 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printers.h"
 #include "support/scripted.h"
 #include "taking/choicegeneration.h"
@@ -9,6 +10,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+namespace velmora {
 
 namespace {
 
@@ -262,3 +265,5 @@ TEST(ChoiceRequirement, NamesTheQuestionsWithoutThreeOtherAnswers) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QListWidget>
 
+namespace velmora {
+
 namespace {
 
 using Samples = VelmoraFixture;
@@ -103,3 +105,5 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -8,6 +8,8 @@
 #include <deque>
 #include <functional>
 
+namespace velmora {
+
 // Answers the results prompt from a script and records what it was asked. With the script
 // used up it answers Discard and cancels the file dialog, so no test waits on it.
 class ScriptedPrompt : public ResultsPrompt {
@@ -39,3 +41,5 @@ public:
 private:
     QStringList& messages_;
 };
+
+}  // namespace velmora

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "velmorafixture.h"
 
 #include <QLabel>
 #include <QMenuBar>
+
+namespace velmora {
 
 namespace {
 
@@ -192,3 +195,5 @@ TEST_F(Startup, AboutShowsFixedTextsAndIsHiddenByTheReset) {
 }
 
 }  // namespace
+
+}  // namespace velmora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "scriptedprompt.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace velmora {
 
 // A main window over a fresh data tree with a fixed clock, scripted random values and an
 // ending the test can see, reset as at start-up and shown.
@@ -120,3 +123,5 @@ protected:
     ScriptedPrompt prompt{messages};
     std::unique_ptr<Velmora> w;
 };
+
+}  // namespace velmora
