@@ -223,6 +223,22 @@ const QChar* nextCommaOrLineEnd(const QChar* at, const QChar* const end) {
     return at;
 }
 
+bool isAscii(const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+#ifdef __SSE2__
+    __m128i any = _mm_setzero_si128();
+    for (; end - at >= 16; at += 16) {
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    }
+    if (_mm_movemask_epi8(any) != 0) return false;
+#endif
+    for (; at < end; ++at) {
+        if (static_cast<unsigned char>(*at) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
@@ -259,5 +275,8 @@ void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home
         into.problems.push_back({path, 0, QStringLiteral("cannot be read: %1").arg(reason)});
         return;
     }
-    readResultsText(decodeFileText(*bytes).text, path, into, home);
+    // Bytes all below 80 hex read as the same characters in every encoding the program
+    // decodes (no byte-order mark can start them), so they need no decoder.
+    readResultsText(isAscii(*bytes) ? QString::fromLatin1(*bytes) : decodeFileText(*bytes).text,
+                    path, into, home);
 }
