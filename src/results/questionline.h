@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 // The eight texts of a question line after its number and result: stationary part, question
@@ -19,4 +20,6 @@
 // the figures have all they need: the question (its two parts joined), the answer chosen and
 // the correct answer.
 bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
+                       AnsweredQuestion& question);
+bool readQuestionTexts(QStringView text, std::span<const QStringView> pieces,
                        AnsweredQuestion& question);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -154,7 +155,7 @@ void FileReader::beginBlock(qsizetype number) {
 
 void FileReader::questionLine(qsizetype number) {
     if (block_->bad) return;
-    std::vector<QStringView>& fields = *fields_;
+    const std::vector<QStringView>& fields = *fields_;
     Attempt& a = block_->attempt;
     const qsizetype expected = qsizetype(a.questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
@@ -170,8 +171,7 @@ void FileReader::questionLine(qsizetype number) {
     AnsweredQuestion q;
     q.line = number;
     q.correct = result == QLatin1String("Correct");
-    fields.erase(fields.begin(), fields.begin() + 2);
-    if (!readQuestionTexts(text_, fields, q)) {
+    if (!readQuestionTexts(text_, std::span<const QStringView>(fields).subspan(2), q)) {
         report(number,
                QStringLiteral("question %1: a text holds a comma and the line splits in more than "
                               "one way; it counts for the score only")
