@@ -59,6 +59,39 @@ private:
     QHash<QStringView, qsizetype> many_;
 };
 
+// The attempts by time, as `earlier` orders them. Valid times compare as their milliseconds
+// since the epoch, which are worked out once for each attempt rather than at each comparison.
+void sortByTime(std::vector<Attempt>& attempts) {
+    const bool allValid = std::all_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
+        return !a.when || a.when->isValid();
+    });
+    if (!allValid) {
+        std::stable_sort(attempts.begin(), attempts.end(), earlier);
+        return;
+    }
+    struct Key {
+        bool known;
+        qint64 msecs;
+        qsizetype order;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(attempts.size());
+    for (size_t i = 0; i < attempts.size(); ++i) {
+        const Attempt& a = attempts[i];
+        keys.push_back({a.when.has_value(), a.when ? a.when->toMSecsSinceEpoch() : 0, a.order, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.known != b.known) return a.known;
+        if (a.known && a.msecs != b.msecs) return a.msecs < b.msecs;
+        return a.order < b.order;
+    });
+    std::vector<Attempt> sorted;
+    sorted.reserve(attempts.size());
+    for (const Key& k : keys) sorted.push_back(std::move(attempts[k.index]));
+    attempts = std::move(sorted);
+}
+
 struct QuestionTally {
     QStringView key;
     QuestionFigures figures;
@@ -166,7 +199,7 @@ std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
     }
     std::vector<TestSummary> out;
     for (auto& [title, t] : tests) {
-        std::stable_sort(t.attempts.begin(), t.attempts.end(), earlier);
+        sortByTime(t.attempts);
         t.questions = questionFigures(t.attempts, t.unknownQuestions);
         for (const Attempt& a : t.attempts) ++t.distribution[scoreBand(attemptPercent(a))];
         out.push_back(std::move(t));
