@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <map>
 
@@ -19,23 +20,117 @@ bool earlier(const Attempt& a, const Attempt& b) {
     return a.order < b.order;
 }
 
+// How often each wrong answer was chosen. A question mostly has a few wrong answers, which a
+// short list finds faster than a hash; a list grown long moves into one.
+class WrongChoices {
+public:
+    void add(QStringView answer) {
+        if (many_.isEmpty()) {
+            for (auto& [text, count] : few_) {
+                if (text == answer) {
+                    ++count;
+                    return;
+                }
+            }
+            if (few_.size() < 16) {
+                few_.emplace_back(answer, 1);
+                return;
+            }
+            for (const auto& [text, count] : few_) many_.insert(text, count);
+            few_.clear();
+        }
+        ++many_[answer];
+    }
+    // The one chosen most often; ties: the first in text order.
+    std::pair<QStringView, qsizetype> most() const {
+        QStringView most;
+        qsizetype mostCount = 0;
+        const auto consider = [&](QStringView text, qsizetype count) {
+            if (count > mostCount || (count == mostCount && text < most)) {
+                most = text;
+                mostCount = count;
+            }
+        };
+        for (const auto& [text, count] : few_) consider(text, count);
+        for (auto it = many_.cbegin(); it != many_.cend(); ++it) consider(it.key(), it.value());
+        return {most, mostCount};
+    }
+
+private:
+    std::vector<std::pair<QStringView, qsizetype>> few_;
+    QHash<QStringView, qsizetype> many_;
+};
+
+// The attempts by time, as `earlier` orders them. Valid times compare as their milliseconds
+// since the epoch, which are worked out once for each attempt rather than at each comparison.
+void sortByTime(std::vector<Attempt>& attempts) {
+    const bool allValid = std::all_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
+        return !a.when || a.when->isValid();
+    });
+    if (!allValid) {
+        std::stable_sort(attempts.begin(), attempts.end(), earlier);
+        return;
+    }
+    struct Key {
+        bool known;
+        qint64 msecs;
+        qsizetype order;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(attempts.size());
+    for (size_t i = 0; i < attempts.size(); ++i) {
+        const Attempt& a = attempts[i];
+        keys.push_back({a.when.has_value(), a.when ? a.when->toMSecsSinceEpoch() : 0, a.order, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.known != b.known) return a.known;
+        if (a.known && a.msecs != b.msecs) return a.msecs < b.msecs;
+        return a.order < b.order;
+    });
+    std::vector<Attempt> sorted;
+    sorted.reserve(attempts.size());
+    for (const Key& k : keys) sorted.push_back(std::move(attempts[k.index]));
+    attempts = std::move(sorted);
+}
+
 struct QuestionTally {
+    QStringView key;
     QuestionFigures figures;
-    QHash<QStringView, qsizetype> wrongChoices;
+    WrongChoices wrongChoices;
 };
 
 std::vector<QuestionFigures> questionFigures(const std::vector<Attempt>& attempts,
                                              qsizetype& unknown) {
     // Keyed by views of the attempts' texts, which outlive the tally.
-    QHash<QStringView, QuestionTally> tallies;
+    std::vector<QuestionTally> tallies;
+    QHash<QStringView, size_t> index;
+    // The tally of the question at each place of the attempt before: attempts at one test
+    // mostly ask the same questions in the same order, which then need no hashing.
+    std::vector<size_t> byPlace;
+    constexpr size_t None = size_t(-1);
     for (const Attempt& a : attempts) {
-        for (const AnsweredQuestion& q : a.questions) {
+        if (byPlace.size() < a.questions.size()) byPlace.resize(a.questions.size(), None);
+        for (size_t place = 0; place < a.questions.size(); ++place) {
+            const AnsweredQuestion& q = a.questions[place];
             if (!q.key.known()) {
                 ++unknown;
                 continue;
             }
             const QStringView key = a.textOf(q.key);
-            QuestionTally& t = tallies[key];
+            size_t& at = byPlace[place];
+            if (at == None || tallies[at].key != key) {
+                const auto found = index.constFind(key);
+                if (found != index.cend()) {
+                    at = *found;
+                } else {
+                    at = tallies.size();
+                    index.insert(key, at);
+                    tallies.emplace_back();
+                    tallies.back().key = key;
+                }
+            }
+            QuestionTally& t = tallies[at];
             if (t.figures.asked == 0) t.figures.key = key.toString();
             if (t.figures.shown.isEmpty() && q.stationarySize >= 0) {
                 t.figures.shown = key.toString();
@@ -45,21 +140,15 @@ std::vector<QuestionFigures> questionFigures(const std::vector<Attempt>& attempt
             if (q.correct) {
                 ++t.figures.right;
             } else if (q.chosen.known()) {
-                ++t.wrongChoices[a.textOf(q.chosen)];
+                t.wrongChoices.add(a.textOf(q.chosen));
             }
         }
     }
     std::vector<QuestionFigures> out;
+    out.reserve(tallies.size());
     for (QuestionTally& t : tallies) {
         if (t.figures.shown.isEmpty()) t.figures.shown = t.figures.key;
-        QStringView most;
-        qsizetype mostCount = 0;
-        for (auto it = t.wrongChoices.cbegin(); it != t.wrongChoices.cend(); ++it) {
-            if (it.value() > mostCount || (it.value() == mostCount && it.key() < most)) {
-                most = it.key();
-                mostCount = it.value();
-            }
-        }
+        const auto [most, mostCount] = t.wrongChoices.most();
         t.figures.mostPickedWrong = most.toString();
         t.figures.mostPickedWrongCount = mostCount;
         out.push_back(std::move(t.figures));
@@ -101,14 +190,18 @@ double TestSummary::averagePercent() const {
 
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
     std::map<QString, TestSummary> tests;
+    // Attempts read one after the other are mostly at one test.
+    TestSummary* last = nullptr;
     for (Attempt& a : attempts) {
-        TestSummary& t = tests[a.title];
-        t.title = a.title;
-        t.attempts.push_back(std::move(a));
+        if (!last || last->title != a.title) {
+            last = &tests[a.title];
+            last->title = a.title;
+        }
+        last->attempts.push_back(std::move(a));
     }
     std::vector<TestSummary> out;
     for (auto& [title, t] : tests) {
-        std::stable_sort(t.attempts.begin(), t.attempts.end(), earlier);
+        sortByTime(t.attempts);
         t.questions = questionFigures(t.attempts, t.unknownQuestions);
         for (const Attempt& a : t.attempts) ++t.distribution[scoreBand(attemptPercent(a))];
         out.push_back(std::move(t));

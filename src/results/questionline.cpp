@@ -2,6 +2,7 @@
 #include "results/questionline.h"
 
 #include <array>
+#include <span>
 
 namespace velmora {
 
@@ -62,12 +63,12 @@ struct Agreement {
 };
 
 // The pieces from `first` to `last` as one text, the commas between them included.
-QStringView joined(const std::vector<QStringView>& pieces, size_t first, size_t last) {
+QStringView joined(std::span<const QStringView> pieces, size_t first, size_t last) {
     const QChar* begin = pieces[first].data();
     return QStringView(begin, pieces[last].data() + pieces[last].size() - begin);
 }
 
-void tryJoins(const std::vector<QStringView>& pieces, size_t from, int text, Texts& texts,
+void tryJoins(std::span<const QStringView> pieces, size_t from, int text, Texts& texts,
               bool correct, Agreement& agreement) {
     if (text == TextCount - 1) {
         texts[text] = joined(pieces, from, pieces.size() - 1);
@@ -89,14 +90,24 @@ TextSpan spanOf(QStringView text, QStringView part) {
 }  // namespace
 
 bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
-                       AnsweredQuestion& q) {
+                       AnsweredQuestion& question) {
+    return readQuestionTexts(text, std::span<const QStringView>(pieces), question);
+}
+
+bool readQuestionTexts(QStringView text, std::span<const QStringView> pieces, AnsweredQuestion& q) {
     if (pieces.size() < TextCount) return false;
-    Agreement agreement;
     if (pieces.size() == TextCount) {
-        Texts t;
-        for (int i = 0; i < TextCount; ++i) t[i] = pieces[i];
-        agreement.add(t);
-    } else if (waysToJoin(qsizetype(pieces.size())) <= MostWays) {
+        // The usual line: one way only, every text known.
+        q.key = spanOf(text, QStringView(pieces[Stationary].data(), pieces[Fluid].data() +
+                                                                        pieces[Fluid].size() -
+                                                                        pieces[Stationary].data()));
+        q.stationarySize = pieces[Stationary].size();
+        q.chosen = spanOf(text, pieces[Chosen]);
+        q.correctAnswer = spanOf(text, pieces[CorrectAnswer]);
+        return true;
+    }
+    Agreement agreement;
+    if (waysToJoin(qsizetype(pieces.size())) <= MostWays) {
         Texts t;
         tryJoins(pieces, 0, 0, t, q.correct, agreement);
     }

@@ -5,6 +5,7 @@
 
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -21,6 +22,8 @@ namespace velmora {
 // the figures have all they need: the question (its two parts joined), the answer chosen and
 // the correct answer.
 bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
+                       AnsweredQuestion& question);
+bool readQuestionTexts(QStringView text, std::span<const QStringView> pieces,
                        AnsweredQuestion& question);
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -156,7 +157,7 @@ void FileReader::beginBlock(qsizetype number) {
 
 void FileReader::questionLine(qsizetype number) {
     if (block_->bad) return;
-    std::vector<QStringView>& fields = *fields_;
+    const std::vector<QStringView>& fields = *fields_;
     Attempt& a = block_->attempt;
     const qsizetype expected = qsizetype(a.questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
@@ -172,8 +173,7 @@ void FileReader::questionLine(qsizetype number) {
     AnsweredQuestion q;
     q.line = number;
     q.correct = result == QLatin1String("Correct");
-    fields.erase(fields.begin(), fields.begin() + 2);
-    if (!readQuestionTexts(text_, fields, q)) {
+    if (!readQuestionTexts(text_, std::span<const QStringView>(fields).subspan(2), q)) {
         report(number,
                QStringLiteral("question %1: a text holds a comma and the line splits in more than "
                               "one way; it counts for the score only")
@@ -206,23 +206,20 @@ void FileReader::end() {
     if (!anyLine_) report(0, QStringLiteral("no results file: it is empty"));
 }
 
-// The first comma or line feed from `at` on, or `end`.
-const QChar* nextCommaOrLineEnd(const QChar* at, const QChar* const end) {
+bool isAscii(const QByteArray& bytes) {
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
 #ifdef __SSE2__
-    // Eight characters at a time: a field is mostly a run of plain text.
-    const __m128i comma = _mm_set1_epi16(short(u','));
-    const __m128i lineFeed = _mm_set1_epi16(short(u'\n'));
-    for (; end - at >= 8; at += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const int hit = _mm_movemask_epi8(
-            _mm_or_si128(_mm_cmpeq_epi16(v, comma), _mm_cmpeq_epi16(v, lineFeed)));
-        if (hit != 0) return at + __builtin_ctz(unsigned(hit)) / 2;
+    __m128i any = _mm_setzero_si128();
+    for (; end - at >= 16; at += 16) {
+        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
     }
+    if (_mm_movemask_epi8(any) != 0) return false;
 #endif
     for (; at < end; ++at) {
-        if (at->unicode() == u',' || at->unicode() == u'\n') break;
+        if (static_cast<unsigned char>(*at) >= 0x80) return false;
     }
-    return at;
+    return true;
 }
 
 }  // namespace
@@ -234,23 +231,53 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
     std::vector<QStringView> fields;
     const QChar* at = text.constData();
     const QChar* const end = at + text.size();
+    const QChar* lineStart = at;
+    const QChar* fieldStart = at;
     qsizetype number = 0;
-    while (at < end && !reader.stopped()) {
-        const QChar* const lineStart = at;
-        const QChar* fieldStart = at;
-        fields.clear();
-        for (;; ++at) {
-            at = nextCommaOrLineEnd(at, end);
-            if (at == end || at->unicode() == u'\n') break;
-            fields.emplace_back(fieldStart, at);
-            fieldStart = at + 1;
-        }
-        const QChar* lineEnd = at;
+    const auto comma = [&](const QChar* c) {
+        fields.emplace_back(fieldStart, c);
+        fieldStart = c + 1;
+    };
+    // The line up to `lineFeed` (or the end of the text) is whole.
+    const auto lineEnds = [&](const QChar* lineFeed) {
+        const QChar* lineEnd = lineFeed;
         if (lineEnd > lineStart && lineEnd[-1] == QLatin1Char('\r')) --lineEnd;
         fields.emplace_back(fieldStart, std::max(fieldStart, lineEnd));
         reader.line(++number, QStringView(lineStart, lineEnd), fields);
-        ++at;
+        fields.clear();
+        lineStart = fieldStart = lineFeed + 1;
+    };
+#ifdef __SSE2__
+    // Sixteen characters at a time, narrowed to bytes: a character above FF hex becomes FF and
+    // one above 7FFF becomes 0, neither of them a comma or a line feed.
+    const __m128i commaBytes = _mm_set1_epi8(',');
+    const __m128i lineFeedBytes = _mm_set1_epi8('\n');
+    for (; end - at >= 16 && !reader.stopped(); at += 16) {
+        const __m128i narrow =
+            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8)));
+        const unsigned lineFeeds =
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(narrow, lineFeedBytes)));
+        unsigned hits = lineFeeds | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(narrow, commaBytes)));
+        while (hits != 0 && !reader.stopped()) {
+            const int i = __builtin_ctz(hits);
+            hits &= hits - 1;
+            if (lineFeeds & (1u << i)) {
+                lineEnds(at + i);
+            } else {
+                comma(at + i);
+            }
+        }
     }
+#endif
+    for (; at < end && !reader.stopped(); ++at) {
+        if (at->unicode() == u'\n') {
+            lineEnds(at);
+        } else if (at->unicode() == u',') {
+            comma(at);
+        }
+    }
+    if (!reader.stopped() && lineStart < end) lineEnds(end);
     if (!reader.stopped()) reader.end();
 }
 
@@ -261,7 +288,10 @@ void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home
         into.problems.push_back({path, 0, QStringLiteral("cannot be read: %1").arg(reason)});
         return;
     }
-    readResultsText(decodeFileText(*bytes).text, path, into, home);
+    // Bytes all below 80 hex read as the same characters in every encoding the program
+    // decodes (no byte-order mark can start them), so they need no decoder.
+    readResultsText(isAscii(*bytes) ? QString::fromLatin1(*bytes) : decodeFileText(*bytes).text,
+                    path, into, home);
 }
 
 }  // namespace velmora

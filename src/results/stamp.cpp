@@ -15,7 +15,7 @@ namespace {
 // take the format apart again at every stamp, which is most of the time of a large read.
 class StampForm {
 public:
-    StampForm(const QLocale& locale, const QString& format) : locale_(locale) { parse(format); }
+    StampForm(const QLocale& locale, const QString& format);
     const QLocale& locale() const { return locale_; }
     std::optional<QDateTime> read(QStringView stamp) const;
 
@@ -43,7 +43,24 @@ private:
 
     QLocale locale_;
     std::vector<Part> parts_;
+    // The locale's names, worked out once rather than at every stamp.
+    QStringList dayNames_, monthNames_, amPm_;
 };
+
+StampForm::StampForm(const QLocale& locale, const QString& format) : locale_(locale) {
+    parse(format);
+    for (int d = 1; d <= 7; ++d) {
+        dayNames_ << locale_.dayName(d, QLocale::LongFormat)
+                  << locale_.dayName(d, QLocale::ShortFormat);
+    }
+    for (int m = 1; m <= 12; ++m) {
+        monthNames_ << locale_.monthName(m, QLocale::LongFormat)
+                    << locale_.monthName(m, QLocale::ShortFormat)
+                    << locale_.standaloneMonthName(m, QLocale::LongFormat)
+                    << locale_.standaloneMonthName(m, QLocale::ShortFormat);
+    }
+    amPm_ << locale_.amText() << locale_.pmText();
+}
 
 void StampForm::literal(const QString& text) {
     if (!parts_.empty() && parts_.back().kind == Kind::Literal) {
@@ -147,29 +164,17 @@ std::optional<QDateTime> StampForm::read(QStringView s) const {
                 at += p.text.size();
                 continue;
             case Kind::DayName: {
-                QStringList names;
-                for (int d = 1; d <= 7; ++d) {
-                    names << locale_.dayName(d, QLocale::LongFormat)
-                          << locale_.dayName(d, QLocale::ShortFormat);
-                }
-                if (name(s, at, names) < 0) return std::nullopt;
+                if (name(s, at, dayNames_) < 0) return std::nullopt;
                 continue;
             }
             case Kind::MonthName: {
-                QStringList names;
-                for (int m = 1; m <= 12; ++m) {
-                    names << locale_.monthName(m, QLocale::LongFormat)
-                          << locale_.monthName(m, QLocale::ShortFormat)
-                          << locale_.standaloneMonthName(m, QLocale::LongFormat)
-                          << locale_.standaloneMonthName(m, QLocale::ShortFormat);
-                }
-                const int i = name(s, at, names);
+                const int i = name(s, at, monthNames_);
                 if (i < 0) return std::nullopt;
                 month = i / 4 + 1;
                 continue;
             }
             case Kind::AmPm: {
-                const int i = name(s, at, {locale_.amText(), locale_.pmText()});
+                const int i = name(s, at, amPm_);
                 if (i < 0) return std::nullopt;
                 ampm = i;
                 continue;
