@@ -6,6 +6,7 @@
 #include "storage/datafolders.h"
 #include "storage/testwriter.h"
 #include "support/temptree.h"
+#include "support/testfilebuilder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +56,8 @@ protected:
 
     // Puts a test file into c:\Test\Tests and remembers its questions as a reader gets them.
     void putTest(const QString& file, std::vector<Question> questions) {
-        tree.put(QStringLiteral("c:\\Test\\Tests\\") + file, testFileBytes(file, questions));
+        tree.put(QStringLiteral("c:\\Test\\Tests\\") + file,
+                 TestFileBuilder(file.toUtf8()).questions(questions));
         sources[file] = std::move(questions);
     }
     void putBytes(const QString& file, const QByteArray& bytes, std::vector<Question> readable) {
@@ -79,7 +81,7 @@ protected:
             const auto& q = sources.at(f);
             all.insert(all.end(), q.begin(), q.end());
         }
-        return testFileBytes(name, renumbered(std::move(all)));
+        return TestFileBuilder(name.toUtf8()).questions(renumbered(std::move(all)));
     }
 
     QByteArray written(const QString& cleanedName) const {

@@ -65,9 +65,8 @@ TEST_F(Chooser, DrivesOpenWhereTheyShould) {
 }
 
 TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
-    tree.put("c:\\Test\\Tests\\good.csv",
-             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
-    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    tree.put("c:\\Test\\Tests\\good.csv", TestFileBuilder("T"));
+    tree.put("c:\\Test\\Tests\\bad.csv", TestFileBuilder("T").firstField("bot").noEnd());
     chooser->File1.refresh();
     ASSERT_TRUE(chooser->File1.clickName("bad.csv"));
     ASSERT_TRUE(chooser->File1.clickName("good.csv"));
@@ -81,9 +80,8 @@ TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
 }
 
 TEST_F(Chooser, EachGestureOnAFileReachesTheLoaderOnce) {
-    tree.put("c:\\Test\\Tests\\good.csv",
-             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
-    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    tree.put("c:\\Test\\Tests\\good.csv", TestFileBuilder("T"));
+    tree.put("c:\\Test\\Tests\\bad.csv", TestFileBuilder("T").firstField("bot").noEnd());
     chooser->File1.refresh();
     auto* files = static_cast<QListWidget*>(chooser->File1.widget());
     for (const char* file : {"bad.csv", "good.csv"}) {
@@ -104,7 +102,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
     tree.putRawName("c:\\Test\\Tests",
                     "Fran\xe7"
                     "ais.csv",
-                    numberedTest(6, "Francais"));
+                    numberedTestFile(6, "Francais"));
     w->mnuOpenTestItem.action()->trigger();
     LoadTestFile& chooser = w->chooser().get();
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
@@ -120,7 +118,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
-    pick(numberedTest(6), "c:\\Test\\Tests\\NewTest");
+    pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
     EXPECT_FALSE(w->chooser().get().form().isShown());
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->chooser().get().form().isShown());
@@ -133,7 +131,7 @@ TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButto
 }
 
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
-    pick("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
     EXPECT_TRUE(w->chooser().get().form().isShown());
 }
