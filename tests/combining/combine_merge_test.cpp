@@ -181,7 +181,7 @@ TEST_F(CombineMerge, ADoubleQuoteInAHandMadeFieldIsWrittenAsAnApostrophe) {
     click(w.DoneButton);
     ASSERT_EQ(w.NewData2.item(0), QStringLiteral("He said \"hi\""));
 
-    auto file = openTestFile(drives, newTestPath("Quoted"));
+    auto file = openTestFile(tree.drives(), newTestPath("Quoted"));
     ASSERT_TRUE(file.has_value());
     TestRecord last = file->reader.ReadRecord();
     StringList n, s, f, a;

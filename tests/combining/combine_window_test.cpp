@@ -187,9 +187,9 @@ TEST_F(CombineWindow, CloseButtonDiscardsTheWindowAndTheNextOpeningIsFresh) {
 }
 
 TEST_F(CombineWindow, DriveChangesOpenEachDriveAndAnUnreadyOneFallsBackToCRoot) {
-    QDir(other.path()).mkpath("Quiz");
-    drives.setCurrentFolder("d:", "d:\\Quiz");
-    drives.setCurrentFolder("c:", "c:\\Test\\Tests");
+    tree.makeFolders("d:\\Quiz");
+    tree.drives().setCurrentFolder("d:", "d:\\Quiz");
+    tree.drives().setCurrentFolder("c:", "c:\\Test\\Tests");
     CombineTests& w = open();
 
     ASSERT_TRUE(w.Drive1.setDrive("d:"));

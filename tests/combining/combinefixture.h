@@ -5,10 +5,9 @@
 #include "shell/windowslot.h"
 #include "storage/datafolders.h"
 #include "storage/testwriter.h"
-#include "support/temptree.h"
+#include "support/datatreefixture.h"
 #include "support/testfilebuilder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,14 +38,9 @@ inline std::vector<Question> renumbered(std::vector<Question> questions) {
 // A combine-tests window loaded through its slot, on a map with drive c: (the temporary
 // tree), a ready drive d: and a drive e: that is not ready. Warnings are collected instead of
 // shown.
-class CombineFixture : public ::testing::Test {
+class CombineFixture : public DataTreeFixture {
 protected:
-    CombineFixture()
-        : drives({{"c:", tree.root(), true, "home"},
-                  {"d:", other.path(), true, "d"},
-                  {"e:", "/nonexistent", false, "e"}}) {
-        CreateDataFolders(drives);
-    }
+    CombineFixture() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {}
 
     CombineTests& open() {
         CombineTests& w = slot.get();
@@ -99,13 +93,10 @@ protected:
         EXPECT_EQ(w.TotalQuestions.caption(), QString());
     }
 
-    TempTree tree;
-    QTemporaryDir other;
-    DriveMap drives;
     QStringList warnings;
     std::map<QString, std::vector<Question>> sources;
     WindowSlot<CombineTests> slot{[this] {
-        auto w = std::make_unique<CombineTests>(drives);
+        auto w = std::make_unique<CombineTests>(tree.drives());
         w->Warn = [this](const QString& text) { warnings << text; };
         return w;
     }};

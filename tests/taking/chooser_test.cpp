@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/datatreefixture.h"
 #include "support/listclicks.h"
 #include "support/printers.h"
-#include "support/temptree.h"
 #include "taking/testfilechooser.h"
 #include "velmorafixture.h"
 
@@ -14,13 +14,9 @@ namespace velmora {
 namespace {
 
 // A chooser over three drives: c: (the temporary home), d: (ready) and e: (not ready).
-class Chooser : public ::testing::Test {
+class Chooser : public DataTreeFixture {
 protected:
-    Chooser()
-        : drives({{"c:", tree.root(), true, "home"},
-                  {"d:", other.path(), true, "d"},
-                  {"e:", "/nonexistent", false, "e"}}) {
-        CreateDataFolders(drives);
+    Chooser() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {
         chooser = std::make_unique<LoadTestFile>(drives, [this] {
             loads.push_back({chooser->form().isShown(), chooser->form().isEnabled(),
                              chooser->Dir1.path(), chooser->File1.fileName()});
@@ -32,9 +28,7 @@ protected:
         bool shown, enabled;
         QString folder, file;
     };
-    TempTree tree;
-    QTemporaryDir other;
-    DriveMap drives;
+    DriveMap& drives = tree.drives();
     std::unique_ptr<LoadTestFile> chooser;
     std::vector<Load> loads;
 };
@@ -48,7 +42,7 @@ TEST_F(Chooser, StartsAtTheTestsFolderListingCsvFiles) {
 }
 
 TEST_F(Chooser, DrivesOpenWhereTheyShould) {
-    QDir(other.path()).mkpath("work");
+    tree.makeFolders("d:\\work");
     drives.setCurrentFolder("d:", "d:\\work");
     tree.put("c:\\root.csv", "x");
     struct Case {

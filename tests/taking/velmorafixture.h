@@ -4,9 +4,9 @@
 #include "scriptedprompt.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
+#include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/scripted.h"
-#include "support/temptree.h"
 #include "support/testfilebuilder.h"
 #include "taking/velmora.h"
 
@@ -22,9 +22,9 @@ namespace velmora {
 
 // A main window over a fresh data tree with a fixed clock, scripted random values and an
 // ending the test can see, reset as at start-up and shown.
-class VelmoraFixture : public ::testing::Test {
+class VelmoraFixture : public DataTreeFixture {
 protected:
-    VelmoraFixture() {
+    VelmoraFixture() : DataTreeFixture(Folders::LeftToTheProgram) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w = std::make_unique<Velmora>(
             VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, &prompt});
@@ -95,7 +95,6 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    TempTree tree;
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
