@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/scripted.h"
 #include "support/temptree.h"
+#include "support/testfilebuilder.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -121,11 +122,12 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
 
 TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
     auto put = [&](const QString& name, int from, int count) {
-        QString t = QStringLiteral("\"BOT\",\"%1\",\"Question\",\"Answer\"\r\n").arg(name);
+        TestFileBuilder file(name.toUtf8());
+        file.nextNumber(from);
         for (int i = from; i < from + count; ++i) {
-            t += QStringLiteral("\"%1\",\"s\",\"f%1\",\"a%1\"\r\n").arg(i);
+            file.question("s", "f" + QByteArray::number(i), "a" + QByteArray::number(i));
         }
-        tree.put("c:\\Test\\Tests\\" + name + ".csv", (t + "\"EOT\",,,\r\n").toUtf8());
+        tree.put("c:\\Test\\Tests\\" + name + ".csv", file);
     };
     put("first", 1, 4);
     put("second", 5, 3);

@@ -5,6 +5,7 @@
 #include "support/smalldisk.h"
 
 #include "storage/testwriter.h"
+#include "support/testfilebuilder.h"
 
 #include <QAction>
 #include <QFile>
@@ -133,7 +134,7 @@ TEST_F(Save, AThousandQuestionsAreSavedAsTyped) {
     }
     EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("1001"));
     click(w.Done);
-    EXPECT_EQ(saved("Big.csv"), testFileBytes("Big", expected));
+    EXPECT_EQ(saved("Big.csv"), TestFileBuilder("Big").questions(expected).bytes());
 }
 
 TEST_F(Save, DoneIsIgnoredWhileTheFluidOrAnswerBoxHoldsText) {
@@ -232,7 +233,7 @@ protected:
     }
 
     // On the full disk a test of the same name is there already and must stay whole.
-    const QByteArray oldTest = "\"BOT\",\"Languages\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
+    const QByteArray oldTest = TestFileBuilder("Languages");
     std::unique_ptr<SmallDisk> disk;
 
     void block() {

@@ -4,8 +4,7 @@
 #include "authoring/testcreator.h"
 #include "shell/about.h"
 #include "shell/windowslot.h"
-#include "storage/datafolders.h"
-#include "support/temptree.h"
+#include "support/datatreefixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -16,10 +15,8 @@ namespace velmora {
 
 // A test creator loaded through its slot, as the main window's File > Make Test loads it, on a
 // temporary drive c: with the data folders made. Warnings are collected instead of shown.
-class CreatorFixture : public ::testing::Test {
+class CreatorFixture : public DataTreeFixture {
 protected:
-    CreatorFixture() { CreateDataFolders(tree.drives()); }
-
     // File > Make Test.
     TestCreator& makeTest() {
         TestCreator& w = slot.get();
@@ -73,7 +70,6 @@ protected:
         return QDir(tree.real(NewTestFolder)).entryList(QDir::Files | QDir::Hidden);
     }
 
-    TempTree tree;
     QStringList warnings;
     int combineOpenings = 0;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};

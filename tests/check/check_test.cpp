@@ -100,18 +100,18 @@ TEST(CheckFindings, NameWhatTheyConcern) {
 TEST(CheckFindings, SharedFluidPartWithOneAnswerIsNoWarning) {
     // Recording the later question's answer changes nothing when the answers are the same;
     // the shared answer is still reported.
-    using namespace fixture;
-    const CheckResult r =
-        checkTestBytes(header() + numbered(5) + question(6, "s6", "f1", "a1") + trailer);
+    const CheckResult r = checkTestBytes(quiz().numbered(5).question("s6", "f1", "a1"));
     EXPECT_FALSE(findingOf(r, FindingKind::SharedFluidPart));
     EXPECT_TRUE(findingOf(r, FindingKind::SharedAnswer));
 }
 
 TEST(CheckFindings, EveryQuestionSharingAFluidPartIsNamed) {
-    using namespace fixture;
-    const CheckResult r = checkTestBytes(header() + question(1, "s", "x", "a1") + numbered(3, 2) +
-                                         question(4, "s", "x", "a4") + numbered(6, 5) +
-                                         question(7, "s", "x", "a7") + trailer);
+    const CheckResult r = checkTestBytes(quiz()
+                                             .question("s", "x", "a1")
+                                             .numbered(3)
+                                             .question("s", "x", "a4")
+                                             .numbered(6)
+                                             .question("s", "x", "a7"));
     const Finding* f = findingOf(r, FindingKind::SharedFluidPart);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->line, 8);
@@ -127,12 +127,11 @@ struct EncodingCase {
 };
 
 TEST(CheckFindings, ReportTheEncodingAndReadTheTextInIt) {
-    using namespace fixture;
     const EncodingCase cases[] = {
-        {header("Caf\xC3\xA9") + numbered(6) + trailer, TextEncoding::Utf8, "Caf\u00E9"},
-        {"\xEF\xBB\xBF" + header("Caf\xC3\xA9") + numbered(6) + trailer, TextEncoding::Utf8WithBom,
+        {quiz("Caf\xC3\xA9").numbered(6), TextEncoding::Utf8, "Caf\u00E9"},
+        {"\xEF\xBB\xBF" + quiz("Caf\xC3\xA9").numbered(6).bytes(), TextEncoding::Utf8WithBom,
          "Caf\u00E9"},
-        {header("Caf\xE9") + numbered(6) + trailer, TextEncoding::Windows1252, "Caf\u00E9"},
+        {quiz("Caf\xE9").numbered(6), TextEncoding::Windows1252, "Caf\u00E9"},
     };
     for (const EncodingCase& c : cases) {
         const CheckResult r = checkTestBytes(c.bytes);
@@ -161,9 +160,7 @@ TEST(CheckFile, ReadsAFileAndRefusesWhatCannotBeRead) {
 }
 
 TEST(CheckReport, WritesTheVerdictLineAndOneLinePerFinding) {
-    using namespace fixture;
-    const CheckResult r =
-        checkTestBytes(header("Capitals") + numbered(4) + question(5, "s5", "f5", "a4") + trailer);
+    const CheckResult r = checkTestBytes(quiz("Capitals").numbered(4).question("s5", "f5", "a4"));
     EXPECT_EQ(formatReport(QStringLiteral("capitals.csv"), r).toStdString(),
               "capitals.csv: cannot be taken (test \"Capitals\", 5 question records, 5 used)\n"
               "capitals.csv:1: note: the text is read as UTF-8\n"
@@ -186,7 +183,7 @@ TEST(CheckReport, ShowsTextsWithoutControlCharactersAndCutShort) {
     // A file that is no text at all still gives a report of plain lines.
     QByteArray junk;
     for (int i = 0; i < 2000; ++i) junk += char((i * 37) % 256);
-    for (const QByteArray& bytes : {junk, fixture::header(junk) + fixture::numbered(6)}) {
+    for (const QByteArray& bytes : {junk, quiz(junk).numbered(6).noEnd().bytes()}) {
         const QString report = formatReport(QStringLiteral("junk"), checkTestBytes(bytes));
         for (const QChar c : report) {
             EXPECT_TRUE(c == QLatin1Char('\n') || c.category() != QChar::Other_Control)

@@ -99,7 +99,7 @@ class CheckCommand : public ::testing::Test {
 protected:
     TempTree tree;
     QString good = put(tree, "good.csv", checkFixtures().front().bytes);
-    QString bad = put(tree, "bad.csv", fixture::header() + fixture::numbered(5) + fixture::trailer);
+    QString bad = put(tree, "bad.csv", quiz().numbered(5));
 };
 
 TEST_F(CheckCommand, QuietPrintsOnlyFilesThatCannotBeTaken) {

@@ -3,6 +3,7 @@
 
 #include "check/checkresult.h"
 #include "check/finding.h"
+#include "support/testfilebuilder.h"
 
 #include <QByteArray>
 
@@ -37,46 +38,24 @@ inline void PrintTo(const CheckFixture& c, std::ostream* os) {
     *os << c.name;
 }
 
-namespace fixture {
-
-inline QByteArray header(const QByteArray& name = "Quiz", const QByteArray& first = "BOT") {
-    return '"' + first + "\",\"" + name + "\",\"Question\",\"Answer\"\r\n";
+// A test file named "Quiz" in the program's layout, to be given its questions.
+inline TestFileBuilder quiz(const QByteArray& name = "Quiz") {
+    return TestFileBuilder(name);
 }
-
-inline QByteArray question(int n, const QByteArray& stationary, const QByteArray& fluid,
-                           const QByteArray& answer) {
-    return "\"" + QByteArray::number(n) + "\",\"" + stationary + "\",\"" + fluid + "\",\"" +
-           answer + "\"\r\n";
-}
-
-// Questions from..to with distinct parts "s<n>", "f<n>" and answers "a<n>".
-inline QByteArray numbered(int to, int from = 1) {
-    QByteArray out;
-    for (int n = from; n <= to; ++n) {
-        const QByteArray k = QByteArray::number(n);
-        out += question(n, "s" + k, "f" + k, "a" + k);
-    }
-    return out;
-}
-
-inline const QByteArray trailer = "\"EOT\",,,\r\n";
-
-}  // namespace fixture
 
 inline std::vector<CheckFixture> checkFixtures() {
-    using namespace fixture;
     using K = FindingKind;
-    const QByteArray six = header() + numbered(6);
+    const auto six = [] { return quiz().numbered(6); };
     return {
-        {"SixQuestions", six + trailer, true, 6, Verdict::Ok, {{K::EndRecord, 8}}},
+        {"SixQuestions", six(), true, 6, Verdict::Ok, {{K::EndRecord, 8}}},
         {"FiveQuestions",
-         header() + numbered(5) + trailer,
+         quiz().numbered(5),
          false,
          5,
          Verdict::CannotBeTaken,
          {{K::EndRecord, 7}, {K::TooFewQuestions, 7}}},
         {"LowerCaseBot",
-         header("Quiz", "bot") + numbered(6) + trailer,
+         quiz().firstField("bot").numbered(6),
          false,
          0,
          Verdict::CannotBeTaken,
@@ -89,50 +68,50 @@ inline std::vector<CheckFixture> checkFixtures() {
          {{K::NotATest, 1}}},
         {"EmptyFile", "", false, 0, Verdict::CannotBeTaken, {{K::NotATest, 1}}},
         {"FourHundredNinetyEight",
-         header() + numbered(498) + trailer,
+         quiz().numbered(498),
          true,
          498,
          Verdict::Ok,
          {{K::EndRecord, 500}}},
         {"FourHundredNinetyNine",
-         header() + numbered(499) + trailer,
+         quiz().numbered(499),
          true,
          498,
          Verdict::OkWithWarnings,
          {{K::QuestionsDropped, 500}, {K::EndRecord, 501}}},
         {"SixHundred",
-         header() + numbered(600) + trailer,
+         quiz().numbered(600),
          true,
          498,
          Verdict::OkWithWarnings,
          {{K::QuestionsDropped, 500}, {K::EndRecord, 602}}},
         {"EotInFluidPart",
-         six + question(7, "s7", "EOT", "a7") + question(8, "s8", "f8", "a8") + trailer,
+         six().question("s7", "EOT", "a7").question("s8", "f8", "a8"),
          true,
          6,
          Verdict::OkWithWarnings,
          {{K::EndFieldInRecord, 8}, {K::UnreadRecords, 9}}},
         {"EotAsTestName",
-         header("EOT") + numbered(6) + trailer,
+         quiz("EOT").numbered(6),
          false,
          0,
          Verdict::CannotBeTaken,
          {{K::EndFieldInRecord, 1}, {K::TooFewQuestions, 1}, {K::UnreadRecords, 2}}},
-        {"NoEndRecord", six, true, 6, Verdict::OkWithWarnings, {{K::NoEndRecord, 7}}},
+        {"NoEndRecord", six().noEnd(), true, 6, Verdict::OkWithWarnings, {{K::NoEndRecord, 7}}},
         {"LastRecordCutShort",
-         six + "\"7\",\"s7\"",
+         six().raw("\"7\",\"s7\"").noEnd(),
          true,
          6,
          Verdict::OkWithWarnings,
          {{K::RecordCutShort, 8}, {K::NoEndRecord, 8}}},
         {"RecordsAfterEnd",
-         six + trailer + "\r\n" + question(7, "s7", "f7", "a7"),
+         six().end().raw("\r\n").question("s7", "f7", "a7"),
          true,
          6,
          Verdict::OkWithWarnings,
          {{K::EndRecord, 8}, {K::UnreadRecords, 10}}},
         {"EndInWrongCase",
-         six + "\"Eot\",,,\r\n",
+         six().end("Eot"),
          true,
          7,
          Verdict::OkWithWarnings,
@@ -142,9 +121,13 @@ inline std::vector<CheckFixture> checkFixtures() {
           {K::EmptyField, 8},
           {K::EmptyField, 8}}},
         {"TooFewAnswers",
-         header() + question(1, "s", "f1", "a") + question(2, "s", "f2", "b") +
-             question(3, "s", "f3", "c") + question(4, "s", "f4", "") + question(5, "s", "f5", "") +
-             question(6, "s", "f6", "") + trailer,
+         quiz()
+             .question("s", "f1", "a")
+             .question("s", "f2", "b")
+             .question("s", "f3", "c")
+             .question("s", "f4", "")
+             .question("s", "f5", "")
+             .question("s", "f6", ""),
          false,
          6,
          Verdict::CannotBeTaken,
@@ -154,46 +137,53 @@ inline std::vector<CheckFixture> checkFixtures() {
           {K::EmptyField, 7},
           {K::EndRecord, 8}}},
         {"SharedFluidPart",
-         header() + numbered(1) + question(2, "s2", "Alaska", "Juneau") + numbered(4, 3) +
-             question(5, "s5", "Alaska", "Anchorage") + numbered(7, 6) + trailer,
+         quiz()
+             .numbered(1)
+             .question("s2", "Alaska", "Juneau")
+             .numbered(4)
+             .question("s5", "Alaska", "Anchorage")
+             .numbered(7),
          true,
          7,
          Verdict::OkWithWarnings,
          {{K::SharedFluidPart, 6}, {K::EndRecord, 9}}},
         {"SharedAnswer",
-         header() + numbered(2) + question(3, "s3", "f3", "Juneau") + numbered(5, 4) +
-             question(6, "s6", "f6", "Juneau") + numbered(7, 7) + trailer,
+         quiz()
+             .numbered(2)
+             .question("s3", "f3", "Juneau")
+             .numbered(5)
+             .question("s6", "f6", "Juneau")
+             .numbered(7),
          true,
          7,
          Verdict::OkWithWarnings,
          {{K::SharedAnswer, 7}, {K::EndRecord, 9}}},
         {"EmptyFields",
-         header("") + numbered(1) + question(2, "", "f2", "a2") + numbered(6, 3) + trailer,
+         quiz("").numbered(1).question("", "f2", "a2").numbered(6),
          true,
          6,
          Verdict::Ok,
          {{K::EmptyField, 1}, {K::EmptyField, 3}, {K::EndRecord, 8}}},
         {"SpacesAroundField",
-         header() + numbered(3) + question(4, "s4", "f4", "Paris ") + numbered(6, 5) + trailer,
+         quiz().numbered(3).question("s4", "f4", "Paris ").numbered(6),
          true,
          6,
          Verdict::Ok,
          {{K::SpacesAroundField, 5}, {K::EndRecord, 8}}},
         {"Windows1252",
-         header("Caf\xE9") + numbered(5) + question(6, "s6", "f6", "Z\xFCrich") + trailer,
+         quiz("Caf\xE9").numbered(5).question("s6", "f6", "Z\xFCrich"),
          true,
          6,
          Verdict::Ok,
          {{K::EndRecord, 8}}},
         {"LineWithThreeFields",
-         header() + numbered(2) + "\"3\",\"s3\",\"f3\"\r\n\"a3\"," + numbered(7, 4) + trailer,
+         quiz().numbered(2).raw("\"3\",\"s3\",\"f3\"\r\n\"a3\",").numbered(7, 4),
          true,
          7,
          Verdict::CannotBeTakenAsIntended,
          {{K::RecordOverLineEnd, 4}, {K::EndRecord, 9}}},
         {"FieldWithLineBreak",
-         header() + numbered(2) + question(3, "s3", "two\r\nlines", "a3") + numbered(6, 4) +
-             trailer,
+         quiz().numbered(2).question("s3", "two\r\nlines", "a3").numbered(6),
          true,
          6,
          Verdict::OkWithWarnings,

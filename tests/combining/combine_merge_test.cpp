@@ -23,10 +23,10 @@ protected:
         // A question with "EOT" in its fluid part ends that file's questions.
         auto eot = sampleQuestions("eot", 9);
         eot[5].fluid = QStringLiteral("EOT");
-        putBytes("eot.csv", testFileBytes("eot", eot), {eot.begin(), eot.begin() + 5});
+        putBytes("eot.csv", TestFileBuilder("eot").questions(eot), {eot.begin(), eot.begin() + 5});
         // A file cut off before its trailer still gives the questions before its end.
         const auto cut = sampleQuestions("cut", 4);
-        putBytes("cut.csv", testFileBytes("cut", cut).chopped(int(qstrlen("\"EOT\",,,\r\n"))), cut);
+        putBytes("cut.csv", TestFileBuilder("cut").questions(cut).noEnd(), cut);
     }
 };
 
@@ -76,7 +76,7 @@ TEST_P(CombineSelections, EveryEntryContributesItsOwnQuestionsInListOrder) {
     for (const QString& f : s.contributes) {
         all.insert(all.end(), sources.at(f).begin(), sources.at(f).end());
     }
-    EXPECT_EQ(written("Mix"), testFileBytes("Mix", renumbered(all)));
+    EXPECT_EQ(written("Mix"), TestFileBuilder("Mix").questions(renumbered(all)).bytes());
     EXPECT_EQ(w.TotalQuestions.caption(), QString::number(all.size()));
 }
 
@@ -143,8 +143,7 @@ TEST_F(CombineMerge, ANameAndNoEntriesWriteHeaderAndTrailerOnly) {
     CombineTests& w = open();
     w.TestName.setText("Empty");
     click(w.DoneButton);
-    EXPECT_EQ(written("Empty"),
-              QByteArray("\"BOT\",\"Empty\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"));
+    EXPECT_EQ(written("Empty"), TestFileBuilder("Empty").bytes());
     EXPECT_EQ(w.TotalQuestions.caption(), QString());
     EXPECT_EQ(w.DoneButton.caption(), QStringLiteral("DONE"));
 }
@@ -158,8 +157,7 @@ TEST_F(CombineMerge, LoadWithoutANameDoesNothing) {
 }
 
 TEST_F(CombineMerge, AFileThatIsNoTestIsNotAdded) {
-    tree.put("c:\\Test\\Tests\\lower.csv",
-             "\"bot\",\"x\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    tree.put("c:\\Test\\Tests\\lower.csv", TestFileBuilder("x").firstField("bot"));
     tree.put("c:\\Test\\Tests\\notes.csv", "shopping,list\r\n");
     tree.put("c:\\Test\\Tests\\empty.csv", "");
     CombineTests& w = open();
@@ -170,12 +168,12 @@ TEST_F(CombineMerge, AFileThatIsNoTestIsNotAdded) {
 }
 
 TEST_F(CombineMerge, ADoubleQuoteInAHandMadeFieldIsWrittenAsAnApostrophe) {
-    QByteArray bytes =
-        "\"BOT\",\"Hand\",\"Question\",\"Answer\"\r\n"
-        "1,He said \"hi\",fluid,ans\r\n";
+    // Fields without quotes, as a hand-made file may have them.
+    TestFileBuilder hand("Hand");
+    hand.raw("1,He said \"hi\",fluid,ans\r\n");
     for (int i = 2; i <= 6; ++i)
-        bytes += QByteArray::number(i) + ",s,f" + QByteArray::number(i) + ",a\r\n";
-    tree.put("c:\\Test\\Tests\\hand.csv", bytes + "\"EOT\",,,\r\n");
+        hand.raw(QByteArray::number(i) + ",s,f" + QByteArray::number(i) + ",a\r\n");
+    tree.put("c:\\Test\\Tests\\hand.csv", hand);
     CombineTests& w = open();
     pick(w, {"hand.csv"});
     ASSERT_EQ(w.FileCount, 1);
@@ -183,7 +181,7 @@ TEST_F(CombineMerge, ADoubleQuoteInAHandMadeFieldIsWrittenAsAnApostrophe) {
     click(w.DoneButton);
     ASSERT_EQ(w.NewData2.item(0), QStringLiteral("He said \"hi\""));
 
-    auto file = openTestFile(drives, newTestPath("Quoted"));
+    auto file = openTestFile(tree.drives(), newTestPath("Quoted"));
     ASSERT_TRUE(file.has_value());
     TestRecord last = file->reader.ReadRecord();
     StringList n, s, f, a;
@@ -289,7 +287,7 @@ TEST_F(CombineMerge, ANameTheFileSystemRefusesIsReportedWithItsReason) {
 // writes the combination.
 TEST_F(CombineMerge, AFullDiskKeepsTheListAndTheOldTest) {
     SmallDisk disk(tree.real(NewTestFolder));
-    const QByteArray old = testFileBytes("Full", sampleQuestions("old", 1));
+    const QByteArray old = TestFileBuilder("Full").questions(sampleQuestions("old", 1));
     tree.put(newTestPath("Full"), old + QByteArray(4096 - old.size(), ' '));
     const QByteArray before = written("Full");
     CombineTests& w = open();

@@ -96,7 +96,7 @@ TEST_F(CombineWindow, AFileNamedInAnotherEncodingIsListedPickedAndCombined) {
     tree.putRawName("c:\\Test\\Tests",
                     "Fran\xe7"
                     "ais.csv",
-                    testFileBytes("Old", sampleQuestions("old", 6)));
+                    TestFileBuilder("Old").questions(sampleQuestions("old", 6)));
     CombineTests& w = open();
     ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
@@ -106,12 +106,13 @@ TEST_F(CombineWindow, AFileNamedInAnotherEncodingIsListedPickedAndCombined) {
               "c:\\Test\\Tests\\" + shown);
     w.TestName.setText("Joined");
     click(w.DoneButton);
-    EXPECT_EQ(written("Joined"), testFileBytes("Joined", renumbered(sampleQuestions("old", 6))));
+    EXPECT_EQ(written("Joined"),
+              TestFileBuilder("Joined").questions(renumbered(sampleQuestions("old", 6))).bytes());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST_F(CombineWindow, AFileAtADriveRootIsListedWithTheAddedBackslash) {
-    tree.put("c:\\root.csv", testFileBytes("root", sampleQuestions("root", 6)));
+    tree.put("c:\\root.csv", TestFileBuilder("root").questions(sampleQuestions("root", 6)));
     CombineTests& w = open();
     ASSERT_TRUE(w.Dir1.setPath("c:\\"));
     ASSERT_TRUE(w.File1.clickName("root.csv"));
@@ -186,9 +187,9 @@ TEST_F(CombineWindow, CloseButtonDiscardsTheWindowAndTheNextOpeningIsFresh) {
 }
 
 TEST_F(CombineWindow, DriveChangesOpenEachDriveAndAnUnreadyOneFallsBackToCRoot) {
-    QDir(other.path()).mkpath("Quiz");
-    drives.setCurrentFolder("d:", "d:\\Quiz");
-    drives.setCurrentFolder("c:", "c:\\Test\\Tests");
+    tree.makeFolders("d:\\Quiz");
+    tree.drives().setCurrentFolder("d:", "d:\\Quiz");
+    tree.drives().setCurrentFolder("c:", "c:\\Test\\Tests");
     CombineTests& w = open();
 
     ASSERT_TRUE(w.Drive1.setDrive("d:"));

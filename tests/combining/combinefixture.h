@@ -5,9 +5,9 @@
 #include "shell/windowslot.h"
 #include "storage/datafolders.h"
 #include "storage/testwriter.h"
-#include "support/temptree.h"
+#include "support/datatreefixture.h"
+#include "support/testfilebuilder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,14 +38,9 @@ inline std::vector<Question> renumbered(std::vector<Question> questions) {
 // A combine-tests window loaded through its slot, on a map with drive c: (the temporary
 // tree), a ready drive d: and a drive e: that is not ready. Warnings are collected instead of
 // shown.
-class CombineFixture : public ::testing::Test {
+class CombineFixture : public DataTreeFixture {
 protected:
-    CombineFixture()
-        : drives({{"c:", tree.root(), true, "home"},
-                  {"d:", other.path(), true, "d"},
-                  {"e:", "/nonexistent", false, "e"}}) {
-        CreateDataFolders(drives);
-    }
+    CombineFixture() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {}
 
     CombineTests& open() {
         CombineTests& w = slot.get();
@@ -55,7 +50,8 @@ protected:
 
     // Puts a test file into c:\Test\Tests and remembers its questions as a reader gets them.
     void putTest(const QString& file, std::vector<Question> questions) {
-        tree.put(QStringLiteral("c:\\Test\\Tests\\") + file, testFileBytes(file, questions));
+        tree.put(QStringLiteral("c:\\Test\\Tests\\") + file,
+                 TestFileBuilder(file.toUtf8()).questions(questions));
         sources[file] = std::move(questions);
     }
     void putBytes(const QString& file, const QByteArray& bytes, std::vector<Question> readable) {
@@ -79,7 +75,7 @@ protected:
             const auto& q = sources.at(f);
             all.insert(all.end(), q.begin(), q.end());
         }
-        return testFileBytes(name, renumbered(std::move(all)));
+        return TestFileBuilder(name.toUtf8()).questions(renumbered(std::move(all)));
     }
 
     QByteArray written(const QString& cleanedName) const {
@@ -97,13 +93,10 @@ protected:
         EXPECT_EQ(w.TotalQuestions.caption(), QString());
     }
 
-    TempTree tree;
-    QTemporaryDir other;
-    DriveMap drives;
     QStringList warnings;
     std::map<QString, std::vector<Question>> sources;
     WindowSlot<CombineTests> slot{[this] {
-        auto w = std::make_unique<CombineTests>(drives);
+        auto w = std::make_unique<CombineTests>(tree.drives());
         w->Warn = [this](const QString& text) { warnings << text; };
         return w;
     }};

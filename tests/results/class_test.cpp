@@ -47,8 +47,8 @@ QDateTime at(int hour, int minute) {
 }
 
 TEST_F(ClassResults, FiguresOfRealAttempts) {
-    const QByteArray alpha = numberedTest(6, QStringLiteral("Alpha"));
-    const QByteArray beta = numberedTest(8, QStringLiteral("Beta"));
+    const QByteArray alpha = numberedTestFile(6, QStringLiteral("Alpha"));
+    const QByteArray beta = numberedTestFile(8, QStringLiteral("Beta"));
     const std::vector<bool> all(6, true),
         missThird = {true, true, false, true, true, true},
         missThirdAndFifth = {true, true, false, true, false, true};

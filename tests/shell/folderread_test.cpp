@@ -4,7 +4,7 @@
 #include "shell/folderread.h"
 #include "shell/filelist.h"
 #include "shell/folderlist.h"
-#include "support/temptree.h"
+#include "support/datatreefixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,17 +15,16 @@ namespace velmora {
 
 namespace {
 
-class FolderRead : public ::testing::Test {
+class FolderRead : public DataTreeFixture {
 protected:
-    FolderRead() : drives({{"c:", tree.root(), true, "home"}}), dir(drives), files(drives) {
+    FolderRead() : DataTreeFixture(Folders::LeftToTheProgram), dir(drives), files(drives) {
         files.setPattern("*.csv");
         dir.Change = [this] { (void)files.setPath(dir.path()); };
         tree.put("c:\\T\\a.csv", "x");
         tree.makeFolders("c:\\T\\Sub");
         tree.makeFolders("c:\\T\\.hidden");
     }
-    TempTree tree;
-    DriveMap drives;
+    DriveMap& drives = tree.drives();
     FolderList dir;
     FileList files;
 };

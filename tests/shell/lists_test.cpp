@@ -4,8 +4,8 @@
 #include "shell/folderlist.h"
 #include "shell/listbox.h"
 #include "storage/nativenames.h"
+#include "support/datatreefixture.h"
 #include "support/listclicks.h"
-#include "support/temptree.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -19,16 +19,10 @@ namespace velmora {
 
 namespace {
 
-class Lists : public ::testing::Test {
+class Lists : public DataTreeFixture {
 protected:
-    Lists()
-        : other(),
-          drives({{"c:", tree.root(), true, "home"},
-                  {"d:", other.path(), true, "d"},
-                  {"e:", "/nonexistent", false, "e"}}) {}
-    TempTree tree;
-    QTemporaryDir other;
-    DriveMap drives;
+    Lists() : DataTreeFixture(Folders::LeftToTheProgram, TempTree::Drives::WithOtherDrives) {}
+    DriveMap& drives = tree.drives();
 };
 
 TEST_F(Lists, FolderListSetsRunChangeOnlyWhenThePathChanges) {
@@ -54,7 +48,7 @@ TEST_F(Lists, FolderListSetFailsForMissingFolderAndUnreadyDrive) {
 }
 
 TEST_F(Lists, BareDriveGoesToItsCurrentFolder) {
-    QDir(other.path()).mkpath("work");
+    tree.makeFolders("d:\\work");
     drives.setCurrentFolder("d:", "d:\\work");
     FolderList dir(drives);
     ASSERT_TRUE(dir.setPath("d:"));

@@ -8,6 +8,7 @@
 #include "support/blocks.h"
 #include "support/smalldisk.h"
 #include "support/temptree.h"
+#include "support/testfilebuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,7 @@ namespace velmora {
 namespace {
 
 const QString Old = QStringLiteral("c:\\disk\\old.csv");
-const QByteArray OldBytes = "\"BOT\",\"old\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n";
+const QByteArray OldBytes = TestFileBuilder("old");
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);

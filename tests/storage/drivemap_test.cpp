@@ -3,6 +3,7 @@
 
 #include "storage/testfile.h"
 #include "support/temptree.h"
+#include "support/testfilebuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(DriveMap, NativePathsStayInsideTheDrive) {
 
 TEST(DriveMap, DoubledBackslashAfterRootOpensTheSameFile) {
     TempTree tree;
-    tree.put("c:\\x.csv", "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n");
+    tree.put("c:\\x.csv", TestFileBuilder("T").noEnd());
     auto file = openTestFile(tree.drives(), "c:\\\\x.csv");
     ASSERT_TRUE(file.has_value());
     EXPECT_TRUE(isTestHeader(file->reader.ReadRecord()));

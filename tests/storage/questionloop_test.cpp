@@ -2,6 +2,7 @@
 #include "storage/questionloop.h"
 
 #include "support/printers.h"
+#include "support/testfilebuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,10 @@ Loaded load(const QString& text, qsizetype rowLimit = std::numeric_limits<qsizet
 }
 
 QString testText(int questions, bool trailer = true) {
-    QString t = QStringLiteral("\"BOT\",\"T\",\"Question\",\"Answer\"\r\n");
-    for (int i = 1; i <= questions; ++i) {
-        t += QStringLiteral("\"%1\",\"s%1\",\"f%1\",\"a%1\"\r\n").arg(i);
-    }
-    if (trailer) t += QStringLiteral("\"EOT\",,,\r\n");
-    return t;
+    TestFileBuilder file("T");
+    file.numbered(questions);
+    if (!trailer) file.noEnd();
+    return QString::fromUtf8(file.bytes());
 }
 
 struct LoopCase {

@@ -12,8 +12,22 @@
 
 namespace velmora {
 
-TempTree::TempTree() : drives_(DriveMap::withHome(dir_.path())) {
-    if (!dir_.isValid()) throw std::runtime_error("cannot make a temporary folder");
+namespace {
+
+DriveMap driveMap(TempTree::Drives drives, const QString& home, const QString& other) {
+    if (drives == TempTree::Drives::HomeOnly) return DriveMap::withHome(home);
+    return DriveMap(
+        {{QStringLiteral("c:"), home, true, QStringLiteral("home")},
+         {QStringLiteral("d:"), other, true, QStringLiteral("d")},
+         {QStringLiteral("e:"), QStringLiteral("/nonexistent"), false, QStringLiteral("e")}});
+}
+
+}  // namespace
+
+TempTree::TempTree(Drives drives) : drives_(driveMap(drives, dir_.path(), other_.path())) {
+    if (!dir_.isValid() || !other_.isValid()) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
 }
 
 TempTree::~TempTree() {

@@ -12,10 +12,13 @@
 
 namespace velmora {
 
-// A fresh folder that stands for drive c:, so no test touches the real home folder.
+// A fresh folder that stands for drive c:, so no test touches the real home folder; where a
+// test needs more drives, another fresh folder stands for a ready drive d: and a drive e: is
+// not ready.
 class TempTree {
 public:
-    TempTree();
+    enum class Drives { HomeOnly, WithOtherDrives };
+    explicit TempTree(Drives drives = Drives::HomeOnly);
     ~TempTree();
     TempTree(const TempTree&) = delete;
     TempTree& operator=(const TempTree&) = delete;
@@ -36,6 +39,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir other_;
     DriveMap drives_;
     // Files that Qt cannot name, so the temporary folder could not remove them.
     std::vector<QByteArray> rawFiles_;

@@ -12,7 +12,7 @@ namespace {
 using Asking = VelmoraFixture;
 
 TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     EXPECT_FALSE(w->Frame2.enabled());
     EXPECT_TRUE(w->Text1[0].locked());
     EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("S E L E C T"));
@@ -34,7 +34,7 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
 // The answer button is narrow: each caption stands one letter a line, and it looks disabled
 // exactly while it is.
 TEST_F(Asking, AnswerButtonShowsItsCaptionsLetterOverLetterAndLooksAsItWorks) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     auto* button = static_cast<QPushButton*>(w->SelectDone.widget());
     EXPECT_EQ(button->text(), QStringLiteral("S\nE\nL\nE\nC\nT"));
     const QImage waiting = drawnInside(button);
@@ -55,7 +55,7 @@ TEST_F(Asking, SizeButtonsResizeTheirOwnBoxAndTheSizeStaysAfterNext) {
         TextBox* box;
         TextBox* other;
     };
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     const Case cases[] = {
         {"fluid part", &Velmora::QuestionFluidBigger, &Velmora::QuestionFluidSmaller, &w->Text3,
          &w->Text4},
@@ -80,7 +80,7 @@ TEST_F(Asking, SizeButtonsResizeTheirOwnBoxAndTheSizeStaysAfterNext) {
 }
 
 TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     EXPECT_FALSE(w->Label14.visible());
     answerRight();
     EXPECT_TRUE(w->Label14.visible());
@@ -101,7 +101,7 @@ TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
 }
 
 TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     const int right = [&] {
         for (int i = 0; i < ChoiceCount; ++i)
             if (w->Text2[i].text() == QLatin1String("a1")) return i;
@@ -120,7 +120,7 @@ TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
 }
 
 TEST_F(Asking, EnterInAChoiceMovesTheFocusOnlyWhenTheAnswerButtonIsEnabled) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     w->Option1[0].setFocus();
     QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
     EXPECT_FALSE(w->SelectDone.hasFocus());
@@ -145,7 +145,7 @@ TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
 }
 
 TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
-    startTest(numberedTest(6), false);
+    startTest(numberedTestFile(6), false);
     for (int k = 0; k < 6; ++k) {
         const QString expected = QStringLiteral("f%1").arg(w->state().random.item(k));
         EXPECT_EQ(w->Text3.text(), expected) << k;
@@ -165,7 +165,7 @@ TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
 }
 
 TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
-    startTest(numberedTest(600), true, "demo player");
+    startTest(numberedTestFile(600), true, "demo player");
     runQueued();
     ASSERT_EQ(w->state().TestFinished, 1);
     EXPECT_EQ(w->state().CorrectCount, 498);
@@ -183,7 +183,7 @@ TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
 TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
     for (const char* name : {"Demo player", "demo  player", "demo player "}) {
         w->Form_Load();
-        startTest(numberedTest(6), true, name);
+        startTest(numberedTestFile(6), true, name);
         runQueued();
         EXPECT_EQ(w->state().CorrectHolder.count(), 0) << name;
         EXPECT_EQ(w->state().TestFinished, 0) << name;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/datatreefixture.h"
 #include "support/listclicks.h"
 #include "support/printers.h"
-#include "support/temptree.h"
 #include "taking/testfilechooser.h"
 #include "velmorafixture.h"
 
@@ -14,13 +14,9 @@ namespace velmora {
 namespace {
 
 // A chooser over three drives: c: (the temporary home), d: (ready) and e: (not ready).
-class Chooser : public ::testing::Test {
+class Chooser : public DataTreeFixture {
 protected:
-    Chooser()
-        : drives({{"c:", tree.root(), true, "home"},
-                  {"d:", other.path(), true, "d"},
-                  {"e:", "/nonexistent", false, "e"}}) {
-        CreateDataFolders(drives);
+    Chooser() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {
         chooser = std::make_unique<LoadTestFile>(drives, [this] {
             loads.push_back({chooser->form().isShown(), chooser->form().isEnabled(),
                              chooser->Dir1.path(), chooser->File1.fileName()});
@@ -32,9 +28,7 @@ protected:
         bool shown, enabled;
         QString folder, file;
     };
-    TempTree tree;
-    QTemporaryDir other;
-    DriveMap drives;
+    DriveMap& drives = tree.drives();
     std::unique_ptr<LoadTestFile> chooser;
     std::vector<Load> loads;
 };
@@ -48,7 +42,7 @@ TEST_F(Chooser, StartsAtTheTestsFolderListingCsvFiles) {
 }
 
 TEST_F(Chooser, DrivesOpenWhereTheyShould) {
-    QDir(other.path()).mkpath("work");
+    tree.makeFolders("d:\\work");
     drives.setCurrentFolder("d:", "d:\\work");
     tree.put("c:\\root.csv", "x");
     struct Case {
@@ -65,9 +59,8 @@ TEST_F(Chooser, DrivesOpenWhereTheyShould) {
 }
 
 TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
-    tree.put("c:\\Test\\Tests\\good.csv",
-             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
-    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    tree.put("c:\\Test\\Tests\\good.csv", TestFileBuilder("T"));
+    tree.put("c:\\Test\\Tests\\bad.csv", TestFileBuilder("T").firstField("bot").noEnd());
     chooser->File1.refresh();
     ASSERT_TRUE(chooser->File1.clickName("bad.csv"));
     ASSERT_TRUE(chooser->File1.clickName("good.csv"));
@@ -81,9 +74,8 @@ TEST_F(Chooser, TestFileHidesAndDisablesTheChooserBeforeTheLoaderRuns) {
 }
 
 TEST_F(Chooser, EachGestureOnAFileReachesTheLoaderOnce) {
-    tree.put("c:\\Test\\Tests\\good.csv",
-             "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
-    tree.put("c:\\Test\\Tests\\bad.csv", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n");
+    tree.put("c:\\Test\\Tests\\good.csv", TestFileBuilder("T"));
+    tree.put("c:\\Test\\Tests\\bad.csv", TestFileBuilder("T").firstField("bot").noEnd());
     chooser->File1.refresh();
     auto* files = static_cast<QListWidget*>(chooser->File1.widget());
     for (const char* file : {"bad.csv", "good.csv"}) {
@@ -104,7 +96,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
     tree.putRawName("c:\\Test\\Tests",
                     "Fran\xe7"
                     "ais.csv",
-                    numberedTest(6, "Francais"));
+                    numberedTestFile(6, "Francais"));
     w->mnuOpenTestItem.action()->trigger();
     LoadTestFile& chooser = w->chooser().get();
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
@@ -120,7 +112,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
-    pick(numberedTest(6), "c:\\Test\\Tests\\NewTest");
+    pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
     EXPECT_FALSE(w->chooser().get().form().isShown());
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->chooser().get().form().isShown());
@@ -133,7 +125,7 @@ TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButto
 }
 
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
-    pick("\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n");
+    pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
     EXPECT_TRUE(w->chooser().get().form().isShown());
 }

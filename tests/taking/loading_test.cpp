@@ -20,7 +20,7 @@ TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
          {RowLimitCase{6, 5}, RowLimitCase{497, 496}, RowLimitCase{498, 497},
           RowLimitCase{499, 497}, RowLimitCase{600, 497}}) {
         w->Form_Load();
-        pick(numberedTest(c.records));
+        pick(numberedTestFile(c.records));
         EXPECT_FALSE(end.ended) << c.records;
         EXPECT_EQ(w->state().LastQuestion, c.lastQuestion) << c.records;
         EXPECT_EQ(w->TotalNumber.caption(), QString::number(c.lastQuestion + 1));
@@ -31,17 +31,15 @@ TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
 }
 
 TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
-    pick(numberedTest(5));
+    pick(numberedTestFile(5));
     EXPECT_TRUE(end.ended);
     EXPECT_FALSE(w->state().TestLoaded.isSet());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
 TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
-    const QByteArray cases[] = {"", "\"bot\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n",
-                                "\"BOT\",\"EOT\",\"Question\",\"Answer\"\r\n" +
-                                    numberedTest(6).mid(numberedTest(6).indexOf('\n') + 1),
-                                "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n\"EOT\",,,\r\n"};
+    const QByteArray cases[] = {"", TestFileBuilder("T").firstField("bot"),
+                                TestFileBuilder("EOT").numbered(6), TestFileBuilder("T")};
     for (const QByteArray& bytes : cases) {
         end.ended = false;
         w->Form_Load();
@@ -52,7 +50,7 @@ TEST_F(Loading, FilesThatAreNoTestEndTheProgram) {
 
 TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
     for (int field = 0; field < RecordFieldCount; ++field) {
-        QByteArray bytes = numberedTest(9);
+        QByteArray bytes = numberedTestFile(9);
         QList<QByteArray> lines = bytes.split('\n');
         QList<QByteArray> fields = lines[8].split(',');  // question 8
         fields[field] = "\"EOT\"";
@@ -66,27 +64,25 @@ TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
 }
 
 TEST_F(Loading, NumbersInTheFileAreReplacedByFileOrder) {
-    QByteArray bytes = numberedTest(6);
+    QByteArray bytes = numberedTestFile(6);
     bytes.replace("\"2\",", "\"77\",").replace("\"3\",", "\"1\",").replace("\"4\",", "\"x\",");
     pick(bytes);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(w->state().Data1.item(i), QString::number(i + 1));
 }
 
 TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
-    QByteArray bytes = numberedTest(7);
-    bytes.chop(QByteArray("\"EOT\",,,\r\n").size());
-    pick(bytes);
+    pick(TestFileBuilder("T").numbered(7).noEnd());
     EXPECT_FALSE(end.ended);
     EXPECT_EQ(w->state().LastQuestion, 6);
 }
 
 TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
-    pick(testBytes("T", {{"s", "1", "Yes"},
-                         {"s", "2", "No"},
-                         {"s", "3", "Maybe"},
-                         {"s", "4", "Yes"},
-                         {"s", "5", "No"},
-                         {"s", "6", "Maybe"}}));
+    pick(testFile("T", {{"s", "1", "Yes"},
+                        {"s", "2", "No"},
+                        {"s", "3", "Maybe"},
+                        {"s", "4", "Yes"},
+                        {"s", "5", "No"},
+                        {"s", "6", "Maybe"}}));
     EXPECT_TRUE(end.ended);
     EXPECT_EQ(rng.draws, 0);
 }
@@ -94,7 +90,7 @@ TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
 TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     typeName("Jane");
     w->Option5.setValue(true);
-    pick(numberedTest(6, "Capitals"));
+    pick(numberedTestFile(6, "Capitals"));
     EXPECT_TRUE(w->state().TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Capitals"));
     EXPECT_TRUE(w->Label5.visible());
@@ -113,9 +109,9 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
 }
 
 TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
-    pick(numberedTest(6, "First"));
+    pick(numberedTestFile(6, "First"));
     const long draws = rng.draws;
-    tree.put("c:\\Test\\Tests\\other.csv", numberedTest(8, "Second"));
+    tree.put("c:\\Test\\Tests\\other.csv", numberedTestFile(8, "Second"));
     w->chooser().get().File1.refresh();
     ASSERT_TRUE(w->chooser().get().File1.clickName("other.csv"));
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("First"));
@@ -124,7 +120,7 @@ TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
 }
 
 TEST_F(Loading, TestAtADriveRootHasItsResultsUnderThatRoot) {
-    pick(numberedTest(6), "c:\\");
+    pick(numberedTestFile(6), "c:\\");
     EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\\\t.csv"));
     EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Results\\"));
     EXPECT_TRUE(w->state().TestLoaded.isSet());
@@ -137,7 +133,7 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
     int rightInList[ChoiceCount] = {};
     for (int load = 0; load < 1200; ++load) {
         w->Form_Load();
-        pick(numberedTest(6));
+        pick(numberedTestFile(6));
         for (int k = 0; k < 6; ++k) ++atPosition[w->state().random.item(k).toInt() - 1][k];
         for (int q = 0; q < 6; ++q) {
             for (int n = 0; n < ChoiceCount; ++n) {

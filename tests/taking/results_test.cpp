@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmorafixture.h"
 
+#include "support/samples.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
@@ -10,16 +11,6 @@ namespace velmora {
 namespace {
 
 using Results = VelmoraFixture;
-
-QByteArray stateCapitals() {
-    return VelmoraFixture::testBytes("StateCapitals",
-                                     {{"The Capital of :", "Alabama", "Montgomery"},
-                                      {"The Capital of :", "Alaska", "Juneau"},
-                                      {"The Capital of :", "Arizona", "Phoenix"},
-                                      {"The Capital of :", "Arkansas", "Little Rock"},
-                                      {"The Capital of :", "California", "Sacramento"},
-                                      {"The Capital of :", "Colorado", "Denver"}});
-}
 
 double at(int slot, int of) {
     return (slot + 0.5) / of;
@@ -40,7 +31,7 @@ TEST_F(Results, WorkedExampleToTheByte) {
     }
     typeName("Jane Doe");
     w->Option6.setValue(true);
-    pick(stateCapitals(), "c:\\Test\\Tests\\NewTest", "StateCapitals.csv");
+    pick(StateCapitalsFile, "c:\\Test\\Tests\\NewTest", "StateCapitals.csv");
     EXPECT_TRUE(rng.script.empty());
     next();
     for (const char* chosen :
@@ -75,7 +66,7 @@ TEST_F(Results, WorkedExampleToTheByte) {
 class ResultsRun : public Results {
 protected:
     // `loaded` runs once the test is loaded, before the first answer.
-    void take(int right, const QString& name, const QByteArray& bytes = numberedTest(6),
+    void take(int right, const QString& name, const QByteArray& bytes = numberedTestFile(6),
               const std::function<void()>& loaded = {}) {
         startTest(bytes, true, name);
         if (loaded) loaded();
@@ -130,12 +121,12 @@ TEST_F(ResultsRun, TwoCompletionsInTheSameSecondShareOneFile) {
 
 TEST_F(ResultsRun, CommasAreWrittenUnchanged) {
     take(6, "Jane",
-         testBytes("Math,Set1", {{"a, b", "1,2", "x,y"},
-                                 {"s", "f2", "B"},
-                                 {"s", "f3", "C"},
-                                 {"s", "f4", "D"},
-                                 {"s", "f5", "E"},
-                                 {"s", "f6", "F"}}));
+         testFile("Math,Set1", {{"a, b", "1,2", "x,y"},
+                                {"s", "f2", "B"},
+                                {"s", "f3", "C"},
+                                {"s", "f4", "D"},
+                                {"s", "f5", "E"},
+                                {"s", "f6", "F"}}));
     const QByteArray text = tree.get("c:\\Test\\Results\\" + resultFiles()[0]);
     EXPECT_TRUE(text.startsWith("BOR,100 %,Jane,3-15-2024_2 05 09_PM,Math,Set1\r\n"));
     EXPECT_TRUE(text.contains("\r\n1,Correct,a, b,1,2,x,y,x,y,"));
@@ -145,7 +136,7 @@ TEST_F(ResultsRun, MissingResultsFolderIsCreated) {
     typeName("Jane");
     w->Option5.setValue(true);
     tree.makeFolders("c:\\Quiz\\Math");
-    pick(numberedTest(6), "c:\\Quiz\\Math");
+    pick(numberedTestFile(6), "c:\\Quiz\\Math");
     next();
     for (int k = 0; k < 6; ++k) {
         answerRight();
@@ -158,7 +149,7 @@ TEST_F(ResultsRun, MissingResultsFolderIsCreated) {
 TEST_F(ResultsRun, TitleThatWouldEscapeStaysInsideTheResultsFolder) {
     for (const char* title : {"..\\..\\x", "../../y"}) {
         w->Form_Load();
-        take(6, "Jane", numberedTest(6, QString::fromUtf8(title)));
+        take(6, "Jane", numberedTestFile(6, QString::fromUtf8(title)));
     }
     EXPECT_EQ(resultFiles(), (QStringList{"x_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv",
                                           "y_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv"}));
@@ -237,7 +228,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
             prompt.choices = {ResultsChoice::Discard};
             break;
     }
-    take(6, "Jane", numberedTest(6), [this] { block(); });
+    take(6, "Jane", numberedTestFile(6), [this] { block(); });
     if (answer != Answer::Retry) unblock();
 
     ASSERT_GE(messages.size(), 1);
@@ -292,7 +283,7 @@ TEST_F(ResultsRun, AwkwardTitlesAndNamesStillGiveOneVisibleFile) {
         QDir(tree.real("c:\\Test\\Results")).removeRecursively();
         tree.makeFolders("c:\\Test\\Results");
         w->Form_Load();
-        take(6, c.name, numberedTest(6, c.title));
+        take(6, c.name, numberedTestFile(6, c.title));
         ASSERT_EQ(resultFiles().size(), 1) << c.title.toStdString();
         const QString name = resultFiles()[0];
         EXPECT_FALSE(name.startsWith('.')) << name.toStdString();

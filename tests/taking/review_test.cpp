@@ -17,7 +17,7 @@ class Review : public VelmoraFixture {
 protected:
     // Six questions in order; question 2 (position 1) answered wrongly.
     void finish() {
-        startTest(numberedTest(6));
+        startTest(numberedTestFile(6));
         for (int k = 0; k < 6; ++k) {
             k == 1 ? answerWrong() : answerRight();
             if (w->state().TestFinished == 0) next();
@@ -122,7 +122,7 @@ TEST_F(Review, CompleteEmptiesTheAreaAndEndsHalfASecondLater) {
 }
 
 TEST_F(Review, ExitInTheMiddleOfATestEndsWithoutResults) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     answerRight();
     w->mnuExitItem.Click();
     EXPECT_TRUE(w->Text3.text().isEmpty());
@@ -136,7 +136,7 @@ TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
     // the press of NEXT queued.
     setPressChainBudgetForTests(0);
     const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
-    startTest(numberedTest(30), true, "demo player");
+    startTest(numberedTestFile(30), true, "demo player");
     // Let the run go on until a question is scored and the press of NEXT is queued.
     for (int i = 0; i < 1000 && !(w->state().CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
         QCoreApplication::processEvents();
@@ -174,7 +174,7 @@ TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
 }
 
 TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     answerRight();
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->Text1[0].text().isEmpty());

@@ -112,7 +112,7 @@ TEST_F(Startup, ResetRecordsTheColoursAsTheyStand) {
 // Once START has been available the name box is out of the tab order; the reset, which
 // empties and unlocks it, puts it back, so a keyboard user can type the next name.
 TEST_F(Startup, NameBoxIsInTheTabOrderWhenEmptyAndOutOfItDuringATest) {
-    startTest(numberedTest(6));
+    startTest(numberedTestFile(6));
     EXPECT_TRUE(w->Text1[0].locked());
     EXPECT_FALSE(w->Text1[0].tabStop());
     w->mnuOpenTestItem_Click();
@@ -149,7 +149,7 @@ TEST_F(Startup, DisplaySizeButtonsStayWithinTheirBounds) {
         {true, 8, 34}, {true, 16, 50}, {true, 17, 50}, {false, 6, 6}, {false, 7, 6}};
     for (const SizeCase& c : cases) {
         w->Form_Load();
-        startTest(numberedTest(6));
+        startTest(numberedTestFile(6));
         CommandButton& question =
             c.bigger ? w->QuestionStationaryBigger : w->QuestionStationarySmaller;
         CommandButton& answers = c.bigger ? w->AnswerBigger : w->AnswerSmaller;
@@ -170,12 +170,12 @@ TEST_F(Startup, DisplaySizeButtonsStayWithinTheirBounds) {
 }
 
 TEST_F(Startup, TestTitleShowsAsPlainText) {
-    pick(testBytes("<b>x</b>", {{"s", "f1", "A"},
-                                {"s", "f2", "B"},
-                                {"s", "f3", "C"},
-                                {"s", "f4", "D"},
-                                {"s", "f5", "E"},
-                                {"s", "f6", "F"}}));
+    pick(testFile("<b>x</b>", {{"s", "f1", "A"},
+                               {"s", "f2", "B"},
+                               {"s", "f3", "C"},
+                               {"s", "f4", "D"},
+                               {"s", "f5", "E"},
+                               {"s", "f6", "F"}}));
     auto* title = static_cast<QLabel*>(w->Label5.widget());
     EXPECT_EQ(title->text(), QStringLiteral("<b>x</b>"));
     EXPECT_EQ(title->textFormat(), Qt::PlainText);

@@ -4,9 +4,10 @@
 #include "scriptedprompt.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
+#include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/scripted.h"
-#include "support/temptree.h"
+#include "support/testfilebuilder.h"
 #include "taking/velmora.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,9 @@ namespace velmora {
 
 // A main window over a fresh data tree with a fixed clock, scripted random values and an
 // ending the test can see, reset as at start-up and shown.
-class VelmoraFixture : public ::testing::Test {
+class VelmoraFixture : public DataTreeFixture {
 protected:
-    VelmoraFixture() {
+    VelmoraFixture() : DataTreeFixture(Folders::LeftToTheProgram) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w = std::make_unique<Velmora>(
             VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, &prompt});
@@ -33,33 +34,14 @@ protected:
     ~VelmoraFixture() override { QLocale::setDefault(QLocale::c()); }
 
 public:
-    // A test file with the given questions (stationary, fluid, answer), numbered 1, 2, ...
-    static QByteArray testBytes(const QString& title,
-                                const std::vector<std::array<QString, 3>>& questions) {
-        QString t = QStringLiteral("\"BOT\",\"%1\",\"Question\",\"Answer\"\r\n").arg(title);
-        int n = 1;
-        for (const auto& q : questions) {
-            t += QStringLiteral("\"%1\",\"%2\",\"%3\",\"%4\"\r\n").arg(n++).arg(q[0], q[1], q[2]);
-        }
-        return (t + QStringLiteral("\"EOT\",,,\r\n")).toUtf8();
-    }
     // Six questions; the first two share the fluid part "same" with answers "A" and "B".
     static QByteArray sharedFluidTest() {
-        return testBytes("T", {{"s", "same", "A"},
-                               {"s", "same", "B"},
-                               {"s", "x", "C"},
-                               {"s", "y", "D"},
-                               {"s", "z", "E"},
-                               {"s", "w", "F"}});
-    }
-    // N questions "s<i>", "f<i>", "a<i>".
-    static QByteArray numberedTest(int n, const QString& title = QStringLiteral("T")) {
-        std::vector<std::array<QString, 3>> qs;
-        for (int i = 1; i <= n; ++i) {
-            qs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("f%1").arg(i),
-                          QStringLiteral("a%1").arg(i)});
-        }
-        return testBytes(title, qs);
+        return testFile("T", {{"s", "same", "A"},
+                              {"s", "same", "B"},
+                              {"s", "x", "C"},
+                              {"s", "y", "D"},
+                              {"s", "z", "E"},
+                              {"s", "w", "F"}});
     }
 
 protected:
@@ -113,7 +95,6 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    TempTree tree;
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
