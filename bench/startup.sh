@@ -7,7 +7,9 @@
 # BUILD_FOLDER defaults to build/, PAIRS to 120. Each pair runs the bare window and Velmora
 # one right after the other, the order alternating from pair to pair, and gives one ratio;
 # the report is the median of the paired ratios with their quartiles and extremes, and the
-# same for Velmora with the 498-question test loaded (paired with the same bare run). It needs
+# same for Velmora with the 498-question test loaded and for Velmora started with its data tree
+# already there (paired with the same bare run). Every other run starts in a fresh home, as a
+# first start does, which also writes the sample tests. It needs
 # the targets velmora_startup and bare_window built in BUILD_FOLDER, and /usr/bin/time
 # (Debian's package "time").
 set -euo pipefail
@@ -32,6 +34,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
+mkdir "$work/home"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
 
 # The largest test the program takes: 498 questions, every answer different.
@@ -59,22 +62,25 @@ measure() {
         'BEGIN { printf "%.2f %s\n", (b - a) * 1000, m }'
 }
 
-# One pair: "bare_ms bare_kib velmora_ms velmora_kib loaded_ms loaded_kib"; $1 even or odd
-# decides whether the bare window runs first or last.
+# One pair: "bare_ms bare_kib velmora_ms velmora_kib loaded_ms loaded_kib usual_ms usual_kib";
+# $1 even or odd decides whether the bare window runs first or last.
 pair() {
-    local bare velmora loaded
+    local bare velmora loaded usual
     if (($1 % 2 == 0)); then
         bare="$(measure "$bin/bare_window")"
         velmora="$(measure "$bin/velmora_startup")"
+        usual="$(measure env VELMORA_STARTUP_HOME="$work/home" "$bin/velmora_startup")"
         loaded="$(measure "$bin/velmora_startup" --load "$largest")"
     else
+        usual="$(measure env VELMORA_STARTUP_HOME="$work/home" "$bin/velmora_startup")"
         loaded="$(measure "$bin/velmora_startup" --load "$largest")"
         velmora="$(measure "$bin/velmora_startup")"
         bare="$(measure "$bin/bare_window")"
     fi
-    echo "$bare $velmora $loaded"
+    echo "$bare $velmora $loaded $usual"
 }
 
+# The warm-up pair's run of the usual start makes its data tree.
 pair 0 >/dev/null
 # The last run of the warm-up pair loaded the test: make sure all of it was taken.
 if ! grep -q ': 498 questions loaded' "$work/log.txt"; then
@@ -106,9 +112,12 @@ printf '%-36s %9s %14s\n' "medians of the runs" "wall ms" "peak RSS KiB"
 printf '%-36s %9s %14s\n' "bare window, 769 x 505, one label" "$(median 1)" "$(median 2)"
 printf '%-36s %9s %14s\n' "velmora" "$(median 3)" "$(median 4)"
 printf '%-36s %9s %14s\n' "velmora, 498-question test loaded" "$(median 5)" "$(median 6)"
+printf '%-36s %9s %14s\n' "velmora, data tree already there" "$(median 7)" "$(median 8)"
 echo
 printf '%-36s %7s   %-14s   %-14s\n' "paired ratio to the bare window" "median" "quartiles" "extremes"
 printf '%-36s %s\n' "velmora wall time" "$(stats 1 3)"
 printf '%-36s %s\n' "velmora peak memory" "$(stats 2 4)"
 printf '%-36s %s\n' "velmora loaded, wall time" "$(stats 1 5)"
 printf '%-36s %s\n' "velmora loaded, peak memory" "$(stats 2 6)"
+printf '%-36s %s\n' "velmora usual start, wall time" "$(stats 1 7)"
+printf '%-36s %s\n' "velmora usual start, peak memory" "$(stats 2 8)"

@@ -16,20 +16,28 @@
 namespace velmora {
 
 // Points HOME at a fresh temporary folder, so that a measured run never touches the user's
-// own files. Call before the application object is made; the folder goes with the object.
+// own files and starts as a first start does; or, when VELMORA_STARTUP_HOME names a folder, at
+// that folder, so that runs after the first find the data tree there, as a usual start does.
+// Call before the application object is made; a temporary folder goes with the object.
 class FreshHome {
 public:
     FreshHome() {
-        if (!folder_.isValid()) {
+        const QByteArray given = qgetenv("VELMORA_STARTUP_HOME");
+        if (!given.isEmpty()) {
+            path_ = QFile::decodeName(given);
+        } else if (folder_.isValid()) {
+            path_ = folder_.path();
+        } else {
             std::fputs("cannot make a temporary home folder\n", stderr);
             std::exit(2);
         }
-        qputenv("HOME", QFile::encodeName(folder_.path()));
+        qputenv("HOME", QFile::encodeName(path_));
     }
-    QString path() const { return folder_.path(); }
+    QString path() const { return path_; }
 
 private:
     QTemporaryDir folder_;
+    QString path_;
 };
 
 // Ends the event loop as soon as `window` has been painted for the first time: the exit is
