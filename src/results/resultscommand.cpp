@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <optional>
 
-namespace velmora {
-
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
 #endif
+
+namespace velmora {
 
 namespace {
 
