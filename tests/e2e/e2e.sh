@@ -568,6 +568,26 @@ big_test() {
     done
 }
 
+# demo_player_starts_first_test RUN WHAT: a fresh program, "demo player" typed, In Order, File >
+# Take Test, a click on the first file of the chooser's list (WHAT names it in the failure), which
+# must close the chooser, and START.
+demo_player_starts_first_test() {
+    start_program "run$1"
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "demo player"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run $1)"
+    use_window "$FOUND" 3735 5940 chooser
+    rect 0 3120 3735 2820
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on $2" window_gone '^Load Test File$'
+    main_window
+    click_start_next
+}
+
 run2() {
     log "run 2: demo player on a 498-question test"
     big_test
@@ -575,20 +595,7 @@ run2() {
     # Big498 comes before Capitals6 in the chooser's list.
     mkdir -p "$home/Test/Tests"
     write_test "$home/Test/Tests/Big498.csv" Big498
-    start_program run2
-    main_window
-    focus "$MAIN" main
-    click_name_box
-    type_text "demo player"
-    click_in_order
-    menu f t
-    await_window '^Load Test File$' "the test file chooser (run 2)"
-    use_window "$FOUND" 3735 5940 chooser
-    rect 0 3120 3735 2820
-    click_at $(( RX + 40 )) $(( RY + 9 ))
-    wait_until 5 "the chooser did not close after a click on Big498.csv" window_gone '^Load Test File$'
-    main_window
-    click_start_next
+    demo_player_starts_first_test 2 "Big498.csv"
     wait_until 30 "no results file for demo player appeared in $home/Test/Results after START" \
         results_probe 'Big498_demo player_*_Results.csv'
     local file=$RESULTS
@@ -845,21 +852,7 @@ run_writer_file() {
     # Named to come first in the chooser's list.
     local picked="$home/Test/Tests/0-$name"
     cp "$writer_files/$name" "$picked" || fail "no test file $writer_files/$name"
-    start_program "run$run"
-    main_window
-    focus "$MAIN" main
-    click_name_box
-    type_text "demo player"
-    click_in_order
-    menu f t
-    await_window '^Load Test File$' "the test file chooser (run $run)"
-    use_window "$FOUND" 3735 5940 chooser
-    rect 0 3120 3735 2820
-    click_at $(( RX + 40 )) $(( RY + 9 ))
-    wait_until 5 "the chooser did not close after a click on 0-$name: the program took it for no test" \
-        window_gone '^Load Test File$'
-    main_window
-    click_start_next
+    demo_player_starts_first_test "$run" "0-$name: the program took it for no test"
     wait_until 30 "no results file for demo player appeared in $home/Test/Results (run $run)" \
         results_probe 'StateCapitals_demo player_*_Results.csv'
     local file=$RESULTS
