@@ -88,9 +88,11 @@ void FileList::relist(bool fresh) {
     QStringList names, shown;
     for (const QString& f : readFolder(*native, fresh).files) {
         // A name with a backslash cannot be written as a path text.
-        if (f.contains(QLatin1Char('\\')) || !matches.match(shownName(f)).hasMatch()) continue;
+        if (f.contains(QLatin1Char('\\'))) continue;
+        const QString text = shownName(f);
+        if (!matches.match(text).hasMatch()) continue;
         names << f;
-        shown << shownName(f);
+        shown << text;
     }
     // Added in one go: the list is laid out once, not once per name.
     list()->addItems(shown);
