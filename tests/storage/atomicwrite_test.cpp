@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,16 @@ TEST_F(Faults, AFolderWithoutWriteAccessFailsAndKeepsTheOldFile) {
     const bool root = ::geteuid() == 0;
     std::cout << "[ fault    ] folder without write access, written as "
               << (root ? "the user nobody" : "this user") << std::endl;
+    // The build folder may lie below a folder only its owner can enter, so the helper runs
+    // from a copy in a folder that everybody can enter.
+    QTemporaryDir reachable;
+    ASSERT_TRUE(reachable.isValid());
+    const QString program = reachable.filePath(QStringLiteral("writehelper"));
+    ASSERT_TRUE(QFile::copy(helper(), program));
+    const auto everybody = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(reachable.path(), everybody));
+    ASSERT_TRUE(QFile::setPermissions(program, everybody));
     for (const char* mode : {"replace", "add"}) {
         QProcess p;
         if (root) {
@@ -219,8 +230,8 @@ TEST_F(Faults, AFolderWithoutWriteAccessFailsAndKeepsTheOldFile) {
                 if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
             });
         }
-        p.start(helper(), {mode, tree.root(), Old, "new"});
-        ASSERT_TRUE(p.waitForFinished(30000));
+        p.start(program, {mode, tree.root(), Old, "new"});
+        ASSERT_TRUE(p.waitForFinished(30000)) << p.errorString().toStdString();
         if (p.exitCode() == 77) GTEST_SKIP() << "cannot become the user nobody here";
         const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
         EXPECT_EQ(p.exitCode(), 1) << mode << ": " << out.toStdString();
