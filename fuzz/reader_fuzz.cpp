@@ -124,7 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TestRecord wholeLast;
     const qsizetype wholeRows =
         readQuestions(decoded.text, whole, wholeLast, std::numeric_limits<qsizetype>::max());
-    require(wholeLast.fields == last.fields, "the limit does not change where reading ends");
+    // Reading ends at the same record; once the rows are full, its texts keep only their start.
+    require(wholeLast.lines == last.lines && wholeLast.complete == last.complete,
+            "the limit does not change where reading ends");
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        const QString& kept = wholeLast.fields[i];
+        require(last.fields[i] == (rows == LoaderRowLimit ? kept.left(UnkeptTextLength) : kept),
+                "the limit keeps the start of the last record's texts");
+    }
     require(rows == std::min(wholeRows, LoaderRowLimit), "the limit caps the row counter");
     for (qsizetype row = 0; row < rows - 1; ++row) {
         require(whole.answer.item(row) == limited.answer.item(row) &&

@@ -13,6 +13,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_HOSTILE_BUILD_DIR:-$here/build-hostile}"
 reader_runs="${VELMORA_FUZZ_READER_RUNS:-20000}"
 loader_runs="${VELMORA_FUZZ_LOADER_RUNS:-3000}"
+# A fixed seed makes a run repeatable, so the test command gives the same answer on every
+# machine; set another seed to explore further.
+seed="${VELMORA_FUZZ_SEED:-1}"
 
 if ! command -v clang++ >/dev/null; then
     echo "hostile: clang++ is missing; bash scripts/dev.sh test installs it" >&2
@@ -44,9 +47,9 @@ fuzz() {
     local target="$1" seeds="$2" runs="$3" cap="$4"
     local scratch
     scratch="$(mktemp -d "$build/fuzz/corpus-$target.XXXXXX")"
-    echo "hostile: fuzzing $target for $runs runs (at most $cap s)"
+    echo "hostile: fuzzing $target for $runs runs from seed $seed (at most $cap s)"
     local status=0
-    "$build/fuzz/$target" -runs="$runs" -max_total_time="$cap" -timeout=10 \
+    "$build/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time="$cap" -timeout=10 \
         -dict="$here/fuzz/testfile.dict" -artifact_prefix="$artifacts/$target-" \
         -print_final_stats=1 "$scratch" "$seeds" >"$build/fuzz/$target.log" 2>&1 || status=$?
     rm -rf "$scratch"

@@ -76,6 +76,9 @@ RecordReader::RecordReader(TextDecoder& decoder) : decoder_(&decoder) {}
 
 void RecordReader::setTextLimit(qsizetype limit) {
     limit_ = std::max<qsizetype>(limit, 4);
+    // A field read ahead past a line's fourth belongs to the next record, which the limit
+    // covers too.
+    if (hasPending_ && pending_.value.size() > limit_) pending_.value.truncate(limit_);
 }
 
 bool RecordReader::refill() {

@@ -145,6 +145,18 @@ TEST(RecordReader, LimitedTextsKeepTheirStartAndTellEndRecords) {
     EXPECT_FALSE(r.fields[3] == QLatin1String("EOT"));
 }
 
+TEST(RecordReader, LimitCoversAFieldReadAheadPastTheFourth) {
+    // The fifth field of the first line is read ahead to see whether it is empty; it opens
+    // the next record, which is read under the limit.
+    RecordReader reader(QStringLiteral("1,2,3,4,") + QString(100, QLatin1Char('y')) +
+                        QStringLiteral(",b,c\r\n"));
+    EXPECT_TRUE(reader.ReadRecord().extraFields);
+    reader.setTextLimit(8);
+    const TestRecord next = reader.ReadRecord();
+    EXPECT_EQ(next.fields[0], QString(8, QLatin1Char('y')));
+    EXPECT_EQ(next.fields[1], QStringLiteral("b"));
+}
+
 TEST(RecordReader, FirstFieldIsReadOnlyAsFarAsNeeded) {
     EXPECT_TRUE(RecordReader(QStringLiteral(" BOT \t,x")).nextFieldIs(QLatin1StringView("BOT")));
     EXPECT_TRUE(RecordReader(QStringLiteral("\"BOT\"junk")).nextFieldIs(QLatin1StringView("BOT")));
