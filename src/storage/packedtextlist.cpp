@@ -91,8 +91,10 @@ QString PackedTextList::item(qsizetype i) const {
 
 void PackedTextList::place(qsizetype i, std::uint64_t offset) {
     if (i >= count()) {
-        low_.resize(size_t(i), 0);
-        high_.resize(size_t(i), 0);
+        if (i > count()) {
+            low_.resize(size_t(i), 0);
+            high_.resize(size_t(i), 0);
+        }
         low_.push_back(std::uint32_t(offset));
         high_.push_back(std::uint8_t(offset >> 32));
     } else {
@@ -105,10 +107,6 @@ void PackedTextList::setItem(qsizetype i, QStringView text) {
     if (i < 0) return;
     if (text.isEmpty()) return place(i, 0);
     if (!blocks_) blocks_ = std::make_shared<Blocks>();
-    if (!text.isValidUtf16()) {
-        const Stored raw{reinterpret_cast<const char*>(text.utf16()), text.size() * 2, true};
-        return place(i, addTo(*blocks_, raw));
-    }
     // The tag's width is set by the longest the UTF-8 can be: three bytes a unit.
     Blocks& b = *blocks_;
     const std::uint64_t most = std::uint64_t(text.size()) * 3;
@@ -117,6 +115,12 @@ void PackedTextList::setItem(qsizetype i, QStringView text) {
     const std::uint64_t offset = b.end;
     char* const start = b.at(offset);
     char* const stop = b.utf8.appendToBuffer(start + width, text);
+    if (b.utf8.hasError()) {
+        // A lone surrogate, which UTF-8 cannot hold: the units are kept as they are instead.
+        b.utf8.resetState();
+        const Stored raw{reinterpret_cast<const char*>(text.utf16()), text.size() * 2, true};
+        return place(i, addTo(b, raw));
+    }
     writeTag(start, std::uint64_t(stop - start - width) << 1, width);
     b.end += std::uint64_t(stop - start);
     place(i, offset);
