@@ -86,7 +86,7 @@ void CombineTests::RemoveSelected_Click() {
 }
 
 void CombineTests::resetCombination() {
-    for (StringList* list :
+    for (PackedTextList* list :
          {&Data1, &Data2, &Data3, &Data4, &NewData1, &NewData2, &NewData3, &NewData4}) {
         list->clear();
     }

@@ -10,7 +10,7 @@
 #include "shell/listbox.h"
 #include "shell/textbox.h"
 #include "storage/drivemap.h"
-#include "storage/stringlist.h"
+#include "storage/packedtextlist.h"
 
 #include <QColor>
 #include <QString>
@@ -57,10 +57,11 @@ public:
     FileList File1;
 
     // Work rows of the file being read (number, stationary part, fluid part, answer); they
-    // are not emptied between files.
-    StringList Data1, Data2, Data3, Data4;
+    // are not emptied between files. Packed lists, as a combination may hold a great many.
+    PackedTextList Data1, Data2, Data3, Data4;
     // The gathered questions in order; NewData1 holds the numbers as read and is not written.
-    StringList NewData1, NewData2, NewData3, NewData4;
+    // Each shares its texts with the work list of its field rather than copying them.
+    PackedTextList NewData1, NewData2, NewData3, NewData4;
 
     qsizetype FileCount = 0;      // entries in TestsAdded
     qsizetype QuestionTotal = 0;  // questions gathered into NewData1 .. NewData4

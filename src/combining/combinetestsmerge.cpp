@@ -42,13 +42,20 @@ void CombineTests::DoneButton_Click() {
 }
 
 void CombineTests::forgetGathered() {
-    for (StringList* list : {&NewData1, &NewData2, &NewData3, &NewData4}) list->clear();
+    for (PackedTextList* list : {&NewData1, &NewData2, &NewData3, &NewData4}) list->clear();
     QuestionTotal = 0;
     TotalQuestions.setCaption(QString());
 }
 
 bool CombineTests::gatherQuestions() {
-    const std::array<StringList*, RecordFieldCount> work{&Data1, &Data2, &Data3, &Data4};
+    const std::array<PackedTextList*, RecordFieldCount> work{&Data1, &Data2, &Data3, &Data4};
+    const std::array<PackedTextList*, RecordFieldCount> gathered{&NewData1, &NewData2, &NewData3,
+                                                                 &NewData4};
+    // Texts that an earlier Load replaced in the work lists are given back first.
+    for (PackedTextList* list : work) list->repack();
+    const auto store = [&work](qsizetype row, const TestRecord& record) {
+        for (int k = 0; k < RecordFieldCount; ++k) work[k]->setItem(row, record.fields[k]);
+    };
     for (qsizetype i = 0; i < FileCount; ++i) {
         const QString path = TestsAdded.item(i);
         // Merging without a listed file would write a test that silently lacks its questions.
@@ -62,7 +69,7 @@ bool CombineTests::gatherQuestions() {
             file->readRecords([&](RecordReader& reader) {
                 TestRecord last = reader.ReadRecord();
                 test = isTestHeader(last);
-                if (test) rows = runQuestionLoop(reader, last, work);
+                if (test) rows = runQuestionLoop(reader, last, store);
             });
         }
         if (!test) {
@@ -74,18 +81,9 @@ bool CombineTests::gatherQuestions() {
             return false;
         }
         const qsizetype questions = rows > 0 ? rows - 1 : 0;
-        // The rows are read in place (item() would copy each text once more on the way).
-        static const QString none;
-        const auto at = [](const StringList& list, qsizetype row) -> const QString& {
-            return row < list.count() ? list.items()[row] : none;
-        };
-        for (qsizetype row = 0; row < questions; ++row) {
-            NewData1.setItem(QuestionTotal, at(Data1, row));
-            NewData2.setItem(QuestionTotal, at(Data2, row));
-            NewData3.setItem(QuestionTotal, at(Data3, row));
-            NewData4.setItem(QuestionTotal, at(Data4, row));
-            QuestionTotal = QuestionTotal + 1;
-        }
+        // The rows are shared with the work lists, not copied.
+        for (int k = 0; k < RecordFieldCount; ++k) gathered[k]->appendRows(*work[k], 0, questions);
+        QuestionTotal = QuestionTotal + questions;
         TotalQuestions.setCaption(QString::number(QuestionTotal));
     }
     return true;
@@ -95,9 +93,8 @@ bool CombineTests::writeCombinedTest(const QString& cleanedName) {
     // Written from the lists where they are, renumbered from 1.
     const qsizetype count =
         std::min({QuestionTotal, NewData2.count(), NewData3.count(), NewData4.count()});
-    const WriteOutcome outcome = WriteTestFile(
-        drives_, cleanedName,
-        NumberedQuestions{NewData2.items(), NewData3.items(), NewData4.items(), count});
+    const WriteOutcome outcome =
+        WriteTestFile(drives_, cleanedName, NumberedQuestions{NewData2, NewData3, NewData4, count});
     if (!outcome.ok) {
         // No total is shown for a file that was not written, while the message is up too.
         forgetGathered();

@@ -138,7 +138,24 @@ Place placeOf(const QString& requested) {
 
 }  // namespace
 
+namespace {
+
+// The bytes as one piece.
+ChunkSource wholeBytes(const QByteArray& bytes) {
+    return [&bytes, given = false]() mutable -> QByteArrayView {
+        if (given) return {};
+        given = true;
+        return bytes;
+    };
+}
+
+}  // namespace
+
 WriteOutcome replaceNativeFile(const QString& requested, const QByteArray& bytes) {
+    return replaceNativeFile(requested, wholeBytes(bytes));
+}
+
+WriteOutcome replaceNativeFile(const QString& requested, const ChunkSource& chunks) {
     const auto [path, folder, stem] = placeOf(requested);
     if (const auto why = obstacleToWriting(path)) return failure(*why);
     const QFileInfo target(path);
@@ -155,7 +172,11 @@ WriteOutcome replaceNativeFile(const QString& requested, const QByteArray& bytes
     };
     if (target.exists()) temp.setPermissions(target.permissions());
     QString reason;
-    if (temp.write(bytes) != bytes.size()) return abandon(temp.errorString());
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
+        if (temp.write(piece.data(), piece.size()) != piece.size()) {
+            return abandon(temp.errorString());
+        }
+    }
     if (!syncToDisk(temp, &reason)) return abandon(reason);
     temp.close();
     if (temp.error() != QFileDevice::NoError) return abandon(temp.errorString());
@@ -223,9 +244,14 @@ WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& byte
 }
 
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes) {
+    return replaceFile(drives, pathText, wholeBytes(bytes));
+}
+
+WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText,
+                         const ChunkSource& chunks) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    return replaceNativeFile(*native, bytes);
+    return replaceNativeFile(*native, chunks);
 }
 
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,

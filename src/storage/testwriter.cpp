@@ -7,55 +7,74 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace velmora {
 
 namespace {
 
-// Writes the lines straight into UTF-8, without a whole UTF-16 copy of the file first.
+// Writes the lines straight into UTF-8, without a whole UTF-16 copy of the file first. The
+// buffer grows when a line needs more room than it has.
 class Utf8Lines {
 public:
-    explicit Utf8Lines(qsizetype utf16Units) {
-        // A UTF-16 unit never takes more than three bytes of UTF-8.
-        bytes_.resize(utf16Units * 3);
-        at_ = bytes_.data();
-    }
-    void raw(const char* text) {
-        const size_t n = std::strlen(text);
-        std::memcpy(at_, text, n);
-        at_ += n;
-    }
+    explicit Utf8Lines(qsizetype reserveBytes) { bytes_.resize(reserveBytes); }
+    qsizetype size() const { return used_; }
+    void raw(const char* text) { put(text, qsizetype(std::strlen(text))); }
     // The format has no escape for a double quote inside a quoted field: one there would end
     // the field early for every reader. Each becomes an apostrophe instead, as the creator
     // does with what is typed, so what is read back is never cut short. UTF-8 holds the byte
     // 22 hex only for the double quote itself.
     void quoted(QStringView field) {
-        *at_++ = '"';
-        char* const from = at_;
-        at_ = encoder_.appendToBuffer(at_, field);
-        // Quotes are rare: memchr finds them far faster than a test of every byte.
-        for (char* q = from; (q = static_cast<char*>(std::memchr(q, '"', size_t(at_ - q))));) {
-            *q++ = '\'';
-        }
-        *at_++ = '"';
+        char* const from = room(field.size() * 3 + 2);
+        *from = '"';
+        char* const to = encoder_.appendToBuffer(from + 1, field);
+        quotesEnd(from, to);
+    }
+    void quotedUtf8(const char* field, qsizetype bytes) {
+        char* const from = room(bytes + 2);
+        *from = '"';
+        std::memcpy(from + 1, field, size_t(bytes));
+        quotesEnd(from, from + 1 + bytes);
     }
     void line(std::initializer_list<QStringView> fields) {
         bool first = true;
         for (QStringView f : fields) {
-            if (!first) *at_++ = ',';
+            if (!first) put(",", 1);
             quoted(f);
             first = false;
         }
         raw("\r\n");
     }
     QByteArray take() {
-        bytes_.resize(at_ - bytes_.data());
+        bytes_.resize(used_);
         return std::move(bytes_);
     }
+    // The bytes written since the last restart, valid until the next.
+    QByteArrayView piece() const { return QByteArrayView(bytes_.constData(), used_); }
+    void restart() { used_ = 0; }
 
 private:
+    char* room(qsizetype n) {
+        if (used_ + n > bytes_.size()) bytes_.resize(std::max(used_ + n, bytes_.size() * 2));
+        return bytes_.data() + used_;
+    }
+    void put(const char* text, qsizetype n) {
+        std::memcpy(room(n), text, size_t(n));
+        used_ += n;
+    }
+    // Turns the quotes of a field written from `open` (its opening quote) to `to` into
+    // apostrophes and closes it.
+    void quotesEnd(char* open, char* to) {
+        // Quotes are rare: memchr finds them far faster than a test of every byte.
+        for (char* q = open + 1; (q = static_cast<char*>(std::memchr(q, '"', size_t(to - q))));) {
+            *q++ = '\'';
+        }
+        *to++ = '"';
+        used_ = to - bytes_.data();
+    }
+
     QByteArray bytes_;
-    char* at_;
+    qsizetype used_ = 0;
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
@@ -102,21 +121,71 @@ QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>
     });
 }
 
+namespace {
+
+// A piece is handed on once it holds this much.
+constexpr qsizetype PieceBytes = 512 * 1024;
+
+void numberedField(Utf8Lines& out, const PackedTextList& list, qsizetype i) {
+    const PackedTextList::Stored s = list.stored(i);
+    if (s.utf16) {
+        out.quoted(list.item(i));
+    } else {
+        out.quotedUtf8(s.data, s.bytes);
+    }
+}
+
+void numberedLine(Utf8Lines& out, const NumberedQuestions& questions, qsizetype i) {
+    std::array<char, 24> digits;
+    char* const end = digits.data() + digits.size();
+    char* first = end;
+    for (qsizetype n = i + 1; n > 0; n /= 10) *--first = char('0' + n % 10);
+    out.quotedUtf8(first, end - first);
+    for (const PackedTextList* list :
+         {&questions.stationary, &questions.fluid, &questions.answer}) {
+        out.raw(",");
+        numberedField(out, *list, i);
+    }
+    out.raw("\r\n");
+}
+
+}  // namespace
+
+ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions) {
+    struct State {
+        Utf8Lines out{PieceBytes + 4096};
+        qsizetype next = -1;  // the question written next; -1 before the header
+        bool ended = false;
+    };
+    auto state = std::make_shared<State>();
+    return [state, cleanedName, questions]() -> QByteArrayView {
+        State& s = *state;
+        s.out.restart();
+        if (s.next < 0) {
+            s.out.line({u"BOT", cleanedName, u"Question", u"Answer"});
+            s.next = 0;
+        }
+        for (; s.next < questions.count && s.out.size() < PieceBytes; ++s.next) {
+            numberedLine(s.out, questions, s.next);
+        }
+        if (s.next >= questions.count && !s.ended && s.out.size() < PieceBytes) {
+            s.out.raw("\"EOT\",,,\r\n");
+            s.ended = true;
+        }
+        return s.out.piece();
+    };
+}
+
 QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions) {
-    // The number's digits, kept while its line is written.
-    std::array<char16_t, 24> digits;
-    return fileBytes(cleanedName, questions.count, [&](qsizetype i) {
-        char16_t* const end = digits.data() + digits.size();
-        char16_t* first = end;
-        for (qsizetype n = i + 1; n > 0; n /= 10) *--first = char16_t(u'0' + n % 10);
-        return std::array<QStringView, 4>{QStringView(first, end), questions.stationary[i],
-                                          questions.fluid[i], questions.answer[i]};
-    });
+    const ChunkSource chunks = testFileChunks(cleanedName, questions);
+    QByteArray bytes;
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) bytes += piece;
+    return bytes;
 }
 
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
                            const NumberedQuestions& questions) {
-    return replaceFile(drives, newTestPath(cleanedName), testFileBytes(cleanedName, questions));
+    return replaceFile(drives, newTestPath(cleanedName), testFileChunks(cleanedName, questions));
 }
 
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,

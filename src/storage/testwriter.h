@@ -3,6 +3,7 @@
 
 #include "storage/atomicwrite.h"
 #include "storage/drivemap.h"
+#include "storage/packedtextlist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,12 +35,16 @@ WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
 // Questions held as three lists of texts, question i's number being i + 1: written from where
 // they are, without a copy of each question first.
 struct NumberedQuestions {
-    const QStringList& stationary;
-    const QStringList& fluid;
-    const QStringList& answer;
-    qsizetype count;  // at most the size of each list
+    const PackedTextList& stationary;
+    const PackedTextList& fluid;
+    const PackedTextList& answer;
+    qsizetype count;  // items past a list's end are empty texts
 };
+// The same bytes as testFileBytes gives, a piece of some hundreds of KiB at a time, so that the
+// whole file is never held. The lists must stay as they are while the pieces are taken.
+ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions);
 QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
+// Written a piece at a time straight into the safe write's temporary file.
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
                            const NumberedQuestions& questions);
 

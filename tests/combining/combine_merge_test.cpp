@@ -110,6 +110,32 @@ TEST_F(CombineMerge, WorkListsKeepTheRowsALongerFileLeftBehind) {
     EXPECT_EQ(w.NewData1.item(0), QStringLiteral("9"));
 }
 
+// Texts of every width and a file in Windows-1252 (read twice, as its encoding shows only near
+// its end), shorter after longer, in a combination written in several pieces: the file
+// written holds exactly the questions' bytes.
+TEST_F(CombineMerge, WideTextsAndALargeCombinationAreWrittenExactly) {
+    std::vector<Question> wide = sampleQuestions("wide", 6000);
+    for (size_t i = 0; i < wide.size(); i += 31) {
+        wide[i].fluid = QString::fromUtf8("Жёлтый 😀 ") + QString(qsizetype(i), QChar(0x416));
+    }
+    putTest("wide.csv", wide);
+    std::vector<Question> latin = sampleQuestions("latin", 2000);
+    latin.back().answer = QString::fromUtf8("café");
+    QByteArray latinBytes = TestFileBuilder("latin").questions(latin);
+    latinBytes.replace("caf\xc3\xa9", "caf\xe9");
+    putBytes("latin.csv", latinBytes, latin);
+    CombineTests& w = open();
+    pick(w, {"wide.csv", "latin.csv", "three.csv"});
+    w.TestName.setText("Wide");
+    click(w.DoneButton);
+
+    const QByteArray bytes = written("Wide");
+    EXPECT_GT(bytes.size(), 2 * 512 * 1024);
+    EXPECT_EQ(bytes, combined("Wide", {"wide.csv", "latin.csv", "three.csv"}));
+    EXPECT_EQ(w.NewData4.item(7999), QString::fromUtf8("café"));
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
 struct NameCase {
     const char* what;
     const char* typed;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 
@@ -42,8 +43,22 @@ struct Writer {
     // What a file that held `old` holds once the write worked.
     QByteArray (*after)(const QByteArray& old, const QByteArray& bytes);
 };
+// The replacement given its bytes in pieces of 3,000 (the last one shorter), as a large
+// combined test is written.
+WriteOutcome replaceInPieces(const DriveMap& drives, const QString& path, const QByteArray& b) {
+    qsizetype at = 0;
+    return replaceFile(drives, path, [&]() {
+        const QByteArrayView piece =
+            QByteArrayView(b).sliced(at, std::min<qsizetype>(3000, b.size() - at));
+        at += piece.size();
+        return piece;
+    });
+}
+
 const Writer Writers[] = {
     {"replace", replaceFile, [](const QByteArray&, const QByteArray& b) { return b; }},
+    {"replace_in_pieces", replaceInPieces,
+     [](const QByteArray&, const QByteArray& b) { return b; }},
     {"append", appendToFile, [](const QByteArray& old, const QByteArray& b) { return old + b; }},
 };
 

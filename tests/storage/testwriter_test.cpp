@@ -95,16 +95,23 @@ TEST_F(TestWriter, DoubleQuotesInFieldsAreWrittenAsApostrophes) {
                          "\"1\",\"He said 'hi'\",\"'\",\"a 'b' c\"\r\n\"EOT\",,,\r\n"));
 }
 
-// The combine writes its lists renumbered from 1: the same bytes as those questions written
-// one by one, across the numbers' changes of length, with quotes and wide characters.
+// The combine writes its lists renumbered from 1, a piece at a time: the same bytes as those
+// questions written one by one, across the numbers' changes of length and the pieces' ends,
+// with quotes, wide characters, lone surrogates and lists shorter than the count.
 TEST_F(TestWriter, NumberedListsWriteTheSameBytesAsTheirQuestions) {
-    QStringList stationary, fluid, answer;
+    PackedTextList stationary, fluid, answer;
     std::vector<Question> qs;
     for (int i = 0; i < 1001; ++i) {
-        stationary << (i % 7 == 0 ? QStringLiteral("say \"%1\"").arg(i) : QString());
-        fluid << QString::fromUtf8("Ж %1 😀").arg(i);
-        answer << QString::number(i * 3);
-        qs.push_back({QString::number(i + 1), stationary.back(), fluid.back(), answer.back()});
+        const QString st = i % 7 == 0 ? QStringLiteral("say \"%1\"").arg(i) : QString();
+        // Every hundredth text is long, so that the file takes several pieces.
+        const QString fl = i % 100 == 0  ? QString(100000 + i, QChar(0x416))
+                           : i % 11 == 0 ? QString(QChar(0xd800)) + QString::number(i)
+                                         : QString::fromUtf8("Ж %1 😀").arg(i);
+        const QString an = i < 1000 ? QString::number(i * 3) : QString();
+        stationary.setItem(i, st);
+        fluid.setItem(i, fl);
+        if (i < 1000) answer.setItem(i, an);
+        qs.push_back({QString::number(i + 1), st, fl, an});
     }
     for (const qsizetype count : {0, 1, 9, 10, 99, 100, 1001}) {
         const std::vector<Question> first(qs.begin(), qs.begin() + count);
@@ -114,11 +121,9 @@ TEST_F(TestWriter, NumberedListsWriteTheSameBytesAsTheirQuestions) {
             << count;
     }
     ASSERT_TRUE(WriteTestFile(tree.drives(), QStringLiteral("N"),
-                              NumberedQuestions{stationary, fluid, answer, 2})
+                              NumberedQuestions{stationary, fluid, answer, 1001})
                     .ok);
-    EXPECT_EQ(
-        tree.get(newTestPath(QStringLiteral("N"))),
-        testFileBytes(QStringLiteral("N"), std::vector<Question>(qs.begin(), qs.begin() + 2)));
+    EXPECT_EQ(tree.get(newTestPath(QStringLiteral("N"))), testFileBytes(QStringLiteral("N"), qs));
 }
 
 TEST_F(TestWriter, EmptyNameGivesDotCsvAndEmptyHeaderField) {

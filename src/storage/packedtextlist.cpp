@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/packedtextlist.h"
+
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+
+// The texts, each as a length tag followed by its bytes, in blocks of whole starts of 1 MiB
+// that never move once made, so that an offset names a place for as long as the blocks live.
+// A text never spans two blocks. The tag is the byte count shifted left by one, with the low
+// bit telling UTF-16, written seven bits a byte from the lowest with the top bit set on every
+// byte but the last. Offset 0 holds the empty text.
+struct PackedTextList::Blocks {
+    static constexpr int SlotBits = 20;
+    static constexpr std::uint64_t SlotBytes = std::uint64_t(1) << SlotBits;
+
+    std::vector<std::unique_ptr<char[]>> owned;
+    std::vector<char*> starts;  // where the byte at offset k << SlotBits lies
+    std::uint64_t end = 0;      // the next text's offset
+    std::uint64_t limit = 0;    // the end of the block that `end` lies in
+    QStringEncoder utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+
+    Blocks() {
+        room(1);
+        *at(0) = 0;
+        end = 1;
+    }
+    char* at(std::uint64_t offset) const {
+        return starts[size_t(offset >> SlotBits)] + (offset & (SlotBytes - 1));
+    }
+    // Makes sure `bytes` bytes in a row are free from `end` on, in a new block when needed.
+    void room(std::uint64_t bytes) {
+        if (end + bytes <= limit) return;
+        const std::uint64_t count = std::max<std::uint64_t>(1, (bytes + SlotBytes - 1) >> SlotBits);
+        // Left unset, so that pages not yet written take no memory.
+        owned.push_back(std::make_unique_for_overwrite<char[]>(size_t(count * SlotBytes)));
+        end = std::uint64_t(starts.size()) << SlotBits;
+        for (std::uint64_t k = 0; k < count; ++k)
+            starts.push_back(owned.back().get() + k * SlotBytes);
+        limit = std::uint64_t(starts.size()) << SlotBits;
+    }
+};
+
+namespace {
+
+int tagBytes(std::uint64_t tag) {
+    int n = 1;
+    while (tag >>= 7) ++n;
+    return n;
+}
+
+// Writes the tag in exactly `width` bytes (at least as many as it needs).
+void writeTag(char* at, std::uint64_t tag, int width) {
+    for (int k = 0; k < width - 1; ++k, tag >>= 7) at[k] = char(0x80 | (tag & 0x7f));
+    at[width - 1] = char(tag);
+}
+
+}  // namespace
+
+PackedTextList::PackedTextList() = default;
+PackedTextList::~PackedTextList() = default;
+
+PackedTextList::Stored PackedTextList::stored(qsizetype i) const {
+    if (i < 0 || i >= count()) return {};
+    const std::uint64_t offset = offsetOf(i);
+    return offset == 0 ? Stored{} : storedAt(*blocks_, offset);
+}
+
+PackedTextList::Stored PackedTextList::storedAt(const Blocks& blocks, std::uint64_t offset) {
+    const char* at = blocks.at(offset);
+    std::uint64_t tag = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        tag |= std::uint64_t(byte & 0x7f) << shift;
+        if (!(byte & 0x80)) break;
+    }
+    return {at, qsizetype(tag >> 1), bool(tag & 1)};
+}
+
+QString PackedTextList::item(qsizetype i) const {
+    const Stored s = stored(i);
+    if (!s.utf16) return QString::fromUtf8(s.data, s.bytes);
+    // Copied, as the units need not lie on an even address.
+    QString text(s.bytes / 2, Qt::Uninitialized);
+    std::memcpy(text.data(), s.data, size_t(s.bytes));
+    return text;
+}
+
+void PackedTextList::place(qsizetype i, std::uint64_t offset) {
+    if (i >= count()) {
+        if (i > count()) {
+            low_.resize(size_t(i), 0);
+            high_.resize(size_t(i), 0);
+        }
+        low_.push_back(std::uint32_t(offset));
+        high_.push_back(std::uint8_t(offset >> 32));
+    } else {
+        low_[size_t(i)] = std::uint32_t(offset);
+        high_[size_t(i)] = std::uint8_t(offset >> 32);
+    }
+}
+
+void PackedTextList::setItem(qsizetype i, QStringView text) {
+    if (i < 0) return;
+    if (text.isEmpty()) return place(i, 0);
+    if (!blocks_) blocks_ = std::make_shared<Blocks>();
+    // The tag's width is set by the longest the UTF-8 can be: three bytes a unit.
+    Blocks& b = *blocks_;
+    const std::uint64_t most = std::uint64_t(text.size()) * 3;
+    const int width = tagBytes(most << 1);
+    b.room(width + most);
+    const std::uint64_t offset = b.end;
+    char* const start = b.at(offset);
+    char* const stop = b.utf8.appendToBuffer(start + width, text);
+    if (b.utf8.hasError()) {
+        // A lone surrogate, which UTF-8 cannot hold: the units are kept as they are instead.
+        b.utf8.resetState();
+        const Stored raw{reinterpret_cast<const char*>(text.utf16()), text.size() * 2, true};
+        return place(i, addTo(b, raw));
+    }
+    writeTag(start, std::uint64_t(stop - start - width) << 1, width);
+    b.end += std::uint64_t(stop - start);
+    place(i, offset);
+}
+
+std::uint64_t PackedTextList::addTo(Blocks& b, const Stored& text) {
+    const std::uint64_t tag = (std::uint64_t(text.bytes) << 1) | (text.utf16 ? 1 : 0);
+    const int width = tagBytes(tag);
+    b.room(width + std::uint64_t(text.bytes));
+    const std::uint64_t offset = b.end;
+    char* const start = b.at(offset);
+    writeTag(start, tag, width);
+    std::memcpy(start + width, text.data, size_t(text.bytes));
+    b.end += width + std::uint64_t(text.bytes);
+    return offset;
+}
+
+void PackedTextList::growFor(qsizetype more) {
+    const size_t need = low_.size() + size_t(more);
+    if (low_.capacity() >= need) return;
+    const size_t grown = std::max(need, low_.capacity() + low_.capacity() / 2);
+    low_.reserve(grown);
+    high_.reserve(grown);
+}
+
+void PackedTextList::appendRows(const PackedTextList& from, qsizetype first, qsizetype n) {
+    if (n <= 0) return;
+    growFor(n);
+    // An empty list takes the other's blocks, so that the rows need no copy of their texts.
+    if (from.blocks_ && (!blocks_ || count() == 0)) blocks_ = from.blocks_;
+    const bool shared = blocks_ == from.blocks_;
+    for (qsizetype r = first; r < first + n; ++r) {
+        std::uint64_t offset = 0;
+        if (r >= 0 && r < from.count() && from.offsetOf(r) != 0) {
+            offset = shared ? from.offsetOf(r) : addTo(*blocks_, from.stored(r));
+        }
+        place(count(), offset);
+    }
+}
+
+void PackedTextList::clear() {
+    blocks_.reset();
+    // Swapped out, as assigning an empty list would keep the storage.
+    std::vector<std::uint32_t>().swap(low_);
+    std::vector<std::uint8_t>().swap(high_);
+}
+
+void PackedTextList::repack() {
+    if (!blocks_) return;
+    const std::shared_ptr<Blocks> old = std::exchange(blocks_, std::make_shared<Blocks>());
+    for (qsizetype i = 0; i < count(); ++i) {
+        const std::uint64_t offset = offsetOf(i);
+        if (offset != 0) place(i, addTo(*blocks_, storedAt(*old, offset)));
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/packedtextlist.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+
+namespace {
+
+// Texts of every kind a test file gives: empty, plain, wide, beyond the basic plane, a lone
+// surrogate (from a broken UTF-16 file), at the lengths where the length tag grows a byte, and
+// longer than a block of the list.
+QStringList kinds() {
+    QStringList texts{QString(),
+                      QStringLiteral("a"),
+                      QStringLiteral("He said \"hi\""),
+                      QString::fromUtf8("Жёлтый 😀 ß"),
+                      QString(QChar(0xd800)) + QStringLiteral("x"),
+                      QStringLiteral("x") + QChar(0xdc00)};
+    for (const qsizetype n : {21, 22, 63, 64, 2730, 2731}) texts << QString(n, QChar(u'q'));
+    texts << QString(700 * 1024, QChar(0x416));  // 1.4 MB of UTF-8
+    return texts;
+}
+
+TEST(PackedTextList, GivesBackEveryTextAsItWasSet) {
+    const QStringList texts = kinds();
+    PackedTextList list;
+    // Many rounds, so that the texts run across many blocks.
+    for (int round = 0; round < 5; ++round) {
+        for (const QString& t : texts) list.setItem(list.count(), t);
+    }
+    ASSERT_EQ(list.count(), 5 * texts.size());
+    for (qsizetype i = 0; i < list.count(); ++i) {
+        const QString& want = texts[i % texts.size()];
+        EXPECT_EQ(list.item(i), want) << i;
+        const PackedTextList::Stored s = list.stored(i);
+        if (want.isValidUtf16()) {
+            EXPECT_FALSE(s.utf16);
+            EXPECT_EQ(QByteArray(s.data, s.bytes), want.toUtf8()) << i;
+        } else {
+            EXPECT_TRUE(s.utf16);
+        }
+    }
+    EXPECT_EQ(list.item(-1), QString());
+    EXPECT_EQ(list.item(list.count()), QString());
+}
+
+TEST(PackedTextList, SettingPastTheEndPadsAndSettingAnItemReplacesIt) {
+    PackedTextList list;
+    list.setItem(-1, QStringLiteral("never"));
+    EXPECT_EQ(list.count(), 0);
+    list.setItem(3, QStringLiteral("four"));
+    ASSERT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(0), QString());
+    EXPECT_EQ(list.item(3), QStringLiteral("four"));
+    list.setItem(3, QStringLiteral("longer than before"));
+    list.setItem(0, QStringLiteral("one"));
+    list.setItem(0, QString());
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(0), QString());
+    EXPECT_EQ(list.item(3), QStringLiteral("longer than before"));
+
+    list.repack();
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.item(3), QStringLiteral("longer than before"));
+    // A combination fills such lists with hundreds of thousands of items; once emptied, their
+    // storage must not stay with the program.
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.capacity(), 0);
+    EXPECT_EQ(list.item(3), QString());
+}
+
+// Rows taken by a list that starts empty share the texts; rows taken by a list holding texts
+// of its own are copied. Either way each list keeps its items when the other changes.
+TEST(PackedTextList, AppendedRowsStayWhenTheirSourceChanges) {
+    const QStringList texts = kinds();
+    PackedTextList source, empty, own;
+    for (const QString& t : texts) source.setItem(source.count(), t);
+    own.setItem(0, QStringLiteral("own"));
+    empty.appendRows(source, 1, source.count());  // one row past the end
+    own.appendRows(source, 0, 3);
+    for (qsizetype i = 0; i < source.count(); ++i) source.setItem(i, QStringLiteral("changed"));
+    source.repack();
+    source.clear();
+
+    ASSERT_EQ(empty.count(), texts.size());
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i) EXPECT_EQ(empty.item(i), texts[i + 1]) << i;
+    EXPECT_EQ(empty.item(texts.size() - 1), QString());
+    ASSERT_EQ(own.count(), 4);
+    EXPECT_EQ(own.item(0), QStringLiteral("own"));
+    for (qsizetype i = 0; i < 3; ++i) EXPECT_EQ(own.item(i + 1), texts[i]) << i;
+}
+
+}  // namespace
+
+}  // namespace velmora
