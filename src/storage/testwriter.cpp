@@ -33,7 +33,8 @@ public:
     void quotedUtf8(const char* field, qsizetype bytes) {
         char* const from = room(bytes + 2);
         *from = '"';
-        std::memcpy(from + 1, field, size_t(bytes));
+        // An empty text is stored as no bytes at all, without a place of its own.
+        if (bytes > 0) std::memcpy(from + 1, field, size_t(bytes));
         quotesEnd(from, from + 1 + bytes);
     }
     void line(std::initializer_list<QStringView> fields) {
