@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+
 namespace velmora {
 
 namespace {
@@ -161,6 +164,38 @@ TEST(CommandButton, DisabledCaptionHasTheStylesDisabledColourAndEnabledTheColour
         // The face keeps the back colour set, in both states.
         EXPECT_GT(pixelsNear(drawn, Colours::green(), 110), drawn.width() * drawn.height() / 2)
             << on;
+    }
+}
+
+// A button whose colours come back to ones it had is drawn with a face kept from before, and
+// more colourings than it keeps push the oldest out: each time it shows the colour and the
+// state it has then, as it did the first time.
+TEST(CommandButton, ColoursTakenInTurnAreDrawnAsSetEachTime) {
+    QWidget window;
+    CommandButton b;
+    b.widget()->setParent(&window);
+    b.widget()->setGeometry(0, 0, 80, 200);
+    b.setCaption("NEXT");
+    window.show();
+    const QColor colours[] = {Colours::green(), b.backColor(), QColor(255, 0, 0), QColor(0, 0, 255),
+                              QColor(255, 255, 0)};
+    std::map<std::pair<int, bool>, QImage> first;
+    for (int round = 0; round < 3; ++round) {
+        for (int c = 0; c < int(std::size(colours)); ++c) {
+            for (bool on : {true, false}) {
+                b.setBackColor(colours[c]);
+                b.setEnabled(on);
+                const QImage drawn = b.widget()->grab().toImage();
+                const auto [seen, fresh] = first.try_emplace({c, on}, drawn);
+                if (!fresh) {
+                    EXPECT_EQ(drawn, seen->second) << c << " " << on << " " << round;
+                }
+                const QColor face = drawn.pixelColor(drawn.width() / 2, 12);
+                if (colours[c].hsvSaturation() > 0) {
+                    EXPECT_EQ(face.hsvHue(), colours[c].hsvHue()) << c << " " << on;
+                }
+            }
+        }
     }
 }
 
