@@ -14,6 +14,17 @@
 
 namespace velmora {
 
+namespace {
+
+// The window's own queued repaint. It has a type of its own: Qt keeps only one posted update
+// request per window, so a queued one of that type could be dropped in favour of Qt's.
+QEvent::Type queuedRepaint() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
+
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        TitleButtons buttons, const FontChoice& windowFont)
     : QMainWindow(nullptr), client_(new QWidget) {
@@ -67,6 +78,25 @@ void FormWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == queuedRepaint()) {
+        repaintQueued_ = false;
+        QEvent paint(QEvent::UpdateRequest);
+        return QMainWindow::event(&paint);
+    }
+    if (e->type() == QEvent::UpdateRequest) {
+        // Each repaint on the X display waits for the server to take the last one, and every
+        // pass paints the controls beneath the changed ones again; the step's last change
+        // decides what is seen.
+        if (!repaintQueued_) {
+            repaintQueued_ = true;
+            QCoreApplication::postEvent(this, new QEvent(queuedRepaint()), Qt::LowEventPriority);
+        }
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void FormWindow::warn(const QString& text) {

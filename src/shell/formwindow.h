@@ -38,10 +38,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A repaint asked for at once (a button repaints itself when pressed and again when
+    // released, before its Click runs) is painted with the rest of the step's changes when
+    // the event loop is next reached: once per step, not three times.
+    bool event(QEvent* e) override;
 
 private:
     QWidget* client_;
     bool placed_ = false;
+    bool repaintQueued_ = false;
 };
 
 }  // namespace velmora
