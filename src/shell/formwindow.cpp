@@ -4,6 +4,7 @@
 #include "shell/focusmark.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -40,6 +41,7 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FocusMark(this);
+    qApp->installEventFilter(this);
 }
 
 void FormWindow::closeOnEscape() {
@@ -80,13 +82,31 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+                inputStep_ = true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
 bool FormWindow::event(QEvent* e) {
     if (e->type() == queuedRepaint()) {
         repaintQueued_ = false;
+        inputStep_ = false;
         QEvent paint(QEvent::UpdateRequest);
         return QMainWindow::event(&paint);
     }
-    if (e->type() == QEvent::UpdateRequest) {
+    if (e->type() == QEvent::UpdateRequest && inputStep_) {
         // Each repaint on the X display waits for the server to take the last one, and every
         // pass paints the controls beneath the changed ones again; the step's last change
         // decides what is seen.

@@ -67,7 +67,7 @@ private:
 
 // A button repaints itself at once when pressed and again when released, before its Click
 // runs; all of that is painted with the Click's own changes, once, when the event loop is
-// reached. No repaint is lost on the way, also when Qt's own update of the window is waiting.
+// reached.
 TEST(FormWindow, AStepIsPaintedOnceWhenTheEventLoopIsReached) {
     FormWindow window("Painted", 3000, 1500, TitleButtons::None);
     CommandButton button;
@@ -92,14 +92,16 @@ TEST(FormWindow, AStepIsPaintedOnceWhenTheEventLoopIsReached) {
     EXPECT_EQ(paints.of(button), 1);
     EXPECT_EQ(paints.of(label), 1);
 
+    // A click while Qt's own update of the window waits: nothing is lost, then or after, and
+    // an update that no input brought is painted at the first turn of the loop, as Qt does.
     label.widget()->update();
-    button.widget()->repaint();
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
     reachLoop();
     EXPECT_EQ(paints.of(button), 2);
     EXPECT_EQ(paints.of(label), 2);
     label.setCaption(QStringLiteral("Again"));
-    reachLoop();
-    EXPECT_EQ(paints.of(label), 3) << "the window stopped painting";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.of(label), 3) << "the window stopped painting, or waited a turn";
 }
 
 }  // namespace
