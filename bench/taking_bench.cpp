@@ -135,30 +135,42 @@ BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 
 // One answer step by the mouse, with its repaint: 0 a choice's circle, 1 the answer button,
 // 2 NEXT (START for the first question). The time is that of the step named; "worst_ms" is
-// the slowest such step seen.
+// the slowest such step seen. The answer to the last question also ends the test (the results
+// file written and synced, the review shown): that answer is timed on its own, as
+// "finish_ms" (the slowest seen, 0 when the run never got there), and a fresh start follows.
 void BM_AnswerStep(benchmark::State& state) {
     const int step = int(state.range(0));
     Bench b;
     b.pick(QStringLiteral("Jane"));
-    click(b.w.StartNext);
-    b.settle(b.w.form());
     double worst = 0;
-    for (auto _ : state) {
-        if (b.w.state().TestFinished == 1) b.pick(QStringLiteral("Jane"));
-        double took[3] = {};
-        auto timed = [&](int which, auto&& doIt) {
-            const auto start = std::chrono::steady_clock::now();
-            doIt();
-            b.settle(b.w.form());
-            took[which] = seconds(std::chrono::steady_clock::now() - start);
-        };
-        if (b.w.StartNext.enabled()) timed(2, [&] { click(b.w.StartNext); });
+    double finish = 0;
+    double took[3] = {};
+    auto timed = [&](int which, auto&& doIt) {
+        const auto start = std::chrono::steady_clock::now();
+        doIt();
+        b.settle(b.w.form());
+        took[which] = seconds(std::chrono::steady_clock::now() - start);
+    };
+    // A question from NEXT (or START) to its answer.
+    auto answerQuestion = [&] {
+        timed(2, [&] { click(b.w.StartNext); });
         timed(0, [&] { clickCircle(b.w.Option1[1]); });
         timed(1, [&] { click(b.w.SelectDone); });
+    };
+    for (auto _ : state) {
+        if (b.w.state().CurrentQuestion == b.w.state().LastQuestion) {
+            answerQuestion();
+            if (b.w.state().TestFinished != 1)
+                state.SkipWithError("the last answer did not end the test");
+            finish = std::max(finish, took[1]);
+            b.pick(QStringLiteral("Jane"));
+        }
+        answerQuestion();
         state.SetIterationTime(took[step]);
         worst = std::max(worst, took[step]);
     }
     state.counters["worst_ms"] = worst * 1000;
+    state.counters["finish_ms"] = finish * 1000;
 }
 BENCHMARK(BM_AnswerStep)
     ->ArgName("step")

@@ -11,8 +11,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 
@@ -31,6 +34,35 @@ protected:
         }
         QPushButton::keyPressEvent(e);
     }
+
+    // Drawn as QPushButton draws itself, but with a palette object kept from an earlier paint
+    // when its colours are the same. The style keeps the drawn face of a button by the
+    // palette's identity, and every change of colour gives the widget a new palette object
+    // even when it comes back to colours it had before (NEXT turns green and back at every
+    // question); with the kept object the face drawn before is used again.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        // The colour group the button is drawn in (disabled, active) is the option's own.
+        const QPalette::ColorGroup group = option.palette.currentColorGroup();
+        option.palette = keptPalette(option.palette);
+        option.palette.setCurrentColorGroup(group);
+        p.drawControl(QStyle::CE_PushButton, option);
+    }
+
+private:
+    const QPalette& keptPalette(const QPalette& now) {
+        for (const QPalette& kept : kept_) {
+            if (kept == now) return kept;
+        }
+        // The oldest gives way: a button takes turns between a few colourings at most.
+        next_ = (next_ + 1) % kept_.size();
+        kept_[next_] = now;
+        return kept_[next_];
+    }
+    std::array<QPalette, 4> kept_;
+    size_t next_ = 0;
 };
 
 // Breaks a caption into lines that fit the button's width: between words where it can; a word

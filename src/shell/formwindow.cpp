@@ -4,6 +4,7 @@
 #include "shell/focusmark.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -13,6 +14,17 @@
 #include <QShortcut>
 
 namespace velmora {
+
+namespace {
+
+// The window's own queued repaint. It has a type of its own: Qt keeps only one posted update
+// request per window, so a queued one of that type could be dropped in favour of Qt's.
+QEvent::Type queuedRepaint() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+}  // namespace
 
 FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientHeightTwips,
                        TitleButtons buttons, const FontChoice& windowFont)
@@ -29,6 +41,7 @@ FormWindow::FormWindow(const QString& caption, int clientWidthTwips, int clientH
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     new FocusMark(this);
+    qApp->installEventFilter(this);
 }
 
 void FormWindow::closeOnEscape() {
@@ -67,6 +80,43 @@ void FormWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+                inputStep_ = true;
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool FormWindow::event(QEvent* e) {
+    if (e->type() == queuedRepaint()) {
+        repaintQueued_ = false;
+        inputStep_ = false;
+        QEvent paint(QEvent::UpdateRequest);
+        return QMainWindow::event(&paint);
+    }
+    if (e->type() == QEvent::UpdateRequest && inputStep_) {
+        // Each repaint on the X display waits for the server to take the last one, and every
+        // pass paints the controls beneath the changed ones again; the step's last change
+        // decides what is seen.
+        if (!repaintQueued_) {
+            repaintQueued_ = true;
+            QCoreApplication::postEvent(this, new QEvent(queuedRepaint()), Qt::LowEventPriority);
+        }
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void FormWindow::warn(const QString& text) {

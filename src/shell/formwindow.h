@@ -38,10 +38,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // After a mouse button or a key reaches a control of the window, the repaints asked for
+    // (a button repaints itself at once when pressed and again when released, before its
+    // Click runs) are painted together with the rest of the step's changes when the event loop
+    // is next reached: once per step, not three times. Other updates are painted as Qt
+    // paints them.
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QWidget* client_;
     bool placed_ = false;
+    bool inputStep_ = false;
+    bool repaintQueued_ = false;
 };
 
 }  // namespace velmora

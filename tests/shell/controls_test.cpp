@@ -11,12 +11,16 @@
 #include "support/printers.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <map>
 
 namespace velmora {
 
@@ -108,6 +112,28 @@ TEST(Colours, BackColourIsTheColourTheControlPaints) {
     }
 }
 
+// A frame keeps what the style drew of it and shows that again: pixel for pixel what Qt draws
+// of a group box, also once disabled, enabled again or resized.
+TEST(Frame, LooksAsTheStyleDrawsAGroupBox) {
+    QWidget window;
+    window.resize(430, 200);
+    Frame frame;
+    frame.widget()->setParent(&window);
+    QGroupBox plain(&window);
+    window.show();
+    for (const QSize size : {QSize(200, 150), QSize(180, 120)}) {
+        frame.widget()->setGeometry(QRect(QPoint(0, 0), size));
+        plain.setGeometry(QRect(QPoint(215, 0), size));
+        for (bool on : {true, false, true}) {
+            frame.setEnabled(on);
+            plain.setEnabled(on);
+            const QImage all = window.grab().toImage();
+            EXPECT_EQ(all.copy(QRect(QPoint(0, 0), size)), all.copy(QRect(QPoint(215, 0), size)))
+                << size.width() << " " << on;
+        }
+    }
+}
+
 TEST(CommandButton, ValueTrueRunsClickAndFalseNothing) {
     CommandButton b;
     int clicks = 0;
@@ -161,6 +187,38 @@ TEST(CommandButton, DisabledCaptionHasTheStylesDisabledColourAndEnabledTheColour
         // The face keeps the back colour set, in both states.
         EXPECT_GT(pixelsNear(drawn, Colours::green(), 110), drawn.width() * drawn.height() / 2)
             << on;
+    }
+}
+
+// A button whose colours come back to ones it had is drawn with a face kept from before, and
+// more colourings than it keeps push the oldest out: each time it shows the colour and the
+// state it has then, as it did the first time.
+TEST(CommandButton, ColoursTakenInTurnAreDrawnAsSetEachTime) {
+    QWidget window;
+    CommandButton b;
+    b.widget()->setParent(&window);
+    b.widget()->setGeometry(0, 0, 80, 200);
+    b.setCaption("NEXT");
+    window.show();
+    const QColor colours[] = {Colours::green(), b.backColor(), QColor(255, 0, 0), QColor(0, 0, 255),
+                              QColor(255, 255, 0)};
+    std::map<std::pair<int, bool>, QImage> first;
+    for (int round = 0; round < 3; ++round) {
+        for (int c = 0; c < int(std::size(colours)); ++c) {
+            for (bool on : {true, false}) {
+                b.setBackColor(colours[c]);
+                b.setEnabled(on);
+                const QImage drawn = b.widget()->grab().toImage();
+                const auto [seen, fresh] = first.try_emplace({c, on}, drawn);
+                if (!fresh) {
+                    EXPECT_EQ(drawn, seen->second) << c << " " << on << " " << round;
+                }
+                const QColor face = drawn.pixelColor(drawn.width() / 2, 12);
+                if (colours[c].hsvSaturation() > 0) {
+                    EXPECT_EQ(face.hsvHue(), colours[c].hsvHue()) << c << " " << on;
+                }
+            }
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/windowslot.h"
+#include "shell/commandbutton.h"
+#include "shell/label.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,62 @@ TEST(FormWindow, ClientAreaHasTheSizeInTwips) {
     EXPECT_EQ(w.client()->size(), QSize(769, 505));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// Counts the paint events of each widget.
+class Paints : public QObject {
+public:
+    Paints() { qApp->installEventFilter(this); }
+    ~Paints() override { qApp->removeEventFilter(this); }
+    int of(const Control& c) const { return count_.value(c.widget()); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count_[o];
+        return false;
+    }
+
+private:
+    QHash<const QObject*, int> count_;
+};
+
+// A button repaints itself at once when pressed and again when released, before its Click
+// runs; all of that is painted with the Click's own changes, once, when the event loop is
+// reached.
+TEST(FormWindow, AStepIsPaintedOnceWhenTheEventLoopIsReached) {
+    FormWindow window("Painted", 3000, 1500, TitleButtons::None);
+    CommandButton button;
+    Label label;
+    button.widget()->setParent(window.client());
+    button.widget()->setGeometry(10, 10, 80, 30);
+    label.widget()->setParent(window.client());
+    label.widget()->setGeometry(10, 50, 80, 30);
+    button.Click = [&] { label.setCaption(QStringLiteral("Clicked")); };
+    window.setShown(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    // The event loop reached: what is posted, and what that posts in turn.
+    auto reachLoop = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    Paints paints;
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    EXPECT_EQ(paints.of(button), 0) << "painted inside the click";
+    reachLoop();
+    EXPECT_EQ(paints.of(button), 1);
+    EXPECT_EQ(paints.of(label), 1);
+
+    // A click while Qt's own update of the window waits: nothing is lost, then or after, and
+    // an update that no input brought is painted at the first turn of the loop, as Qt does.
+    label.widget()->update();
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    reachLoop();
+    EXPECT_EQ(paints.of(button), 2);
+    EXPECT_EQ(paints.of(label), 2);
+    label.setCaption(QStringLiteral("Again"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.of(label), 3) << "the window stopped painting, or waited a turn";
 }
 
 }  // namespace
