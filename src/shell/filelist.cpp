@@ -85,12 +85,21 @@ void FileList::relist(bool fresh) {
     if (!native) return;
     const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern_),
                                      QRegularExpression::CaseInsensitiveOption);
+    // A pattern such as "*.csv" is an ending, which is told far faster than by the expression.
+    const QStringView ending = QStringView(pattern_).mid(1);
+    const bool byEnding = pattern_.startsWith(QLatin1Char('*')) &&
+                          !ending.contains(QLatin1Char('*')) &&
+                          !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['));
+    const auto matching = [&](const QString& text) {
+        return byEnding ? text.endsWith(ending, Qt::CaseInsensitive)
+                        : matches.match(text).hasMatch();
+    };
     QStringList names, shown;
     for (const QString& f : readFolder(*native, fresh).files) {
         // A name with a backslash cannot be written as a path text.
         if (f.contains(QLatin1Char('\\'))) continue;
         const QString text = shownName(f);
-        if (!matches.match(text).hasMatch()) continue;
+        if (!matching(text)) continue;
         names << f;
         shown << text;
     }

@@ -117,12 +117,20 @@ FolderEntries readFolderEntries(const QString& nativeFolder) {
     while (const dirent* entry = ::readdir(dir.get())) {
         const QByteArrayView name(entry->d_name);
         if (name == "." || name == "..") continue;
-        struct stat st {};
-        // Links are followed: a link to a folder is a folder, a link to a device is neither.
-        if (::fstatat(fd, entry->d_name, &st, 0) != 0) continue;
-        if (S_ISREG(st.st_mode))
+        // The entry's own type saves a look-up per name; links are followed, so that a link
+        // to a folder is a folder and a link to a device is neither, and a file system that
+        // does not say is asked.
+        bool file = entry->d_type == DT_REG;
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(fd, entry->d_name, &st, 0) != 0) continue;
+            file = S_ISREG(st.st_mode);
+            folder = S_ISDIR(st.st_mode);
+        }
+        if (file)
             out.files << decodeNativeName(name);
-        else if (S_ISDIR(st.st_mode))
+        else if (folder)
             out.folders << decodeNativeName(name);
     }
     const auto byName = [](const QString& a, const QString& b) {

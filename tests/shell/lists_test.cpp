@@ -93,6 +93,13 @@ TEST_F(Lists, FileListMatchesPatternWithoutRegardToCaseHiddenIncluded) {
     files.Click = [&] { clicked = files.fileName(); };
     EXPECT_TRUE(files.clickName("B.CSV"));
     EXPECT_EQ(clicked, QStringLiteral("B.CSV"));
+    // A pattern that is more than an ending, the lists' own before one is set.
+    files.setPattern("*.*");
+    files.refresh();
+    EXPECT_EQ(files.names(), (QStringList{".hidden.csv", "a.csv", "B.CSV", "c.txt"}));
+    files.setPattern("?.c*");
+    files.refresh();
+    EXPECT_EQ(files.names(), (QStringList{"a.csv", "B.CSV"}));
     EXPECT_FALSE(files.setPath("c:\\Nowhere"));
 }
 
@@ -120,6 +127,7 @@ TEST_F(Lists, ListsShowWhatIsThere) {
     ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(real + "/x.csv")), 0);
     ASSERT_EQ(symlink("/nowhere", QFile::encodeName(real + "/dangling.csv")), 0);
     ASSERT_EQ(symlink("real", QFile::encodeName(real + "/linked")), 0);
+    ASSERT_EQ(symlink("plain.csv", QFile::encodeName(real + "/alias.csv")), 0);
     tree.put("c:\\T\\plain.csv", "x");
     tree.putRawName("c:\\T",
                     "Fran\xe7"
@@ -134,7 +142,7 @@ TEST_F(Lists, ListsShowWhatIsThere) {
     files.setPattern("*.csv");
     ASSERT_TRUE(files.setPath("c:\\T"));
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
-    EXPECT_EQ(files.names(), (QStringList{shown, "plain.csv"}));
+    EXPECT_EQ(files.names(), (QStringList{"alias.csv", shown, "plain.csv"}));
     QString picked;
     files.Click = [&] { picked = files.fileName(); };
     files.widget()->resize(200, 200);
