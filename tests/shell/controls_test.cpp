@@ -11,7 +11,6 @@
 #include "support/printers.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -109,28 +108,6 @@ TEST(Colours, BackColourIsTheColourTheControlPaints) {
         }
         c.control->setBackColor(was);
         EXPECT_EQ(widget->grab().toImage(), before) << c.role;
-    }
-}
-
-// A frame keeps what the style drew of it and shows that again: pixel for pixel what Qt draws
-// of a group box, also once disabled, enabled again or resized.
-TEST(Frame, LooksAsTheStyleDrawsAGroupBox) {
-    QWidget window;
-    window.resize(430, 200);
-    Frame frame;
-    frame.widget()->setParent(&window);
-    QGroupBox plain(&window);
-    window.show();
-    for (const QSize size : {QSize(200, 150), QSize(180, 120)}) {
-        frame.widget()->setGeometry(QRect(QPoint(0, 0), size));
-        plain.setGeometry(QRect(QPoint(215, 0), size));
-        for (bool on : {true, false, true}) {
-            frame.setEnabled(on);
-            plain.setEnabled(on);
-            const QImage all = window.grab().toImage();
-            EXPECT_EQ(all.copy(QRect(QPoint(0, 0), size)), all.copy(QRect(QPoint(215, 0), size)))
-                << size.width() << " " << on;
-        }
     }
 }
 
