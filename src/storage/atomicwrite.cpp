@@ -136,10 +136,6 @@ Place placeOf(const QString& requested) {
     return place;
 }
 
-}  // namespace
-
-namespace {
-
 // The bytes as one piece.
 ChunkSource wholeBytes(const QByteArray& bytes) {
     return [&bytes, given = false]() mutable -> QByteArrayView {
