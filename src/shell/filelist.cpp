@@ -83,13 +83,14 @@ void FileList::relist(bool fresh) {
     list()->clear();
     const auto native = drives_.nativePath(path_);
     if (!native) return;
-    const QRegularExpression matches(QRegularExpression::wildcardToRegularExpression(pattern_),
-                                     QRegularExpression::CaseInsensitiveOption);
     // A pattern such as "*.csv" is an ending, which is told far faster than by the expression.
     const QStringView ending = QStringView(pattern_).mid(1);
     const bool byEnding = pattern_.startsWith(QLatin1Char('*')) &&
                           !ending.contains(QLatin1Char('*')) &&
                           !ending.contains(QLatin1Char('?')) && !ending.contains(QLatin1Char('['));
+    const QRegularExpression matches(
+        byEnding ? QString() : QRegularExpression::wildcardToRegularExpression(pattern_),
+        QRegularExpression::CaseInsensitiveOption);
     const auto matching = [&](const QString& text) {
         return byEnding ? text.endsWith(ending, Qt::CaseInsensitive)
                         : matches.match(text).hasMatch();

@@ -27,7 +27,8 @@ public:
     PackedTextList& operator=(const PackedTextList&) = delete;
 
     qsizetype count() const { return qsizetype(low_.size()); }
-    // Items the index has room for without growing; 0 once the list is cleared.
+    // For tests only: items the index has room for without growing; 0 once the list is
+    // cleared.
     qsizetype capacity() const { return qsizetype(low_.capacity()); }
     QString item(qsizetype i) const;
     // Sets item i; i equal to the count appends. A larger i first pads with empty items.

@@ -43,6 +43,7 @@ struct NumberedQuestions {
 // The same bytes as testFileBytes gives, a piece of some hundreds of KiB at a time, so that the
 // whole file is never held. The lists must stay as they are while the pieces are taken.
 ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions);
+// For tests only: the pieces joined.
 QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
 // Written a piece at a time straight into the safe write's temporary file.
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
