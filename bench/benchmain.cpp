@@ -2,6 +2,8 @@
 // Runs the benchmarks inside a QApplication on the offscreen platform, so windows can be
 // built and driven without a display; QT_QPA_PLATFORM=xcb runs them in a real X window
 // (for instance under xvfb-run) instead.
+#include "shell/programstyle.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new velmora::ProgramStyle);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

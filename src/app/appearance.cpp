@@ -2,13 +2,14 @@
 #include "app/appearance.h"
 
 #include "shell/fonts.h"
+#include "shell/programstyle.h"
 
 #include <QApplication>
 
 namespace velmora {
 
 void setUpAppearance() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     installFontSubstitutes();
 }

@@ -3,8 +3,8 @@
 
 namespace velmora {
 
-// Gives the application, once its QApplication exists, the program's name, the Fusion style
-// (the same look on every desktop) and the stand-ins for fonts the system lacks.
+// Gives the application, once its QApplication exists, the program's name, the program's
+// style (Fusion, the same look on every desktop) and the stand-ins for fonts the system lacks.
 void setUpAppearance();
 
 }  // namespace velmora

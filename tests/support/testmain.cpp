@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the tests inside a QApplication on the offscreen platform, so window tests work
 // without a display.
+#include "shell/programstyle.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new velmora::ProgramStyle);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+namespace velmora {
+
+// The program's look: Qt's Fusion style, the same on every desktop, drawn by Fusion itself.
+// One difference in timing, none in looks: the icons of the extension button that a menu bar
+// or tool bar shows when its entries do not fit are read when first drawn, not when the bar is
+// made. Reading them starts Qt's image readers, which costs every start of the program about a
+// millisecond for a button that the program's windows never show at their own sizes.
+class ProgramStyle : public QProxyStyle {
+public:
+    ProgramStyle();
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace velmora
