@@ -152,6 +152,23 @@ void PackedTextList::appendRows(const PackedTextList& from, qsizetype first, qsi
     // An empty list takes the other's blocks, so that the rows need no copy of their texts.
     if (from.blocks_ && (!blocks_ || count() == 0)) blocks_ = from.blocks_;
     const bool shared = blocks_ == from.blocks_;
+    if (shared && &from != this) {
+        // Shared blocks: the rows' offsets are the other list's own, copied in bulk; rows
+        // outside it are empty.
+        const qsizetype begin = std::clamp<qsizetype>(first, 0, from.count());
+        const qsizetype end = std::clamp<qsizetype>(first + n, 0, from.count());
+        const qsizetype before = std::clamp<qsizetype>(-first, 0, n);
+        low_.resize(low_.size() + size_t(before), 0);
+        high_.resize(high_.size() + size_t(before), 0);
+        if (end > begin) {
+            low_.insert(low_.end(), from.low_.begin() + begin, from.low_.begin() + end);
+            high_.insert(high_.end(), from.high_.begin() + begin, from.high_.begin() + end);
+        }
+        const qsizetype after = n - before - std::max<qsizetype>(end - begin, 0);
+        low_.resize(low_.size() + size_t(after), 0);
+        high_.resize(high_.size() + size_t(after), 0);
+        return;
+    }
     for (qsizetype r = first; r < first + n; ++r) {
         std::uint64_t offset = 0;
         if (r >= 0 && r < from.count() && from.offsetOf(r) != 0) {

@@ -94,6 +94,33 @@ TEST(PackedTextList, AppendedRowsStayWhenTheirSourceChanges) {
     for (qsizetype i = 0; i < 3; ++i) EXPECT_EQ(own.item(i + 1), texts[i]) << i;
 }
 
+// Windows of rows before, across and past the source's rows, taken into a list that shares the
+// source's texts (it starts empty, so each window after the first is shared as well) and into
+// one with texts of its own: every row is the source's row, or empty outside it.
+TEST(PackedTextList, AppendedWindowsMatchTheSourceRowForRow) {
+    PackedTextList source;
+    for (const char* t : {"zero", "one", "", "three", "Жёлтый"})
+        source.setItem(source.count(), QString::fromUtf8(t));
+    const struct {
+        qsizetype first, n;
+    } windows[] = {{0, 5}, {7, 2}, {1, 5}, {-2, 4}, {-3, 10}, {4, 3}, {-5, 2}, {2, 0}, {3, -1}};
+    for (const bool ownTexts : {false, true}) {
+        PackedTextList list;
+        QStringList want;
+        if (ownTexts) {
+            list.setItem(0, QStringLiteral("own"));
+            want << QStringLiteral("own");
+        }
+        for (const auto& w : windows) {
+            list.appendRows(source, w.first, w.n);
+            for (qsizetype r = w.first; r < w.first + w.n; ++r) want << source.item(r);
+        }
+        ASSERT_EQ(list.count(), want.size()) << ownTexts;
+        for (qsizetype i = 0; i < want.size(); ++i)
+            EXPECT_EQ(list.item(i), want[i]) << (ownTexts ? "own texts, row " : "shared, row ") << i;
+    }
+}
+
 }  // namespace
 
 }  // namespace velmora
