@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -56,11 +57,10 @@ public:
     Label Label1;
     FileList File1;
 
-    // Work rows of the file being read (number, stationary part, fluid part, answer); they
-    // are not emptied between files. Packed lists, as a combination may hold a great many.
+    // Work rows of the file read last (number, stationary part, fluid part, answer). Packed
+    // lists, as a combination may hold a great many.
     PackedTextList Data1, Data2, Data3, Data4;
     // The gathered questions in order; NewData1 holds the numbers as read and is not written.
-    // Each shares its texts with the work list of its field rather than copying them.
     PackedTextList NewData1, NewData2, NewData3, NewData4;
 
     qsizetype FileCount = 0;      // entries in TestsAdded
@@ -76,6 +76,16 @@ private:
     // Reads every listed file into NewData1 .. NewData4. False, with the user warned and
     // nothing gathered, when a listed file cannot be read or is no test.
     bool gatherQuestions();
+    // Where one file's rows went: its first question's row in the gathered lists, and the
+    // question loop's row counter for it.
+    struct WorkRows {
+        qsizetype start = 0;
+        qsizetype rows = 0;
+    };
+    // Leaves in Data1 .. Data4 what reading the files one after another into them leaves: each
+    // file's rows over those of the files before, given the rows still showing (the files
+    // whose rows no later file covered, longest first).
+    void keepWorkRows(const std::vector<WorkRows>& files);
     void forgetGathered();
     // Writes the gathered questions under the cleaned name; false, with the gathered
     // questions dropped and then the user warned, when the file cannot be written.

@@ -5,14 +5,16 @@
 #include "shell/freememory.h"
 #include "shell/picklists.h"
 #include "storage/datafolders.h"
-#include "storage/questionloop.h"
-#include "storage/testfile.h"
+#include "storage/questionreadahead.h"
 #include "storage/testrecord.h"
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -48,45 +50,58 @@ void CombineTests::forgetGathered() {
 }
 
 bool CombineTests::gatherQuestions() {
+    const std::array<PackedTextList*, RecordFieldCount> gathered{&NewData1, &NewData2, &NewData3,
+                                                                 &NewData4};
+    QStringList paths;
+    for (qsizetype i = 0; i < FileCount; ++i) paths << TestsAdded.item(i);
+    // The files are read ahead on worker threads; their questions are taken here in list order.
+    QuestionReadAhead files(drives_, paths);
+    std::vector<WorkRows> workRows;
+    for (qsizetype i = 0; i < files.count(); ++i) {
+        std::unique_ptr<FileQuestions> file = files.take(i);
+        // Merging without a listed file would write a test that silently lacks its questions.
+        if (!file->test) {
+            keepWorkRows(workRows);
+            forgetGathered();
+            const QString why =
+                file->opened ? QStringLiteral("it is no longer a test file") : file->reason;
+            Warn(QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
+                                "written. Remove it from the list and press Load again.")
+                     .arg(drives_.shownPath(paths[i]), why));
+            return false;
+        }
+        // A file's rows cover those of the files before it that were no longer.
+        if (file->rows > 0) {
+            while (!workRows.empty() && workRows.back().rows <= file->rows) workRows.pop_back();
+            workRows.push_back({NewData1.count(), file->rows});
+        }
+        for (int k = 0; k < RecordFieldCount; ++k)
+            gathered[size_t(k)]->appendRows(file->fields[size_t(k)], 0, file->questions);
+        QuestionTotal = QuestionTotal + file->questions;
+        TotalQuestions.setCaption(QString::number(QuestionTotal));
+    }
+    keepWorkRows(workRows);
+    return true;
+}
+
+void CombineTests::keepWorkRows(const std::vector<WorkRows>& files) {
+    // Each file's question loop filled rows 0 .. rows - 1 of the work lists, its last row
+    // blank, over the rows of the files before it; rows past the longest file are the ones the
+    // lists held before. The questions are in the gathered lists, whose texts are shared.
     const std::array<PackedTextList*, RecordFieldCount> work{&Data1, &Data2, &Data3, &Data4};
     const std::array<PackedTextList*, RecordFieldCount> gathered{&NewData1, &NewData2, &NewData3,
                                                                  &NewData4};
-    // Texts that an earlier Load replaced in the work lists are given back first.
-    for (PackedTextList* list : work) list->repack();
-    const auto store = [&work](qsizetype row, const TestRecord& record) {
-        for (int k = 0; k < RecordFieldCount; ++k) work[k]->setItem(row, record.fields[k]);
-    };
-    for (qsizetype i = 0; i < FileCount; ++i) {
-        const QString path = TestsAdded.item(i);
-        // Merging without a listed file would write a test that silently lacks its questions.
-        QString reason;
-        auto file = openTestFile(drives_, path, &reason);
-        bool test = false;
-        qsizetype rows = 0;
-        if (file) {
-            // Rows that an earlier, longer file left in the work lists lie past this file's end
-            // row and are never read again.
-            file->readRecords([&](RecordReader& reader) {
-                TestRecord last = reader.ReadRecord();
-                test = isTestHeader(last);
-                if (test) rows = runQuestionLoop(reader, last, store);
-            });
+    for (int k = 0; k < RecordFieldCount; ++k) {
+        PackedTextList rows;
+        qsizetype done = 0;
+        for (auto f = files.rbegin(); f != files.rend(); ++f) {
+            rows.appendRows(*gathered[size_t(k)], f->start + done, f->rows - 1 - done);
+            rows.setItem(rows.count(), QString());
+            done = f->rows;
         }
-        if (!test) {
-            forgetGathered();
-            const QString why = file ? QStringLiteral("it is no longer a test file") : reason;
-            Warn(QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
-                                "written. Remove it from the list and press Load again.")
-                     .arg(drives_.shownPath(path), why));
-            return false;
-        }
-        const qsizetype questions = rows > 0 ? rows - 1 : 0;
-        // The rows are shared with the work lists, not copied.
-        for (int k = 0; k < RecordFieldCount; ++k) gathered[k]->appendRows(*work[k], 0, questions);
-        QuestionTotal = QuestionTotal + questions;
-        TotalQuestions.setCaption(QString::number(QuestionTotal));
+        rows.appendRows(*work[size_t(k)], done, work[size_t(k)]->count() - done);
+        *work[size_t(k)] = std::move(rows);
     }
-    return true;
 }
 
 bool CombineTests::writeCombinedTest(const QString& cleanedName) {

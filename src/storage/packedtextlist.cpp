@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 
@@ -62,6 +63,20 @@ void writeTag(char* at, std::uint64_t tag, int width) {
 
 PackedTextList::PackedTextList() = default;
 PackedTextList::~PackedTextList() = default;
+
+PackedTextList::PackedTextList(PackedTextList&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      low_(std::exchange(other.low_, {})),
+      high_(std::exchange(other.high_, {})) {}
+
+PackedTextList& PackedTextList::operator=(PackedTextList&& other) noexcept {
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        low_ = std::exchange(other.low_, {});
+        high_ = std::exchange(other.high_, {});
+    }
+    return *this;
+}
 
 PackedTextList::Stored PackedTextList::stored(qsizetype i) const {
     if (i < 0 || i >= count()) return {};
@@ -149,33 +164,46 @@ void PackedTextList::growFor(qsizetype more) {
 void PackedTextList::appendRows(const PackedTextList& from, qsizetype first, qsizetype n) {
     if (n <= 0) return;
     growFor(n);
+    // The rows asked for that lie inside `from`; those before and after it are empty.
+    const qsizetype begin = std::clamp<qsizetype>(first, 0, from.count());
+    const qsizetype end = std::clamp<qsizetype>(first + n, 0, from.count());
+    const qsizetype before = std::clamp<qsizetype>(-first, 0, n);
+    const qsizetype inside = std::max<qsizetype>(end - begin, 0);
+    appendEmpty(before);
     // An empty list takes the other's blocks, so that the rows need no copy of their texts.
     if (from.blocks_ && (!blocks_ || count() == 0)) blocks_ = from.blocks_;
-    const bool shared = blocks_ == from.blocks_;
-    if (shared && &from != this) {
-        // Shared blocks: the rows' offsets are the other list's own, copied in bulk; rows
-        // outside it are empty.
-        const qsizetype begin = std::clamp<qsizetype>(first, 0, from.count());
-        const qsizetype end = std::clamp<qsizetype>(first + n, 0, from.count());
-        const qsizetype before = std::clamp<qsizetype>(-first, 0, n);
-        low_.resize(low_.size() + size_t(before), 0);
-        high_.resize(high_.size() + size_t(before), 0);
-        if (end > begin) {
-            low_.insert(low_.end(), from.low_.begin() + begin, from.low_.begin() + end);
-            high_.insert(high_.end(), from.high_.begin() + begin, from.high_.begin() + end);
+    if (&from == this) {
+        // The index was grown above, so reading it while appending to it stays valid.
+        for (qsizetype r = begin; r < end; ++r) place(count(), offsetOf(r));
+    } else if (blocks_ == from.blocks_) {
+        low_.insert(low_.end(), from.low_.begin() + begin, from.low_.begin() + end);
+        high_.insert(high_.end(), from.high_.begin() + begin, from.high_.begin() + end);
+    } else if (from.blocks_ && from.blocks_->owned.size() == 1 && 2 * inside >= from.count()) {
+        // The other's texts lie in one block and most of them are wanted (a list of one file's
+        // questions): the block's bytes are copied at once, and each row's offset moves by the
+        // distance. The bytes of the few rows left out are copied too.
+        const Blocks& source = *from.blocks_;
+        const std::uint64_t bytes = source.end - 1;
+        blocks_->room(bytes);
+        const std::uint64_t base = blocks_->end;
+        if (bytes > 0) std::memcpy(blocks_->at(base), source.at(1), size_t(bytes));
+        blocks_->end += bytes;
+        for (qsizetype r = begin; r < end; ++r) {
+            const std::uint64_t offset = from.offsetOf(r);
+            place(count(), offset == 0 ? 0 : offset - 1 + base);
         }
-        const qsizetype after = n - before - std::max<qsizetype>(end - begin, 0);
-        low_.resize(low_.size() + size_t(after), 0);
-        high_.resize(high_.size() + size_t(after), 0);
-        return;
-    }
-    for (qsizetype r = first; r < first + n; ++r) {
-        std::uint64_t offset = 0;
-        if (r >= 0 && r < from.count() && from.offsetOf(r) != 0) {
-            offset = shared ? from.offsetOf(r) : addTo(*blocks_, from.stored(r));
+    } else {
+        for (qsizetype r = begin; r < end; ++r) {
+            const std::uint64_t offset = from.offsetOf(r);
+            place(count(), offset == 0 ? 0 : addTo(*blocks_, from.stored(r)));
         }
-        place(count(), offset);
     }
+    appendEmpty(n - before - inside);
+}
+
+void PackedTextList::appendEmpty(qsizetype n) {
+    low_.resize(low_.size() + size_t(n), 0);
+    high_.resize(high_.size() + size_t(n), 0);
 }
 
 void PackedTextList::clear() {

@@ -25,6 +25,9 @@ public:
     ~PackedTextList();
     PackedTextList(const PackedTextList&) = delete;
     PackedTextList& operator=(const PackedTextList&) = delete;
+    // Moving hands the items and their blocks over and leaves the moved-from list empty.
+    PackedTextList(PackedTextList&& other) noexcept;
+    PackedTextList& operator=(PackedTextList&& other) noexcept;
 
     qsizetype count() const { return qsizetype(low_.size()); }
     // For tests only: items the index has room for without growing; 0 once the list is
@@ -60,6 +63,7 @@ private:
     // Adds a stored text to the blocks and gives its offset.
     static std::uint64_t addTo(Blocks& blocks, const Stored& text);
     void growFor(qsizetype more);
+    void appendEmpty(qsizetype n);
 
     std::shared_ptr<Blocks> blocks_;
     // Each item's offset in the blocks, split in its low 32 and high 8 bits; 0 is the empty

@@ -6,9 +6,13 @@
 #include "support/smalldisk.h"
 
 #include "storage/testfile.h"
+#include "storage/testrecord.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <array>
+#include <iterator>
 
 namespace velmora {
 
@@ -357,6 +361,82 @@ TEST_F(CombineMerge, NamesAtTheLengthLimitAreWrittenAgainAndAgain) {
             click(w.RemoveSelected);  // "Another?"
         }
     }
+}
+
+// What reading the files one after another into four lists through the question loop leaves
+// in them, up to the first file that is no test.
+std::array<StringList, RecordFieldCount> readOneAfterAnother(const DriveMap& drives,
+                                                             const QStringList& paths) {
+    std::array<StringList, RecordFieldCount> rows;
+    for (const QString& path : paths) {
+        auto file = openTestFile(drives, path);
+        if (!file) break;
+        TestRecord last = file->reader.ReadRecord();
+        if (!isTestHeader(last)) break;
+        runQuestionLoop(file->reader, last, {&rows[0], &rows[1], &rows[2], &rows[3]});
+    }
+    return rows;
+}
+
+void expectWorkRows(const CombineTests& w, const std::array<StringList, RecordFieldCount>& want) {
+    const std::array<const PackedTextList*, RecordFieldCount> work{&w.Data1, &w.Data2, &w.Data3,
+                                                                   &w.Data4};
+    for (size_t k = 0; k < work.size(); ++k) {
+        ASSERT_EQ(work[k]->count(), want[k].count()) << "field " << k;
+        for (qsizetype i = 0; i < want[k].count(); ++i)
+            EXPECT_EQ(work[k]->item(i), want[k].item(i)) << "field " << k << ", row " << i;
+    }
+}
+
+// More entries than are read ahead of the one being gathered: the questions come in list
+// order, and the work lists end as reading the files one after another into them leaves them.
+TEST_F(CombineMerge, ManyEntriesComeInListOrderAndLeaveTheWorkRowsOfOneAfterAnother) {
+    const QString cycle[] = {"fifteen.csv", "three.csv", "ten.csv",
+                             "eot.csv",     "three.csv", "cut.csv"};
+    CombineTests& w = open();
+    ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+    std::vector<Question> all;
+    for (int i = 0; i < 45; ++i) {
+        const QString& f = cycle[i % std::size(cycle)];
+        ASSERT_TRUE(w.File1.clickName(f));
+        all.insert(all.end(), sources.at(f).begin(), sources.at(f).end());
+    }
+    const QStringList paths = w.TestsAdded.items().items();
+    w.TestName.setText("Many");
+    click(w.DoneButton);
+
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(written("Many"), TestFileBuilder("Many").questions(renumbered(all)).bytes());
+    EXPECT_EQ(w.QuestionTotal, qsizetype(all.size()));
+    expectWorkRows(w, readOneAfterAnother(tree.drives(), paths));
+}
+
+// Of two broken entries far down a long list, the first is the one named, though the files
+// after it may have been read already.
+TEST_F(CombineMerge, TheFirstBrokenOfManyEntriesIsNamedAndNothingIsWritten) {
+    putTest("first.csv", sampleQuestions("first", 7));
+    putTest("second.csv", sampleQuestions("second", 7));
+    CombineTests& w = open();
+    ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+    for (int i = 0; i < 40; ++i) {
+        const char* f = i == 12   ? "first.csv"
+                        : i == 30 ? "second.csv"
+                        : i % 2   ? "ten.csv"
+                                  : "fifteen.csv";
+        ASSERT_TRUE(w.File1.clickName(QString::fromLatin1(f)));
+    }
+    const QStringList paths = w.TestsAdded.items().items();
+    tree.put("c:\\Test\\Tests\\first.csv", "no test at all\r\n");
+    QFile::remove(tree.real("c:\\Test\\Tests\\second.csv"));
+    w.TestName.setText("Broken");
+    click(w.DoneButton);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("first.csv")) << warnings[0].toStdString();
+    EXPECT_FALSE(warnings[0].contains("second.csv")) << warnings[0].toStdString();
+    EXPECT_FALSE(tree.exists(newTestPath("Broken")));
+    expectCollecting(w, paths);
+    expectWorkRows(w, readOneAfterAnother(tree.drives(), paths));
 }
 
 TEST_F(CombineMerge, FortyThousandQuestionsAreWrittenWhole) {

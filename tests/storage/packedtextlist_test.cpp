@@ -115,9 +115,13 @@ TEST(PackedTextList, AppendedWindowsMatchTheSourceRowForRow) {
             list.appendRows(source, w.first, w.n);
             for (qsizetype r = w.first; r < w.first + w.n; ++r) want << source.item(r);
         }
-        ASSERT_EQ(list.count(), want.size()) << ownTexts;
+        // Handed on by a move, as a list of one file's questions is.
+        const PackedTextList moved = std::move(list);
+        EXPECT_EQ(list.count(), 0);
+        ASSERT_EQ(moved.count(), want.size()) << ownTexts;
         for (qsizetype i = 0; i < want.size(); ++i)
-            EXPECT_EQ(list.item(i), want[i]) << (ownTexts ? "own texts, row " : "shared, row ") << i;
+            EXPECT_EQ(moved.item(i), want[i])
+                << (ownTexts ? "own texts, row " : "shared, row ") << i;
     }
 }
 

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/questionreadahead.h"
+
+#include "support/temptree.h"
+#include "support/testfilebuilder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+
+namespace {
+
+// Files of every outcome, many more of them than are read ahead: each taken in turn is what
+// reading that file alone gives.
+TEST(QuestionReadAhead, EachFileTakenIsWhatReadingItAloneGives) {
+    TempTree tree;
+    QByteArray latin = TestFileBuilder("latin").numbered(4).bytes();
+    latin.replace("a4", "caf\xe9");  // not UTF-8: read again as Windows-1252
+    const QByteArray kinds[] = {TestFileBuilder("five").numbered(5).bytes(), "no test\r\n", latin,
+                                TestFileBuilder("cut").numbered(3).noEnd().bytes(),
+                                TestFileBuilder("none").bytes()};
+    QStringList paths;
+    for (int i = 0; i < 60; ++i) {
+        const QString path = QStringLiteral("c:\\Test\\f%1.csv").arg(i);
+        if (i % 6 != 5) tree.put(path, kinds[i % 6]);  // every sixth is missing
+        paths << path;
+    }
+    QuestionReadAhead files(tree.drives(), paths);
+    ASSERT_EQ(files.count(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const auto got = files.take(i);
+        const auto want = readFileQuestions(tree.drives(), paths[i]);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->opened, want->opened) << i;
+        EXPECT_EQ(got->test, want->test) << i;
+        EXPECT_EQ(got->reason, want->reason) << i;
+        EXPECT_EQ(got->rows, want->rows) << i;
+        EXPECT_EQ(got->questions, want->questions) << i;
+        for (size_t k = 0; k < got->fields.size(); ++k) {
+            ASSERT_EQ(got->fields[k].count(), want->fields[k].count()) << i;
+            for (qsizetype r = 0; r < want->fields[k].count(); ++r)
+                EXPECT_EQ(got->fields[k].item(r), want->fields[k].item(r)) << i << " " << r;
+        }
+    }
+}
+
+TEST(QuestionReadAhead, OneFileAloneGivesItsQuestionsAndTheKindOfFailure) {
+    TempTree tree;
+    QByteArray latin = TestFileBuilder("latin").numbered(4).bytes();
+    latin.replace("a4", "caf\xe9");
+    tree.put("c:\\Test\\latin.csv", latin);
+    tree.put("c:\\Test\\none.csv", "no test\r\n");
+    const auto read = readFileQuestions(tree.drives(), "c:\\Test\\latin.csv");
+    EXPECT_TRUE(read->test);
+    EXPECT_EQ(read->questions, 4);
+    EXPECT_EQ(read->rows, 5);
+    EXPECT_EQ(read->fields[3].item(3), QString::fromUtf8("café"));
+    EXPECT_EQ(read->fields[3].item(4), QString());  // the end record's row, blanked
+    const auto none = readFileQuestions(tree.drives(), "c:\\Test\\none.csv");
+    EXPECT_TRUE(none->opened);
+    EXPECT_FALSE(none->test);
+    const auto missing = readFileQuestions(tree.drives(), "c:\\Test\\missing.csv");
+    EXPECT_FALSE(missing->opened);
+    EXPECT_FALSE(missing->reason.isEmpty());
+}
+
+// A combination stopped at its first file lets go of the files still being read.
+TEST(QuestionReadAhead, DroppedAfterTheFirstFileEndsWithTheRestUntaken) {
+    TempTree tree;
+    QStringList paths;
+    for (int i = 0; i < 200; ++i) {
+        paths << QStringLiteral("c:\\Test\\f%1.csv").arg(i);
+        tree.put(paths.back(), TestFileBuilder("f").numbered(50).bytes());
+    }
+    auto files = std::make_unique<QuestionReadAhead>(tree.drives(), paths);
+    EXPECT_EQ(files->take(0)->questions, 50);
+    files.reset();
+    // The tree is still whole and readable once the workers are gone.
+    EXPECT_EQ(readFileQuestions(tree.drives(), paths.back())->questions, 50);
+}
+
+}  // namespace
+
+}  // namespace velmora
