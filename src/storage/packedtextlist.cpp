@@ -169,9 +169,9 @@ void PackedTextList::appendRows(const PackedTextList& from, qsizetype first, qsi
     const qsizetype end = std::clamp<qsizetype>(first + n, 0, from.count());
     const qsizetype before = std::clamp<qsizetype>(-first, 0, n);
     const qsizetype inside = std::max<qsizetype>(end - begin, 0);
-    appendEmpty(before);
     // An empty list takes the other's blocks, so that the rows need no copy of their texts.
     if (from.blocks_ && (!blocks_ || count() == 0)) blocks_ = from.blocks_;
+    appendEmpty(before);
     if (&from == this) {
         // The index was grown above, so reading it while appending to it stays valid.
         for (qsizetype r = begin; r < end; ++r) place(count(), offsetOf(r));

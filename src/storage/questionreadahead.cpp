@@ -60,6 +60,7 @@ void QuestionReadAhead::startUpTo(qsizetype last) {
 }
 
 std::unique_ptr<FileQuestions> QuestionReadAhead::take(qsizetype i) {
+    Q_ASSERT(i >= 0 && i < count());
     startUpTo(i + ahead_);
     return results_[size_t(i)].get();
 }
