@@ -11,10 +11,12 @@
 #include "shell/textbox.h"
 #include "storage/drivemap.h"
 #include "storage/packedtextlist.h"
+#include "storage/testrecord.h"
 
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,6 +88,13 @@ private:
     // file's rows over those of the files before, given the rows still showing (the files
     // whose rows no later file covered, longest first).
     void keepWorkRows(const std::vector<WorkRows>& files);
+    // The four lists of each kind, in field order.
+    std::array<PackedTextList*, RecordFieldCount> workLists() {
+        return {&Data1, &Data2, &Data3, &Data4};
+    }
+    std::array<PackedTextList*, RecordFieldCount> gatheredLists() {
+        return {&NewData1, &NewData2, &NewData3, &NewData4};
+    }
     void forgetGathered();
     // Writes the gathered questions under the cleaned name; false, with the gathered
     // questions dropped and then the user warned, when the file cannot be written.

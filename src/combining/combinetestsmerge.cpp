@@ -44,14 +44,13 @@ void CombineTests::DoneButton_Click() {
 }
 
 void CombineTests::forgetGathered() {
-    for (PackedTextList* list : {&NewData1, &NewData2, &NewData3, &NewData4}) list->clear();
+    for (PackedTextList* list : gatheredLists()) list->clear();
     QuestionTotal = 0;
     TotalQuestions.setCaption(QString());
 }
 
 bool CombineTests::gatherQuestions() {
-    const std::array<PackedTextList*, RecordFieldCount> gathered{&NewData1, &NewData2, &NewData3,
-                                                                 &NewData4};
+    const auto gathered = gatheredLists();
     QStringList paths;
     for (qsizetype i = 0; i < FileCount; ++i) paths << TestsAdded.item(i);
     // The files are read ahead on worker threads; their questions are taken here in list order.
@@ -76,8 +75,8 @@ bool CombineTests::gatherQuestions() {
             workRows.push_back({NewData1.count(), file->rows});
         }
         for (int k = 0; k < RecordFieldCount; ++k)
-            gathered[size_t(k)]->appendRows(file->fields[size_t(k)], 0, file->questions);
-        QuestionTotal = QuestionTotal + file->questions;
+            gathered[size_t(k)]->appendRows(file->fields[size_t(k)], 0, file->questions());
+        QuestionTotal = QuestionTotal + file->questions();
         TotalQuestions.setCaption(QString::number(QuestionTotal));
     }
     keepWorkRows(workRows);
@@ -88,9 +87,8 @@ void CombineTests::keepWorkRows(const std::vector<WorkRows>& files) {
     // Each file's question loop filled rows 0 .. rows - 1 of the work lists, its last row
     // blank, over the rows of the files before it; rows past the longest file are the ones the
     // lists held before. The questions are in the gathered lists, whose texts are shared.
-    const std::array<PackedTextList*, RecordFieldCount> work{&Data1, &Data2, &Data3, &Data4};
-    const std::array<PackedTextList*, RecordFieldCount> gathered{&NewData1, &NewData2, &NewData3,
-                                                                 &NewData4};
+    const auto work = workLists();
+    const auto gathered = gatheredLists();
     for (int k = 0; k < RecordFieldCount; ++k) {
         PackedTextList rows;
         qsizetype done = 0;

@@ -15,20 +15,18 @@ std::unique_ptr<FileQuestions> readFileQuestions(const DriveMap& drives, const Q
     auto file = openTestFile(drives, pathText, &out->reason);
     if (!file) return out;
     out->opened = true;
-    qsizetype& rows = out->rows;
     file->readRecords([&](RecordReader& reader) {
         // A second reading (as Windows-1252) starts over from empty rows.
         for (PackedTextList& list : out->fields) list.clear();
-        rows = 0;
+        out->rows = 0;
         TestRecord last = reader.ReadRecord();
         out->test = isTestHeader(last);
         if (!out->test) return;
-        rows = runQuestionLoop(reader, last, [&out](qsizetype row, const TestRecord& record) {
+        out->rows = runQuestionLoop(reader, last, [&out](qsizetype row, const TestRecord& record) {
             for (int k = 0; k < RecordFieldCount; ++k)
                 out->fields[size_t(k)].setItem(row, record.fields[size_t(k)]);
         });
     });
-    out->questions = rows > 0 ? rows - 1 : 0;
     return out;
 }
 

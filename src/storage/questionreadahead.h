@@ -21,8 +21,9 @@ struct FileQuestions {
     bool opened = false;  // the file could be opened; if not, `reason` says why
     bool test = false;    // opened, and its first record passed the accept rule
     QString reason;
-    qsizetype rows = 0;       // the question loop's row counter (see runQuestionLoop)
-    qsizetype questions = 0;  // rows 0 .. questions - 1 of the lists hold the questions
+    qsizetype rows = 0;  // the question loop's row counter (see runQuestionLoop)
+    // Rows 0 .. questions() - 1 of the lists hold the questions.
+    qsizetype questions() const { return rows > 0 ? rows - 1 : 0; }
     // The rows as the loop stored them: number, stationary part, fluid part, answer.
     std::array<PackedTextList, RecordFieldCount> fields;
 };

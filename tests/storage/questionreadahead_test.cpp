@@ -37,7 +37,7 @@ TEST(QuestionReadAhead, EachFileTakenIsWhatReadingItAloneGives) {
         EXPECT_EQ(got->test, want->test) << i;
         EXPECT_EQ(got->reason, want->reason) << i;
         EXPECT_EQ(got->rows, want->rows) << i;
-        EXPECT_EQ(got->questions, want->questions) << i;
+        EXPECT_EQ(got->questions(), want->questions()) << i;
         for (size_t k = 0; k < got->fields.size(); ++k) {
             ASSERT_EQ(got->fields[k].count(), want->fields[k].count()) << i;
             for (qsizetype r = 0; r < want->fields[k].count(); ++r)
@@ -54,7 +54,7 @@ TEST(QuestionReadAhead, OneFileAloneGivesItsQuestionsAndTheKindOfFailure) {
     tree.put("c:\\Test\\none.csv", "no test\r\n");
     const auto read = readFileQuestions(tree.drives(), "c:\\Test\\latin.csv");
     EXPECT_TRUE(read->test);
-    EXPECT_EQ(read->questions, 4);
+    EXPECT_EQ(read->questions(), 4);
     EXPECT_EQ(read->rows, 5);
     EXPECT_EQ(read->fields[3].item(3), QString::fromUtf8("café"));
     EXPECT_EQ(read->fields[3].item(4), QString());  // the end record's row, blanked
@@ -75,10 +75,10 @@ TEST(QuestionReadAhead, DroppedAfterTheFirstFileEndsWithTheRestUntaken) {
         tree.put(paths.back(), TestFileBuilder("f").numbered(50).bytes());
     }
     auto files = std::make_unique<QuestionReadAhead>(tree.drives(), paths);
-    EXPECT_EQ(files->take(0)->questions, 50);
+    EXPECT_EQ(files->take(0)->questions(), 50);
     files.reset();
     // The tree is still whole and readable once the workers are gone.
-    EXPECT_EQ(readFileQuestions(tree.drives(), paths.back())->questions, 50);
+    EXPECT_EQ(readFileQuestions(tree.drives(), paths.back())->questions(), 50);
 }
 
 }  // namespace
