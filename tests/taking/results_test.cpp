@@ -248,7 +248,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
     EXPECT_EQ(QFile::exists(saved), answer == Answer::SaveAs);
     if (answer == Answer::SaveAs) {
         EXPECT_EQ(tree.get("c:\\saved.csv"), reference);
-        EXPECT_EQ(prompt.suggestions, QStringList{QDir::homePath() + "/" + file});
+        EXPECT_EQ(prompt.suggestions, QStringList{tree.root() + "/" + file});
     }
     EXPECT_EQ(resultFiles(), answer == Answer::Retry ? QStringList{file} : QStringList{});
 
