@@ -112,7 +112,11 @@ TEST_F(ReportFile, AFifoOrADeviceIsWrittenIntoAndKept) {
         const int readEnd =
             c.reader ? ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK) : -1;
         const Outcome o = results({input, "--csv", node});
-        ASSERT_NE(o.code, -1) << "velmora-results hung";
+        if (o.code == -1) {
+            ADD_FAILURE() << "velmora-results hung";
+            if (readEnd >= 0) ::close(readEnd);
+            continue;
+        }
         EXPECT_EQ(o.code, c.code) << o.err.toStdString();
         EXPECT_TRUE(o.err.contains(c.reason)) << o.err.toStdString();
         if (readEnd >= 0) {

@@ -155,11 +155,29 @@ TEST_F(Faults, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
         const WriteOutcome w = writer.write(tree.drives(), Old, QByteArray(5000, 'x'));
         setrlimit(RLIMIT_FSIZE, &old);
         EXPECT_FALSE(w.ok) << writer.name;
-        EXPECT_FALSE(w.reason.isEmpty());
+        // The limit cuts the write short part of the way: the reason is still the system's.
+        EXPECT_EQ(w.reason, qt_error_string(EFBIG)) << writer.name;
         EXPECT_EQ(tree.get(Old), OldBytes) << writer.name;
         EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"}) << writer.name;
     }
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// A disk that fills up part of the way through a write: the reason says the disk is full,
+// and the old file is as it was.
+TEST_F(Faults, AWriteCutShortByAFullDiskSaysSo) {
+    tree.makeFolders("c:\\disk");
+    SmallDisk disk(tree.real("c:\\disk"));
+    tree.put(Old, OldBytes);
+    for (const Writer& writer : Writers) {
+        if (!disk.fillLeaving(8192)) GTEST_SKIP() << "no tmpfs here to fill part of the way";
+        const WriteOutcome w = writer.write(tree.drives(), Old, QByteArray(40000, 'x'));
+        disk.free();
+        EXPECT_FALSE(w.ok) << writer.name;
+        EXPECT_EQ(w.reason, qt_error_string(ENOSPC)) << writer.name;
+        EXPECT_EQ(tree.get(Old), OldBytes) << writer.name;
+        EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"}) << writer.name;
+    }
 }
 
 // Names up to the file system's limit of 255 bytes save again and again (the temporary name

@@ -201,7 +201,10 @@ TEST(SharedFolder, OnlyRegularFilesAreReplacedOrAppendedToAndReportsStreamIntoTh
                     ASSERT_GE(readEnd, 0);
                 }
                 const HelperRun r = write(tree, writer, named, "the report");
-                ASSERT_NE(r.code, -1) << "the write hung";
+                if (r.code == -1) {
+                    ADD_FAILURE() << "the write hung";
+                    continue;
+                }
                 const bool report = std::string(writer) == "report";
                 if (report) {
                     EXPECT_EQ(r.code, c.report) << r.out.toStdString();

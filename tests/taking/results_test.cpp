@@ -228,8 +228,9 @@ TEST_F(ResultsRun, APlantedLinkOrAFifoAtTheResultsNameIsRefused) {
             prompt.choices = {ResultsChoice::Retry, ResultsChoice::Discard};
             w->Form_Load();
             take(6, "Jane");
-            ASSERT_EQ(messages.size(), 2);
-            EXPECT_TRUE(messages[0].contains(at + " " + c.reason)) << messages[0].toStdString();
+            EXPECT_EQ(messages.size(), 2);
+            const QString told = messages.value(0);
+            EXPECT_TRUE(told.contains(at + " " + c.reason)) << told.toStdString();
             EXPECT_EQ(tree.get("c:\\.bashrc"), "echo safe\n");
             EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                              QDir::NoDotAndDotDot),
