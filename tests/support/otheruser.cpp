@@ -19,11 +19,18 @@ uid_t freeFrom(uid_t from) {
     return id;
 }
 
-QString setpriv() {
+}  // namespace
+
+QString setprivProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
 }
 
-}  // namespace
+QStringList asUser(uid_t user, const QString& program, const QStringList& arguments) {
+    const QString id = QString::number(user);
+    return QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                       QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
+           arguments;
+}
 
 uid_t first() {
     static const uid_t id = freeFrom(4242);
@@ -37,7 +44,7 @@ uid_t second() {
 
 QString whyNot() {
     if (::geteuid() != 0) return QStringLiteral("not run as root, so no other user can be taken");
-    if (setpriv().isEmpty()) return QStringLiteral("setpriv (util-linux) is not installed");
+    if (setprivProgram().isEmpty()) return QStringLiteral("setpriv (util-linux) is not installed");
     return {};
 }
 
@@ -47,11 +54,7 @@ int run(uid_t user, const QString& program, const QStringList& arguments, QStrin
     env.remove(QStringLiteral("HOME"));
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    const QString id = QString::number(user);
-    p.start(setpriv(),
-            QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
-                        QStringLiteral("--clear-groups"), QStringLiteral("--"), program} +
-                arguments);
+    p.start(setprivProgram(), asUser(user, program, arguments));
     const bool finished = p.waitForFinished(60000);
     if (output) *output = QString::fromLocal8Bit(p.readAll());
     return finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -17,6 +17,10 @@ uid_t first();
 uid_t second();
 // Why commands cannot be run as another user here (not root, no setpriv); empty when they can.
 QString whyNot();
+// The program setpriv runs and its arguments, to run the program as the user (its group
+// the same number, no other groups).
+QString setprivProgram();
+QStringList asUser(uid_t user, const QString& program, const QStringList& arguments);
 // Runs the program with its arguments as the user (its group the same number, no other
 // groups), with HOME unset; its exit status, or -1 when it did not run to its end. `output`,
 // when given, receives what it printed on both streams.
