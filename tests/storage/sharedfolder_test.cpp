@@ -328,7 +328,9 @@ TEST(SharedFolder, ALockThatCannotBeTakenIsReportedWithItsReason) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LD_PRELOAD", QStringLiteral(VELMORA_FAIL_FLOCK));
-        env.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+        // Under AddressSanitizer the stand-in may come first among the libraries.
+        const QString asan = env.value("ASAN_OPTIONS");
+        env.insert("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(VELMORA_WRITE_HELPER), {"add", tree.root(), "c:\\r.csv", "BOR"});
         ASSERT_TRUE(p.waitForFinished(20000));
