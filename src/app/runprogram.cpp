@@ -4,8 +4,13 @@
 #include "app/appearance.h"
 #include "app/program.h"
 #include "storage/atomicwrite.h"
+#include "storage/nativenames.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <optional>
 
 namespace velmora {
 
@@ -16,7 +21,17 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     QApplication app(argc, argv);
     setUpAppearance();
 
-    DriveMap drives = DriveMap::forThisSystem();
+    std::optional<DriveMap> found = DriveMap::forThisSystem();
+    if (!found) {
+        // Without a home folder there is no "c:" for the data tree; the file system's root
+        // must not stand in for it.
+        const QString why =
+            QStringLiteral("Velmora cannot start: ") + noHomeFolderText() + QLatin1Char('.');
+        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Velmora"), why);
+        return 1;
+    }
+    DriveMap& drives = *found;
     SystemClock clock;
     SystemRandom random;
     ImmediateProgramEnd end;

@@ -3,6 +3,7 @@
 #include "results/resultscommand.h"
 #include "storage/datafolders.h"
 #include "storage/drivemap.h"
+#include "storage/nativenames.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,12 +14,16 @@ using namespace velmora;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const DriveMap drives = DriveMap::forThisSystem();
-    QStringList folders;
-    for (const char* folder : {ResultsOfTestsFolder, ResultsOfNewTestsFolder}) {
-        folders << drives.nativePath(QString::fromLatin1(folder)).value_or(QString());
-    }
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const std::optional<DriveMap> drives = DriveMap::forThisSystem();
+    if (!drives) {
+        err << "velmora-results: " << noHomeFolderText() << '\n';
+        return ResultsUsageOrNothingRead;
+    }
+    QStringList folders;
+    for (const char* folder : {ResultsOfTestsFolder, ResultsOfNewTestsFolder}) {
+        folders << drives->nativePath(QString::fromLatin1(folder)).value_or(QString());
+    }
     return runResultsCommand(QCoreApplication::arguments().mid(1), folders, out, err);
 }

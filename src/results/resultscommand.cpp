@@ -82,7 +82,7 @@ QStringList resultsFilesIn(const QString& folder) {
 }
 
 bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
-    const WriteOutcome w = replaceNativeFile(QFileInfo(path).absoluteFilePath(), bytes);
+    const WriteOutcome w = writeReportFile(QFileInfo(path).absoluteFilePath(), bytes);
     if (!w.ok) err << "velmora-results: cannot write '" << path << "': " << w.reason << '\n';
     return w.ok;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/drivemap.h"
 
+#include "storage/nativenames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -37,7 +39,7 @@ DriveMap DriveMap::withHome(const QString& homeFolder) {
     return DriveMap({{QStringLiteral("c:"), homeFolder, true, QStringLiteral("home")}});
 }
 
-DriveMap DriveMap::forThisSystem() {
+std::optional<DriveMap> DriveMap::forThisSystem() {
     std::vector<Drive> drives;
 #ifdef Q_OS_WIN
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
@@ -48,7 +50,9 @@ DriveMap DriveMap::forThisSystem() {
     std::sort(drives.begin(), drives.end(),
               [](const Drive& a, const Drive& b) { return a.letter < b.letter; });
 #else
-    drives.push_back({QStringLiteral("c:"), QDir::homePath(), true, QStringLiteral("home")});
+    const std::optional<QString> home = homeFolder();
+    if (!home) return std::nullopt;
+    drives.push_back({QStringLiteral("c:"), *home, true, QStringLiteral("home")});
     drives.push_back({QStringLiteral("d:"), QStringLiteral("/"), true, QStringLiteral("/")});
     std::vector<QStorageInfo> volumes;
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {

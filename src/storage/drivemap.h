@@ -25,7 +25,8 @@ public:
     explicit DriveMap(std::vector<Drive> drives);
 
     // c: is the home folder; further drives are the file system root and each mounted volume.
-    static DriveMap forThisSystem();
+    // Nothing when there is no home folder (see homeFolder in nativenames.h).
+    static std::optional<DriveMap> forThisSystem();
     // For tests, benchmarks and fuzz targets only: a map whose only drive c: is the given
     // folder.
     static DriveMap withHome(const QString& homeFolder);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
+#include <QString>
 
 namespace velmora {
 
@@ -9,12 +9,15 @@ namespace velmora {
 // append of the program takes it, so two programs appending to one file take turns.
 namespace filelock {
 
-// Waits up to `waitMs` for the lock; false when another program held it all that time.
-bool acquire(QFile& file, int waitMs);
-void release(QFile& file);
+// Takes the lock on the open file `fd`. 0 once it is held; EWOULDBLOCK when another program
+// held it for all of `waitMs`; any other error number of the system at once, without waiting,
+// since only a lock held by another goes away by waiting (a file system without locks, say,
+// never gives one).
+int acquire(int fd, int waitMs);
+void release(int fd);
 // Whether the open file is still the one its name leads to (another program may have
 // removed it, after a failed first write, while this one waited for the lock).
-bool stillNamed(const QFile& file);
+bool stillNamed(int fd, const QString& path);
 
 }  // namespace filelock
 

@@ -7,8 +7,9 @@ namespace velmora {
 
 // The longest file name, in bytes, that the file systems the program writes to accept.
 inline constexpr qsizetype FileNameMaxBytes = 255;
-// What a save adds to a file name for its temporary file: a dot and six letters or digits.
-inline constexpr qsizetype TemporarySuffixBytes = 7;
+// What a save adds to a file name for its temporary file: ".velmora~" and six letters or
+// digits.
+inline constexpr qsizetype TemporarySuffixBytes = 15;
 
 // The bytes a file name takes on disk.
 qsizetype fileNameBytes(const QString& name);

@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,6 +146,22 @@ FolderEntries readFolderEntries(const QString& nativeFolder) {
 QStringList folderEntries(const QString& nativeFolder, EntryKind kind) {
     FolderEntries entries = readFolderEntries(nativeFolder);
     return kind == EntryKind::Files ? std::move(entries.files) : std::move(entries.folders);
+}
+
+std::optional<QString> homeFolder() {
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isEmpty()) return decodeNativeName(home);
+    // Without HOME (a service, a stripped environment) the user database still knows.
+    const passwd* user = ::getpwuid(::geteuid());
+    if (user && user->pw_dir && *user->pw_dir) return decodeNativeName(user->pw_dir);
+    return std::nullopt;
+}
+
+QString noHomeFolderText() {
+    return QStringLiteral(
+               "there is no home folder to keep the tests and results in: HOME is not set and "
+               "the user database has no home folder for user %1")
+        .arg(::geteuid());
 }
 
 bool openForReading(QFile& file, const QString& nativePath, QString* reason) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace velmora {
 
 // Names in the file system are bytes, as a rule UTF-8. A name that is not valid UTF-8 (copied
@@ -33,6 +35,12 @@ FolderEntries readFolderEntries(const QString& nativeFolder);
 enum class EntryKind { Files, Folders };
 // For tests only: the names of one kind of those entries.
 QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
+
+// The user's home folder: $HOME when set and not empty, else the one the user database gives
+// for this user. Nothing when neither gives one; the program has no data tree then, and
+// `noHomeFolderText` tells the user why.
+std::optional<QString> homeFolder();
+QString noHomeFolderText();
 
 // Opens the regular file at a real path for reading, by its exact bytes. False for a folder,
 // a device or pipe (which may never end) or a file that cannot be opened; the reason says why.

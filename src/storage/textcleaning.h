@@ -40,7 +40,7 @@ inline constexpr TextCleaning TimeStamp{.replaced = "/:\\*?\"<>| ", .with = "- _
 // results folder, no leading dot or space, so the file is never hidden.
 inline constexpr TextCleaning ResultsNamePart{
     .dropped = "\\/:*?\"<>|", .controls = ControlCharacters::Dropped, .leading = ". "};
-// A field of a results file's BOR line, which stays one line.
+// A field of a results file's line, which stays one line.
 inline constexpr TextCleaning ResultsLineField{.controls = ControlCharacters::AsSpace};
 }  // namespace Cleaning
 

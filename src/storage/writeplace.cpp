@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace velmora {
 
 std::optional<QString> obstacleToWriting(const QString& path) {
@@ -40,17 +42,19 @@ QString noRightIn(const QString& folder) {
 
 }  // namespace
 
-QString whyNotCreated(const QFile& file, const QString& folder) {
-    if (!QFileInfo(folder).isWritable()) return noRightIn(folder);
-    return file.errorString();
+QString whyNotCreated(int error, const QString& folder) {
+    if ((error == EACCES || error == EPERM) && !QFileInfo(folder).isWritable()) {
+        return noRightIn(folder);
+    }
+    return qt_error_string(error);
 }
 
-QString whyNotOpened(const QFile& file, const QString& folder) {
-    const QFileInfo info(file.fileName());
-    if (info.exists() && !info.isWritable()) {
-        return QStringLiteral("there is no right to write to the file %1").arg(file.fileName());
+QString whyNotOpened(int error, const QString& path, const QString& folder) {
+    const QFileInfo info(path);
+    if ((error == EACCES || error == EPERM) && info.exists() && !info.isWritable()) {
+        return QStringLiteral("there is no right to write to the file %1").arg(path);
     }
-    return whyNotCreated(file, folder);
+    return whyNotCreated(error, folder);
 }
 
 }  // namespace velmora

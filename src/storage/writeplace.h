@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include <optional>
@@ -14,9 +13,10 @@ namespace velmora {
 // place looks fit; the write itself then finds any other fault.
 std::optional<QString> obstacleToWriting(const QString& path);
 
-// Why a new file in `folder` could not be created, or an existing one not opened for writing;
-// true to the cause (no right to write there, or the file system's own reason).
-QString whyNotCreated(const QFile& file, const QString& folder);
-QString whyNotOpened(const QFile& file, const QString& folder);
+// Why a new file in `folder` could not be created, or the existing file at `path` not opened
+// for writing, from the system's error number; true to the cause (no right to write there,
+// or the system's own reason).
+QString whyNotCreated(int error, const QString& folder);
+QString whyNotOpened(int error, const QString& path, const QString& folder);
 
 }  // namespace velmora

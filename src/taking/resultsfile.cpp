@@ -64,12 +64,21 @@ QString resultsBlock(const QString& percent, const QString& cleanedName,
                "Question #,Result,Stationary,Question,Correct Answer,Answer Chosen,"
                "Choice 1,Choice 2,Choice 3,Choice 4") +
            end;
+    // Each text stays on its line: a line break inside one would split the record.
+    const auto field = [](const StringList& list, qsizetype i) {
+        return cleanText(list.item(i), Cleaning::ResultsLineField);
+    };
     for (qsizetype i = first; i <= last; ++i) {
-        out += QStringList{QString::number(i + 1),           r.CorrectHolder.item(i),
-                           r.TestQuestionStationary.item(i), r.TestQuestionFluid.item(i),
-                           r.CorrectAnswer.item(i),          r.AnswerChosen.item(i),
-                           r.TestPosition1.item(i),          r.TestPosition2.item(i),
-                           r.TestPosition3.item(i),          r.TestPosition4.item(i)}
+        out += QStringList{QString::number(i + 1),
+                           field(r.CorrectHolder, i),
+                           field(r.TestQuestionStationary, i),
+                           field(r.TestQuestionFluid, i),
+                           field(r.CorrectAnswer, i),
+                           field(r.AnswerChosen, i),
+                           field(r.TestPosition1, i),
+                           field(r.TestPosition2, i),
+                           field(r.TestPosition3, i),
+                           field(r.TestPosition4, i)}
                    .join(QLatin1Char(',')) +
                end;
     }

@@ -40,8 +40,9 @@ struct AnswerRecords {
 };
 
 // The block a completion adds to a results file: the BOR line, the header, one line per asked
-// question from first to last, and the EOR line, each ending in CR LF. Nothing is quoted. The
-// BOR line holds the name and title whole, with a space for each control character.
+// question from first to last, and the EOR line, each ending in CR LF. Nothing is quoted. Every
+// text is written whole, with a space for each control character (a line break among them),
+// so each record stays one line.
 QString resultsBlock(const QString& percent, const QString& cleanedName,
                      const QString& cleanedStamp, const QString& title, qsizetype first,
                      qsizetype last, const AnswerRecords& records);

@@ -7,8 +7,6 @@
 #include "taking/resultsfile.h"
 #include "taking/score.h"
 
-#include <QDir>
-
 namespace velmora {
 
 void Velmora::runCompletion() {
@@ -61,8 +59,9 @@ void Velmora::writeResultsFile(const QString& percent) {
             case ResultsChoice::SaveAs: {
                 const QString name =
                     state_.ResultsPath.mid(state_.ResultsPath.lastIndexOf(QLatin1Char('\\')) + 1);
-                const QString file = services_.resultsPrompt->saveAsFileName(
-                    QDir::homePath() + QLatin1Char('/') + name);
+                const QString home = drives.nativePath(QStringLiteral("c:\\")).value_or(QString());
+                const QString file =
+                    services_.resultsPrompt->saveAsFileName(home + QLatin1Char('/') + name);
                 if (file.isEmpty()) break;  // cancelled: asked again, as before
                 // The dialog has already asked whether an existing file may be replaced.
                 outcome = replaceNativeFile(file, bytes);

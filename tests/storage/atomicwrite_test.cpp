@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 
@@ -73,7 +74,7 @@ TEST_P(FullDisk, FailsKeepsTheOldFileAndWorksOnceThereIsRoom) {
     SmallDisk disk(tree.real("c:\\disk"));
     // The old file fills its last block of the disk (a page of 4 KiB), so an append needs
     // room the disk does not have.
-    const QByteArray old = OldBytes + QByteArray(4096 - OldBytes.size(), '#');
+    const QByteArray old = OldBytes + QByteArray(4094 - OldBytes.size(), '#') + "\r\n";
     tree.put(Old, old);
     const QByteArray bytes(size, 'x');
 
@@ -82,7 +83,9 @@ TEST_P(FullDisk, FailsKeepsTheOldFileAndWorksOnceThereIsRoom) {
     disk.free();
     EXPECT_FALSE(full.ok) << writer.name << " of " << size << " bytes reported written on a full "
                           << disk.kind();
-    EXPECT_FALSE(full.reason.isEmpty());
+    // The system's own reason, whether the disk filled up at the first byte or in the middle.
+    const int error = disk.kind() == std::string("tmpfs") ? ENOSPC : EFBIG;
+    EXPECT_EQ(full.reason, qt_error_string(error)) << writer.name << " of " << size;
     EXPECT_EQ(tree.get(Old), old);
     EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"});
 
@@ -152,11 +155,29 @@ TEST_F(Faults, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
         const WriteOutcome w = writer.write(tree.drives(), Old, QByteArray(5000, 'x'));
         setrlimit(RLIMIT_FSIZE, &old);
         EXPECT_FALSE(w.ok) << writer.name;
-        EXPECT_FALSE(w.reason.isEmpty());
+        // The limit cuts the write short part of the way: the reason is still the system's.
+        EXPECT_EQ(w.reason, qt_error_string(EFBIG)) << writer.name;
         EXPECT_EQ(tree.get(Old), OldBytes) << writer.name;
         EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"}) << writer.name;
     }
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// A disk that fills up part of the way through a write: the reason says the disk is full,
+// and the old file is as it was.
+TEST_F(Faults, AWriteCutShortByAFullDiskSaysSo) {
+    tree.makeFolders("c:\\disk");
+    SmallDisk disk(tree.real("c:\\disk"));
+    tree.put(Old, OldBytes);
+    for (const Writer& writer : Writers) {
+        if (!disk.fillLeaving(8192)) GTEST_SKIP() << "no tmpfs here to fill part of the way";
+        const WriteOutcome w = writer.write(tree.drives(), Old, QByteArray(40000, 'x'));
+        disk.free();
+        EXPECT_FALSE(w.ok) << writer.name;
+        EXPECT_EQ(w.reason, qt_error_string(ENOSPC)) << writer.name;
+        EXPECT_EQ(tree.get(Old), OldBytes) << writer.name;
+        EXPECT_EQ(filesIn(tree.real("c:\\disk")), QStringList{"old.csv"}) << writer.name;
+    }
 }
 
 // Names up to the file system's limit of 255 bytes save again and again (the temporary name
@@ -190,14 +211,15 @@ TEST_F(Faults, NamesAtTheLengthLimitSaveEveryTime) {
     }
 }
 
-// A save killed before its rename leaves NAME.XXXXXX behind; the next save of that name in
-// that folder removes such leftovers that are older than the running program, and nothing
-// else.
+// A save killed before its rename leaves NAME.velmora~XXXXXX behind; the next save of that
+// name in that folder removes such leftovers that are older than the running program, and
+// nothing else.
 TEST_F(Faults, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
     tree.makeFolders("c:\\disk");
     const QString folder = tree.real("c:\\disk");
-    const QStringList old{"T.csv.aB3dE9", "T.csv.notes", "U.csv.aB3dE9", "T.csv.aB3d"};
-    for (const QString& name : old + QStringList{"T.csv.zZ9yY8"}) {
+    const QStringList old{"T.csv.velmora~aB3dE9", "T.csv.notes", "U.csv.velmora~aB3dE9",
+                          "T.csv.velmora~aB3d"};
+    for (const QString& name : old + QStringList{"T.csv.velmora~zZ9yY8"}) {
         tree.put("c:\\disk\\" + name, "left");
     }
     for (const QString& name : old) {
@@ -207,8 +229,8 @@ TEST_F(Faults, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
                                   QFileDevice::FileModificationTime));
     }
     ASSERT_TRUE(replaceFile(tree.drives(), "c:\\disk\\T.csv", "new").ok);
-    EXPECT_EQ(filesIn(folder),
-              (QStringList{"T.csv", "T.csv.aB3d", "T.csv.notes", "T.csv.zZ9yY8", "U.csv.aB3dE9"}));
+    EXPECT_EQ(filesIn(folder), (QStringList{"T.csv", "T.csv.notes", "T.csv.velmora~aB3d",
+                                            "T.csv.velmora~zZ9yY8", "U.csv.velmora~aB3dE9"}));
 }
 
 // The helper program beside this test, which writes through the same functions.
@@ -286,12 +308,12 @@ TEST(ConcurrentAppend, AFileLockedTooLongIsReportedAndKeptAsItWas) {
     tree.put(Old, OldBytes);
     QFile holder(tree.real(Old));
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(filelock::acquire(holder, 0));
+    ASSERT_EQ(filelock::acquire(holder.handle(), 0), 0);
     const WriteOutcome w = appendToFile(tree.drives(), Old, "new");
     EXPECT_FALSE(w.ok);
     EXPECT_TRUE(w.reason.contains("in use")) << w.reason.toStdString();
     EXPECT_EQ(tree.get(Old), OldBytes);
-    filelock::release(holder);
+    filelock::release(holder.handle());
     EXPECT_TRUE(appendToFile(tree.drives(), Old, "new").ok);
     EXPECT_EQ(tree.get(Old), OldBytes + "new");
 }

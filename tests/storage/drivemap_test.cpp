@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
+
 namespace velmora {
 
 namespace {
@@ -60,11 +65,30 @@ TEST(DriveMap, DoubledBackslashAfterRootOpensTheSameFile) {
     EXPECT_TRUE(isTestHeader(file->reader.ReadRecord()));
 }
 
+// Drive c: is the home folder: HOME where it is set, the user database's where HOME is unset
+// or empty, never the file system's root.
 TEST(DriveMap, ThisSystemHasHomeAsDriveC) {
-    const DriveMap map = DriveMap::forThisSystem();
-    ASSERT_FALSE(map.drives().empty());
-    EXPECT_EQ(map.drives().front().letter, QStringLiteral("c:"));
-    EXPECT_TRUE(map.isReady("c:"));
+    const QByteArray saved = qgetenv("HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("HOME");
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString fromDatabase = QString::fromLocal8Bit(user->pw_dir);
+    struct Case {
+        const char* home;  // nullptr: unset
+        QString drive;
+    };
+    const Case cases[] = {
+        {"/srv/class/jane", "/srv/class/jane"}, {nullptr, fromDatabase}, {"", fromDatabase}};
+    for (const Case& c : cases) {
+        c.home ? qputenv("HOME", c.home) : qunsetenv("HOME");
+        const std::optional<DriveMap> map = DriveMap::forThisSystem();
+        ASSERT_TRUE(map.has_value());
+        ASSERT_FALSE(map->drives().empty());
+        EXPECT_EQ(map->drives().front().letter, QStringLiteral("c:"));
+        EXPECT_EQ(map->drives().front().root, c.drive) << (c.home ? c.home : "(unset)");
+        EXPECT_TRUE(map->isReady("c:"));
+    }
+    wasSet ? qputenv("HOME", saved) : qunsetenv("HOME");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 //   writehelper append ROOT TAG COUNT     appends COUNT blocks to c:\blocks.csv under ROOT
 //   writehelper replace ROOT PATH TEXT    replaces the file at the path text with TEXT
 //   writehelper add ROOT PATH TEXT        appends TEXT to the file at the path text
+//   writehelper report ROOT PATH TEXT     writes TEXT as a report to the path text or real path
 // Prints the reason of each failed write on a line; exits 0 when every write worked.
 #include "storage/atomicwrite.h"
 #include "storage/drivemap.h"
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
         report(replaceFile(drives, args[3], args[4].toUtf8()));
     } else if (args[1] == QLatin1String("add")) {
         report(appendToFile(drives, args[3], args[4].toUtf8()));
+    } else if (args[1] == QLatin1String("report")) {
+        // A real path (/dev/stdout, say) is taken as it is.
+        const QString path = args[3].startsWith(QLatin1Char('/'))
+                                 ? args[3]
+                                 : drives.nativePath(args[3]).value_or(QString());
+        report(writeReportFile(path, args[4].toUtf8()));
     } else {
         return 2;
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <stdexcept>
@@ -47,6 +48,13 @@ void SmallDisk::fill() {
     // The last page may still take a few bytes: write them one at a time until none fits.
     while (filler.write("f", 1) == 1) {
     }
+}
+
+bool SmallDisk::fillLeaving(qint64 bytes) {
+    if (!mounted_) return false;
+    fill();
+    QFile filler(folder_ + QStringLiteral("/.filler/filler"));
+    return filler.resize(std::max<qint64>(0, filler.size() - bytes));
 }
 
 void SmallDisk::free() {

@@ -24,6 +24,9 @@ public:
     const char* kind() const { return mounted_ ? "tmpfs" : "RLIMIT_FSIZE"; }
     // Takes all the room left, so the next write of any size fails.
     void fill();
+    // On a tmpfs: takes all but about `bytes` of the room, so a larger write is cut short
+    // part of the way. False, doing nothing, where the disk is only a size limit.
+    bool fillLeaving(qint64 bytes);
     // Gives the room back.
     void free();
 

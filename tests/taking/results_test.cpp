@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velmorafixture.h"
 
+#include "support/otheruser.h"
 #include "support/samples.h"
 #include "support/smalldisk.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <iostream>
+
+#include <sys/stat.h>
 
 namespace velmora {
 
@@ -157,6 +164,83 @@ TEST_F(ResultsRun, TitleThatWouldEscapeStaysInsideTheResultsFolder) {
     EXPECT_TRUE(QDir(tree.root()).entryList(QDir::Files).isEmpty());
 }
 
+// A text holding a line break or another control character keeps its record on one line.
+TEST_F(ResultsRun, ControlCharactersInTextsBecomeSpaces) {
+    take(6, "Jane",
+         testFile("T", {{"two\nlines", "a\rb", "x\ty"},
+                        {"s", "esc\x1b[2J", "B"},
+                        {"s", "f3", "C"},
+                        {"s", "f4", "D"},
+                        {"s", "f5", "E"},
+                        {"s", "f6", "F"}}));
+    const QByteArray text = tree.get("c:\\Test\\Results\\" + resultFiles()[0]);
+    EXPECT_EQ(text.count("\r\n"), 6 + 3);
+    EXPECT_EQ(text.count('\n'), 6 + 3);
+    EXPECT_EQ(text.count('\r'), 6 + 3);
+    EXPECT_FALSE(text.contains('\t'));
+    EXPECT_FALSE(text.contains('\x1b'));
+    EXPECT_TRUE(text.contains("\r\n1,Correct,two lines,a b,x y,x y,")) << text.toStdString();
+    EXPECT_TRUE(text.contains(",esc [2J,B,B,")) << text.toStdString();
+}
+
+// A results file whose last line was cut off (no line end) gets one before the next block,
+// so the block starts on its own line.
+TEST_F(ResultsRun, ABlockStartsOnItsOwnLineAfterACutOffFile) {
+    const QString path = "c:\\Test\\Results\\T_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv";
+    tree.put(path, "BOR,0 %,Jane,x,T\r\nEOR");
+    take(6, "Jane");
+    const QByteArray text = tree.get(path);
+    EXPECT_TRUE(text.startsWith("BOR,0 %,Jane,x,T\r\nEOR\r\nBOR,100 %,Jane,"))
+        << text.toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Another user planted a link at the results name (known in advance) in a results folder
+// everyone may write to, leading to the student's shell start file; or a FIFO stands there.
+// The results are not written through it, the student is told why, and nothing hangs.
+TEST_F(ResultsRun, APlantedLinkOrAFifoAtTheResultsNameIsRefused) {
+    const QString name = "T_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv";
+    const QString shared = tree.real("c:\\Test\\Results");
+    const QString at = shared + "/" + name;
+    const QString why = otheruser::whyNot();
+    if (!why.isEmpty()) std::cout << "[ link     ] left out: " << why.toStdString() << std::endl;
+    struct Case {
+        const char* what;
+        std::function<bool()> plant;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"another user's link",
+         [&] { return otheruser::plantLink(otheruser::first(), tree.real("c:\\.bashrc"), at); },
+         "is a symbolic link that another user made in a folder everyone may write to"},
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(at).constData(), 0666) == 0; },
+         "is a FIFO (named pipe), not a regular file"},
+    };
+    for (const Case& c : cases) {
+        if (why.isEmpty() || std::string(c.what) == "a FIFO") {
+            SCOPED_TRACE(c.what);
+            QFile::remove(at);
+            ASSERT_EQ(::chmod(QFile::encodeName(tree.root()).constData(), 0755), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+            tree.put("c:\\.bashrc", "echo safe\n");
+            ASSERT_TRUE(c.plant());
+            messages.clear();
+            prompt.choices = {ResultsChoice::Retry, ResultsChoice::Discard};
+            w->Form_Load();
+            take(6, "Jane");
+            EXPECT_EQ(messages.size(), 2);
+            const QString told = messages.value(0);
+            EXPECT_TRUE(told.contains(at + " " + c.reason)) << told.toStdString();
+            EXPECT_EQ(tree.get("c:\\.bashrc"), "echo safe\n");
+            EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot),
+                      QStringList{name});
+            const QFileInfo left(at);
+            EXPECT_TRUE(left.isSymLink() || !left.isFile());
+        }
+    }
+}
+
 // Results that cannot be written: the student is told where and why and chooses. Retry,
 // once the cause is gone, writes the very bytes a write without the fault gives; Save As...
 // writes them to the file chosen (the dialog starting in the home folder); Discard writes
@@ -248,7 +332,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
     EXPECT_EQ(QFile::exists(saved), answer == Answer::SaveAs);
     if (answer == Answer::SaveAs) {
         EXPECT_EQ(tree.get("c:\\saved.csv"), reference);
-        EXPECT_EQ(prompt.suggestions, QStringList{QDir::homePath() + "/" + file});
+        EXPECT_EQ(prompt.suggestions, QStringList{tree.root() + "/" + file});
     }
     EXPECT_EQ(resultFiles(), answer == Answer::Retry ? QStringList{file} : QStringList{});
 
@@ -287,7 +371,7 @@ TEST_F(ResultsRun, AwkwardTitlesAndNamesStillGiveOneVisibleFile) {
         ASSERT_EQ(resultFiles().size(), 1) << c.title.toStdString();
         const QString name = resultFiles()[0];
         EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
-        EXPECT_LE(name.toUtf8().size(), 248);
+        EXPECT_LE(name.toUtf8().size(), 240);
         EXPECT_TRUE(messages.isEmpty());
         const QByteArray text = tree.get("c:\\Test\\Results\\" + name);
         EXPECT_TRUE(text.startsWith(

@@ -69,7 +69,7 @@ TEST(ResultsNames, TitleCannotLeadOutOfTheResultsFolder) {
 }
 
 // The parts of a results file's name that come from the test and the student: never a
-// hidden file, no control character, and the whole name within 248 bytes (255 less the room
+// hidden file, no control character, and the whole name within 240 bytes (255 less the room
 // a save's temporary suffix needs), cut only between whole characters.
 TEST(ResultsNames, TitleAndNameAreMadeSafeInTheFileNameOnly) {
     struct Case {
@@ -106,7 +106,7 @@ TEST(ResultsNames, LongTitlesAndNamesAreCutToFitByWholeCharacters) {
     for (const Case& c : cases) {
         const QString file = resultsFileName("", c.title, c.name, "83.33", "3-15-2024_2 05 09_PM");
         const QByteArray bytes = file.toUtf8();
-        EXPECT_LE(bytes.size(), 248) << c.what;
+        EXPECT_LE(bytes.size(), 240) << c.what;
         EXPECT_EQ(QString::fromUtf8(bytes), file) << c.what;  // no sequence cut in two
         for (qsizetype i = 0; i < file.size(); ++i) {
             EXPECT_FALSE(file[i].isHighSurrogate() &&

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace velmora {
+
+// What stands at the name a write was asked for, once the symbolic links at that name have
+// been followed the way the kernel's protection of shared folders follows them: a link is
+// followed only when it belongs to this user, or to the owner of the folder holding it, or
+// when that folder is not both sticky and writable by everyone (as /tmp is). So a link that
+// another user planted in a shared folder never leads a write elsewhere, whether or not the
+// system itself enforces that protection.
+struct WriteTarget {
+    enum class Kind { Missing, Regular, Folder, Fifo, CharDevice, Other };
+    // The real path the write goes to: its folder with every link worked out, and at its end
+    // no link but what is to be written (or nothing yet).
+    QString path;
+    QString folder;
+    Kind kind = Kind::Missing;
+    // Of what stands at `path`, when anything does.
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t mode = 0;
+    // Why no write may go there (a link that may not be followed, a loop of links); empty
+    // when the target was found.
+    QString refusal;
+};
+
+// Follows the links at the end of a real path as above. A folder of the path that cannot be
+// worked out (missing, say) leaves the path as it was given, for the write to report.
+WriteTarget resolveWriteTarget(const QString& path);
+
+// Whether the open file is the one the target found: the same kind, and for a file that was
+// there, the same file (device and inode), not one put in its place since.
+bool isTargetOpened(int fd, const WriteTarget& target);
+
+// What the kind is called in messages: "a folder", "a FIFO", "a device" ...
+QString kindName(WriteTarget::Kind kind);
+
+}  // namespace velmora
