@@ -3,6 +3,7 @@
 
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
+#include "storage/terminaltext.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ namespace {
 const char kUsage[] = "Usage: velmora-check [--quiet] FILE...\n";
 
 int usageError(QTextStream& err, const QString& message) {
-    err << "velmora-check: " << message << '\n'
+    err << "velmora-check: " << terminalText(message) << '\n'
         << kUsage << "Try 'velmora-check --help' for more information.\n";
     err.flush();
     return CheckUsageOrReadError;
@@ -103,7 +104,8 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     for (const QString& file : files) {
         const CheckResult result = checkTestFile(file);
         if (!result.readable) {
-            err << "velmora-check: cannot read '" << file << "': " << result.readError << '\n';
+            err << "velmora-check: cannot read '" << terminalText(file) << "': " << result.readError
+                << '\n';
             err.flush();
             status = CheckUsageOrReadError;
             continue;

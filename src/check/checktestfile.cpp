@@ -61,8 +61,7 @@ void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
             FindingKind::TextAfterQuote, r.lines[f],
             QStringLiteral("the text %1 after the closing quote of field %2 is dropped (a double "
                            "quote inside a quoted field is written as two)")
-                .arg(shownText(r.dropped[f]))
-                .arg(f + 1)));
+                .arg(shownText(r.dropped[f]), QString::number(f + 1))));
     }
 }
 

@@ -8,12 +8,19 @@
 #include "results/resultsreader.h"
 #include "results/textreport.h"
 #include "storage/atomicwrite.h"
+#include "storage/terminaltext.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#endif
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
@@ -26,7 +33,7 @@ namespace {
 const char Usage[] = "Usage: velmora-results [OPTION]... [FILE|FOLDER]...\n";
 
 int usageError(QTextStream& err, const QString& message) {
-    err << "velmora-results: " << message << '\n'
+    err << "velmora-results: " << terminalText(message) << '\n'
         << Usage << "Try 'velmora-results --help' for more information.\n";
     err.flush();
     return ResultsUsageOrNothingRead;
@@ -71,19 +78,54 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
     return std::nullopt;
 }
 
-// The results files of a folder and its folders, in path order.
-QStringList resultsFilesIn(const QString& folder) {
+// Whether the folder's entries can be listed; the system's reason when not. Qt's listing
+// takes a folder it cannot open for an empty one.
+bool canList(const QString& folder, QString& reason) {
+#ifdef Q_OS_WIN
+    const bool ok = QFileInfo(folder).isReadable();
+    if (!ok) reason = QStringLiteral("permission denied");
+    return ok;
+#else
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) {
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    ::closedir(dir);
+    return true;
+#endif
+}
+
+// The results files of a folder and its folders (links to folders are not followed), in path
+// order. A folder that cannot be listed is told as a problem.
+QStringList resultsFilesIn(const QString& folder, std::vector<Problem>& problems) {
     QStringList files;
-    QDirIterator it(folder, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
+    QStringList folders{folder};
+    while (!folders.isEmpty()) {
+        const QString at = folders.takeLast();
+        if (QString reason; !canList(at, reason)) {
+            problems.push_back({at, 0, QStringLiteral("cannot be read: ") + reason});
+            continue;
+        }
+        QDirIterator it(at, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        while (it.hasNext()) {
+            const QFileInfo info = it.nextFileInfo();
+            if (info.isDir()) {
+                if (!info.isSymLink()) folders << info.filePath();
+            } else if (info.fileName().endsWith(QLatin1String("Results.csv"),
+                                                Qt::CaseInsensitive)) {
+                files << info.filePath();
+            }
+        }
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
 
 bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
     const WriteOutcome w = replaceNativeFile(QFileInfo(path).absoluteFilePath(), bytes);
-    if (!w.ok) err << "velmora-results: cannot write '" << path << "': " << w.reason << '\n';
+    if (!w.ok)
+        err << "velmora-results: cannot write '" << terminalText(path) << "': " << w.reason << '\n';
     return w.ok;
 }
 
@@ -148,15 +190,16 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     if (o.inputs.isEmpty()) {
         for (const QString& folder : defaultFolders) {
             if (QFileInfo(folder).isDir()) {
-                for (const QString& f : resultsFilesIn(folder)) readFile(f);
+                for (const QString& f : resultsFilesIn(folder, read.problems)) readFile(f);
             }
         }
     }
     for (const QString& input : o.inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
-            const QStringList files = resultsFilesIn(input);
-            if (files.isEmpty()) {
+            const qsizetype problems = qsizetype(read.problems.size());
+            const QStringList files = resultsFilesIn(input, read.problems);
+            if (files.isEmpty() && qsizetype(read.problems.size()) == problems) {
                 read.problems.push_back(
                     {input, 0, QStringLiteral("no results files in the folder")});
             }
@@ -168,12 +211,12 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
         }
     }
 
-    for (const Problem& p : read.problems) err << problemText(p) << '\n';
+    for (const Problem& p : read.problems) err << terminalText(problemText(p)) << '\n';
     err.flush();
     if (read.attempts.empty()) {
         if (o.inputs.isEmpty() && filesRead == 0) {
             err << "velmora-results: no results files in "
-                << defaultFolders.join(QLatin1String(" or ")) << '\n';
+                << terminalText(defaultFolders.join(QLatin1String(" or "))) << '\n';
         } else {
             err << "velmora-results: no attempt could be read\n";
         }
