@@ -145,9 +145,11 @@ home folder). Every BOR..EOR block of a file is one attempt.
 For each test it prints the attempts by time (date and time, student, score,
 percent), then the questions from hardest to easiest, with the share answered
 right and the wrong choice picked most often. What cannot be read is told on
-the standard error, as FILE:LINE: TEXT, and left out: files that are no
-results files, blocks cut off before their EOR line, lines that give no
-question number and result. A question line with more than ten fields (a text
+the standard error, as FILE:LINE: TEXT or FILE: TEXT, and left out: files and
+folders that cannot be read, files that are no results files, blocks cut off
+before their EOR line, lines that give no question number and result. Texts
+from the files are printed with control and format characters (such as
+right-to-left overrides) written as escapes: \t, \n, \r, \e, \xNN, \uNNNN. A question line with more than ten fields (a text
 held a comma) always counts for the score; its texts are used only where they
 can be told apart in one way only.
 
@@ -155,7 +157,8 @@ Options:
   --html FILE  also write the report as one web page (XHTML with bar charts of
                the score distribution and of the share right per question; no
                script, nothing fetched, made to print)
-  --csv FILE   also write the attempts as a table for a spreadsheet
+  --csv FILE   also write the attempts as a table for a spreadsheet (a text
+               that would start a formula gets an apostrophe in front)
   --help       print this text and exit
   --version    print the version and exit
   --           every argument after it is a file or folder
@@ -163,7 +166,8 @@ Options:
 Exit status:
   0  all input was read
   1  some of the input was reported and left out
-  2  a usage error, nothing readable, or a report file that cannot be written
+  2  a usage error, nothing readable, a report file that cannot be written, or
+     tables that cannot be written to standard output
 )");
 }
 
