@@ -147,11 +147,12 @@ percent), then the questions from hardest to easiest, with the share answered
 right and the wrong choice picked most often. What cannot be read is told on
 the standard error, as FILE:LINE: TEXT or FILE: TEXT, and left out: files and
 folders that cannot be read, files that are no results files, blocks cut off
-before their EOR line, lines that give no question number and result. Texts
-from the files are printed with control and format characters (such as
-right-to-left overrides) written as escapes: \t, \n, \r, \e, \xNN, \uNNNN. A question line with more than ten fields (a text
-held a comma) always counts for the score; its texts are used only where they
-can be told apart in one way only.
+before their EOR line, lines that give no question number and result. A
+question line with more than ten fields (a text held a comma) always counts
+for the score; its texts are used only where they can be told apart in one
+way only. Texts from the files are printed with control and format characters
+(such as right-to-left overrides) written as escapes: \t, \n, \r, \e, \xNN,
+\uNNNN.
 
 Options:
   --html FILE  also write the report as one web page (XHTML with bar charts of
