@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
 
 namespace velmora {
@@ -141,7 +142,19 @@ TEST(CheckBounds, MemoryStaysSmallWhateverTheFileHolds) {
     }
     const QString semicolonFile = putFile(folder, "semicolons.csv", 0, semicolons);
     const QString zeroFile = putFile(folder, "zeros.csv", qsizetype(256) << 20);
+    // AddressSanitizer maps its shadow memory first thing, which no such limit allows: there
+    // only the report's length is checked.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool sanitized = true;
+#elif defined(__has_feature)
+    constexpr bool sanitized = __has_feature(address_sanitizer);
+#else
+    constexpr bool sanitized = false;
+#endif
+    std::cout << "[ bound    ] the checker's data memory "
+              << (sanitized ? "not limited (AddressSanitizer)" : "limited to 128 MiB") << std::endl;
     const auto limited = [](QProcess& p) {
+        if (sanitized) return;
         p.setChildProcessModifier([] {
             const rlimit data{rlim_t(128) << 20, rlim_t(128) << 20};
             ::setrlimit(RLIMIT_DATA, &data);
