@@ -35,7 +35,8 @@ enum class FindingKind {
     EmptyField,           // note
     SpacesAroundField,    // note: a space at the start or end of a field's text
     TextCut,              // warning: a text longer than the reader keeps
-    MoreOfAKind,          // the count of the findings of one kind beyond those shown
+    MoreOfAKind,          // the count of the findings of one kind beyond those shown; its
+                          // severity is that kind's
 };
 
 Severity severityOf(FindingKind kind);
