@@ -211,6 +211,33 @@ void BM_DemoPlayerRun(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoPlayerRun)->Unit(benchmark::kMillisecond);
 
+// START in order on the 498-question test whose first question's fluid part is the usual
+// text (0) or a megabyte without a space (1): the question shown in its box and painted.
+void BM_StartWithLongQuestion(benchmark::State& state) {
+    Bench b;
+    QByteArray test = largestTest();
+    if (state.range(0) == 1) test.replace("Place number 1\"", QByteArray(1 << 20, 'x') + '"');
+    QFile f(b.realPath());
+    if (!f.open(QIODevice::WriteOnly) || f.write(test) != test.size()) {
+        state.SkipWithError("cannot write the test");
+        return;
+    }
+    f.close();
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.pick(QStringLiteral("Jane"));
+        b.w.Option5.setValue(true);
+        b.settle(b.w.form());
+        state.ResumeTiming();
+        click(b.w.StartNext);
+        b.settle(b.w.form());
+    }
+    if (b.w.Text3.text().size() != (state.range(0) == 1 ? 1 << 20 : 14)) {
+        state.SkipWithError("the first question was not shown");
+    }
+}
+BENCHMARK(BM_StartWithLongQuestion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_ReadAndSplitLinesYardstick(benchmark::State& state) {
     Bench b;
     const QString path = b.realPath();

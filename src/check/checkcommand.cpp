@@ -3,6 +3,9 @@
 
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
+#include "check/findinglimit.h"
+#include "storage/recordreader.h"
+#include "storage/terminaltext.h"
 
 #include <algorithm>
 
@@ -13,7 +16,7 @@ namespace {
 const char kUsage[] = "Usage: velmora-check [--quiet] FILE...\n";
 
 int usageError(QTextStream& err, const QString& message) {
-    err << "velmora-check: " << message << '\n'
+    err << "velmora-check: " << terminalText(message) << '\n'
         << kUsage << "Try 'velmora-check --help' for more information.\n";
     err.flush();
     return CheckUsageOrReadError;
@@ -22,7 +25,7 @@ int usageError(QTextStream& err, const QString& message) {
 }  // namespace
 
 QString checkHelpText() {
-    return QString::fromLatin1(kUsage) + QStringLiteral(R"(
+    QString help = QString::fromLatin1(kUsage) + QStringLiteral(R"(
 Tells, for each test file named, what Velmora makes of it: whether the test can
 be taken, how many of its questions are used, and what to look at. The files
 are read with the program's own reader, rules and limits.
@@ -30,12 +33,16 @@ are read with the program's own reader, rules and limits.
 For each file it prints one line with the verdict,
   FILE: VERDICT (test "NAME", N question records, U used)
 where VERDICT is "ok", "ok with warnings", "cannot be taken as intended" (the
-program takes the test but reads its records out of step with its lines) or
-"cannot be taken".
+program takes the test but reads its records out of step with its lines, or
+cannot write its texts into a results file as they are) or "cannot be taken".
 then one line per finding, in the style of a compiler's messages:
   FILE:LINE: error|warning|note: TEXT
 Lines are those of the file, counted from 1. Questions are numbered 1, 2, 3 ...
-in file order, as the program numbers them.
+in file order, as the program numbers them. Of each kind of finding the first
+{shown} are printed, then one line "and N more like the one on line L".
+Texts from the file are shown in double quotes, cut after 60 characters, with
+control and format characters (such as right-to-left overrides) written as
+escapes: \t, \n, \r, \e, \xNN, \uNNNN.
 
 Errors (the test cannot be taken):
   the first field is not exactly "BOT" ("bot" or "Bot" is no test);
@@ -44,13 +51,16 @@ Errors (the test cannot be taken):
 Errors that make a test that cannot be taken as intended:
   a line with fewer than four fields, so that a record runs over its line end;
   a line with more than four fields whose fields after the fourth are not all
-  empty (empty ones, as a spreadsheet writes its empty columns, are dropped).
+  empty (empty ones, as a spreadsheet writes its empty columns, are dropped);
+  a line break inside a question's text: results files hold each question's
+  texts unquoted on one line, so they cannot hold it.
 Warnings (the test can be taken, but maybe not as meant):
   "EOT" in a field other than the first, which ends the questions there;
   no end record, or a last record the file cuts short;
   records after the end of the questions, which are never read;
   a first field such as "eot", which is read as a question;
-  fields holding line breaks;
+  line breaks in fields that are no question's text (the header, the number);
+  a text longer than {longest} characters: only its start is kept;
   text after a closing quote, which is dropped (a double quote inside a
   quoted field is written as two: "say ""hi""");
   a first line separated by semicolons or tabs, not commas;
@@ -70,8 +80,11 @@ Options:
 Exit status:
   0  every file can be taken
   1  some file cannot be taken, or cannot be taken as intended
-  2  a usage error, or a file that cannot be read
+  2  a usage error, a file that cannot be read, or a report that cannot be
+     written to standard output
 )");
+    return help.replace(QLatin1String("{longest}"), QString::number(MaximumTextLength))
+        .replace(QLatin1String("{shown}"), QString::number(FindingsPerKind));
 }
 
 int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -103,7 +116,8 @@ int runCheckCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     for (const QString& file : files) {
         const CheckResult result = checkTestFile(file);
         if (!result.readable) {
-            err << "velmora-check: cannot read '" << file << "': " << result.readError << '\n';
+            err << "velmora-check: cannot read '" << terminalText(file) << "': " << result.readError
+                << '\n';
             err.flush();
             status = CheckUsageOrReadError;
             continue;

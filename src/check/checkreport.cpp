@@ -2,6 +2,7 @@
 #include "check/checkreport.h"
 
 #include "check/showntext.h"
+#include "storage/terminaltext.h"
 
 namespace velmora {
 
@@ -34,20 +35,20 @@ QString severityText(Severity severity) {
 QString formatReport(const QString& name, const CheckResult& result) {
     QString summary;
     if (result.isTest) {
+        // One arg() over all the parts: a text holding "%1" stays as it is.
         summary = QStringLiteral("test %1, %2 question record%3, %4 used")
-                      .arg(shownText(result.testName))
-                      .arg(result.questionRecords)
-                      .arg(result.questionRecords == 1 ? QString() : QStringLiteral("s"))
-                      .arg(result.questionsUsed);
+                      .arg(shownText(result.testName), QString::number(result.questionRecords),
+                           result.questionRecords == 1 ? QString() : QStringLiteral("s"),
+                           QString::number(result.questionsUsed));
     } else {
         summary = QStringLiteral("no test");
     }
-    QString text = QStringLiteral("%1: %2 (%3)\n").arg(name, verdictText(result.verdict), summary);
+    const QString shownName = terminalText(name);
+    QString text =
+        QStringLiteral("%1: %2 (%3)\n").arg(shownName, verdictText(result.verdict), summary);
     for (const Finding& f : result.findings) {
         text += QStringLiteral("%1:%2: %3: %4\n")
-                    .arg(name)
-                    .arg(f.line)
-                    .arg(severityText(f.severity), f.message);
+                    .arg(shownName, QString::number(f.line), severityText(f.severity), f.message);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktestfile.h"
 
+#include "check/findinglimit.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
@@ -52,7 +53,51 @@ struct QuestionPart {
     qsizetype lineBeforeLast = 0;  // where the record before the last one ended
     qsizetype firstDroppedLine = 0;
     std::vector<Finding> findings;
+    FindingLimit limit;
 };
+
+// The checker reads one character more of each text than the program keeps, to tell the texts
+// the program cuts.
+constexpr qsizetype kCheckedTextLength = MaximumTextLength + 1;
+
+void addCutTexts(const TestRecord& r, std::vector<Finding>& out) {
+    for (int f = 0; f < RecordFieldCount; ++f) {
+        if (r.fields[f].size() <= MaximumTextLength) continue;
+        out.push_back(makeFinding(
+            FindingKind::TextCut, r.lines[f],
+            QStringLiteral("field %1 of this record is longer than %2 characters: the program "
+                           "keeps only its first %2")
+                .arg(QString::number(f + 1), QString::number(MaximumTextLength))));
+    }
+}
+
+// The record as the program keeps it.
+TestRecord cutAsKept(TestRecord r) {
+    for (QString& field : r.fields) {
+        if (field.size() > MaximumTextLength) field.truncate(MaximumTextLength);
+    }
+    return r;
+}
+
+// A line break inside quotes. In a question's texts, which the results file holds unquoted on
+// one line per question, it is an error; elsewhere it only puts the records off the lines.
+void addLineBreak(const TestRecord& r, bool writtenToResults, std::vector<Finding>& out) {
+    if (r.brokenField < 0) return;
+    for (int f = 1; writtenToResults && f < RecordFieldCount; ++f) {
+        if (r.fields[f].contains(QLatin1Char('\n')) || r.fields[f].contains(QLatin1Char('\r'))) {
+            out.push_back(makeFinding(
+                FindingKind::LineBreakInResults, r.lines[f],
+                QStringLiteral("field %1 of this record holds a line break, which the results "
+                               "file cannot hold: the program writes the texts of each question "
+                               "unquoted on one line of it")
+                    .arg(f + 1)));
+            return;
+        }
+    }
+    out.push_back(makeFinding(
+        FindingKind::RecordsOffLines, r.lines[r.brokenField],
+        QStringLiteral("field %1 of this record holds a line break").arg(r.brokenField + 1)));
+}
 
 void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
     for (int f = 0; f < RecordFieldCount; ++f) {
@@ -61,8 +106,7 @@ void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
             FindingKind::TextAfterQuote, r.lines[f],
             QStringLiteral("the text %1 after the closing quote of field %2 is dropped (a double "
                            "quote inside a quoted field is written as two)")
-                .arg(shownText(r.dropped[f]))
-                .arg(f + 1)));
+                .arg(shownText(r.dropped[f]), QString::number(f + 1))));
     }
 }
 
@@ -98,23 +142,28 @@ void addOtherSeparator(const TestRecord& header, std::vector<Finding>& out) {
 QuestionPart readQuestionPart(RecordReader& reader) {
     QuestionPart part;
     part.emptyFile = reader.atEnd();
+    reader.setTextLimit(kCheckedTextLength);
     part.last = reader.ReadRecord();
+    addCutTexts(part.last, part.findings);
+    part.last = cutAsKept(std::move(part.last));
     addOtherSeparator(part.last, part.findings);
     part.isTest = isTestHeader(part.last);
     if (!part.isTest) return part;
     part.header = part.last;
     RecordLayout layout;
     layout.add(part.header, part.findings);
+    addLineBreak(part.header, false, part.findings);
     addDroppedText(part.header, part.findings);
+    part.limit.keepWithin(part.findings);
 
     qsizetype previousEnd = part.header.lines[3];
     part.counter = runQuestionLoop(
         reader, part.last,
         [&part](qsizetype row, const TestRecord& r) {
             if (row == qsizetype(part.rows.size())) {
-                part.rows.push_back(r);
+                part.rows.push_back(cutAsKept(r));
             } else {
-                part.rows[row] = r;
+                part.rows[row] = cutAsKept(r);
             }
         },
         LoaderRowLimit,
@@ -125,10 +174,14 @@ QuestionPart readQuestionPart(RecordReader& reader) {
             // The record that ends the loop is no question.
             if (isEndRecord(r) || !r.complete) return;
             const qsizetype question = part.recordsRead;
+            const size_t looked = part.findings.size();
+            addCutTexts(r, part.findings);
             layout.add(r, part.findings);
+            addLineBreak(r, question <= MaximumQuestions, part.findings);
             addDroppedText(r, part.findings);
             addEndTextInWrongCase(r, question, part.findings);
             if (question == MaximumQuestions + 1) part.firstDroppedLine = r.lines[0];
+            part.limit.keepWithin(part.findings, looked);
         });
     layout.finish(part.findings);
     return part;
@@ -278,9 +331,16 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
         return unreadable;
     }
 
-    std::stable_sort(result.findings.begin(), result.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+    std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
+    // The findings made after the question loop are held to the limit too, the first of each
+    // kind by line kept.
+    part.limit.recount();
+    part.limit.keepWithin(result.findings);
     result.verdict = verdictOf(result.findings);
+    const std::vector<Finding> more = part.limit.moreFindings();
+    result.findings.insert(result.findings.end(), more.begin(), more.end());
+    std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
     return result;
 }
 

@@ -10,6 +10,7 @@ Severity severityOf(FindingKind kind) {
         case FindingKind::TooFewAnswers:
         case FindingKind::RecordOverLineEnd:
         case FindingKind::LineWithExtraFields:
+        case FindingKind::LineBreakInResults:
             return Severity::Error;
         case FindingKind::Encoding:
         case FindingKind::EndRecord:
@@ -22,7 +23,8 @@ Severity severityOf(FindingKind kind) {
 }
 
 bool takenButNotAsIntended(FindingKind kind) {
-    return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields;
+    return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields ||
+           kind == FindingKind::LineBreakInResults;
 }
 
 Finding makeFinding(FindingKind kind, qsizetype line, QString message,

@@ -22,6 +22,7 @@ enum class FindingKind {
     UnreadRecords,        // warning: records after the end of the questions are never read
     EndTextInWrongCase,   // warning: a first field such as "eot" is text, not the end
     RecordsOffLines,      // warning: a field holds a line break inside its quotes
+    LineBreakInResults,   // error, as intended: a question's text holds a line break
     RecordOverLineEnd,    // error, as intended: a line of fewer than four fields
     LineWithExtraFields,  // error, as intended: fields after the fourth that are not all empty
     TextAfterQuote,       // warning: text after a closing quote, which is dropped
@@ -33,6 +34,9 @@ enum class FindingKind {
     SharedAnswer,         // warning: that answer is offered to none of them as a wrong choice
     EmptyField,           // note
     SpacesAroundField,    // note: a space at the start or end of a field's text
+    TextCut,              // warning: a text longer than the reader keeps
+    MoreOfAKind,          // the count of the findings of one kind beyond those shown; its
+                          // severity is that kind's
 };
 
 Severity severityOf(FindingKind kind);

@@ -65,9 +65,8 @@ void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<F
             FindingKind::SharedFluidPart, later.lines[2],
             QStringLiteral("%1 have the same fluid part %2: the program records the answer of "
                            "question %3, %4, as the correct answer of each of them")
-                .arg(questionsText(group), shownText(later.fields[2]))
-                .arg(group.back())
-                .arg(shownText(later.fields[3])),
+                .arg(questionsText(group), shownText(later.fields[2]),
+                     QString::number(group.back()), shownText(later.fields[3])),
             group));
     }
 }

@@ -29,11 +29,6 @@ Finding startOf(const TestRecord& r, bool sharesLine) {
 }  // namespace
 
 void RecordLayout::add(const TestRecord& r, std::vector<Finding>& out) {
-    if (r.brokenField >= 0) {
-        out.push_back(makeFinding(
-            FindingKind::RecordsOffLines, r.lines[r.brokenField],
-            QStringLiteral("field %1 of this record holds a line break").arg(r.brokenField + 1)));
-    }
     const bool sharesLine = previousHadExtraFields_;
     previousHadExtraFields_ = r.extraFields;
     const bool offLine = sharesLine || r.shortLineField >= 0 || r.extraFields;

@@ -12,8 +12,7 @@ namespace velmora {
 // How the records lie on the file's lines. The reader takes four fields per record wherever
 // the line ends fall, so a line with fewer than four fields, or with further fields after the
 // fourth that are not all empty, puts fields into the wrong records: each run of records out of
-// step with the lines is reported once, at its first record, as an error. A field holding a
-// line break inside its quotes is read whole, and is reported as a warning.
+// step with the lines is reported once, at its first record, as an error.
 class RecordLayout {
 public:
     // The records in file order, the header first; the record that ended the questions is left

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/showntext.h"
 
+#include "storage/terminaltext.h"
+
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -10,25 +14,11 @@ constexpr qsizetype kLongest = 60;
 }  // namespace
 
 QString shownText(const QString& text) {
-    QString shown = QStringLiteral("\"");
-    qsizetype count = 0;
-    for (const QChar c : text) {
-        if (count++ == kLongest) {
-            shown += QStringLiteral("...");
-            break;
-        }
-        if (c == QLatin1Char('\r')) {
-            shown += QStringLiteral("\\r");
-        } else if (c == QLatin1Char('\n')) {
-            shown += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\t')) {
-            shown += QStringLiteral("\\t");
-        } else if (c.category() == QChar::Other_Control) {
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            shown += c;
-        }
-    }
+    qsizetype cut = std::min(text.size(), kLongest);
+    // A character of two halves is shown whole or not at all.
+    if (cut < text.size() && cut > 0 && text[cut - 1].isHighSurrogate()) --cut;
+    QString shown = QLatin1Char('"') + terminalText(QStringView(text).left(cut));
+    if (cut < text.size()) shown += QStringLiteral("...");
     return shown + QLatin1Char('"');
 }
 

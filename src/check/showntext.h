@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-// A field's text as a message shows it: in double quotes, control characters written as
-// escapes (\r, \n, \t, \xNN) so that none reaches the terminal, and cut after 60 characters.
+// A field's text as a message shows it: in double quotes, written as terminalText writes it
+// so that no control or format character reaches the terminal, and cut after 60 characters.
 QString shownText(const QString& text);
 
 }  // namespace velmora

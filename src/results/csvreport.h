@@ -12,9 +12,10 @@ namespace velmora {
 // The attempts of every test as a table for a spreadsheet: a header row, then one row per
 // attempt (test, date and time, student, right answers, questions, percent, file and line).
 // Fields holding a comma, a double quote or a line break are quoted, double quotes doubled;
-// a text that a spreadsheet would take for a formula (it begins with =, +, - or @) gets an
-// apostrophe in front. UTF-8 with a byte-order mark, so spreadsheets know the encoding; CR LF
-// after each row.
+// a text that a spreadsheet would take for a formula gets an apostrophe in front: one whose
+// first character after blanks (spaces of any kind, tabs, line ends, byte-order marks) is =, +,
+// - or @, and one that begins with a tab or a CR. UTF-8 with a byte-order mark, so spreadsheets
+// know the encoding; CR LF after each row.
 QByteArray csvReport(const std::vector<TestSummary>& tests);
 
 // One field as it goes into the table.

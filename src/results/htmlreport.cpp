@@ -112,8 +112,9 @@ QString questionsChart(const TestSummary& t) {
         out +=
             QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#eee\"/>\n")
                 .arg(num(LabelWidth), num(y + 2), num(BarWidth), num(Row - 4));
-        out += bar(LabelWidth, y + 2, BarWidth * p / 100.0, Row - 4, percentFigure(p),
-                   QStringLiteral("%1: %2 right of %3").arg(q.shown, figure).arg(q.asked));
+        out += bar(
+            LabelWidth, y + 2, BarWidth * p / 100.0, Row - 4, percentFigure(p),
+            QStringLiteral("%1: %2 right of %3").arg(q.shown, figure, QString::number(q.asked)));
         out += svgText(LabelWidth + BarWidth + 6, y + 14, QStringLiteral("start"), figure);
         y += Row;
     }

@@ -23,7 +23,8 @@ QString bandLabel(int band) {
 
 QString wrongChoiceText(const QuestionFigures& q) {
     if (q.mostPickedWrongCount == 0) return QStringLiteral("-");
-    return QStringLiteral("%1 (%2)").arg(q.mostPickedWrong).arg(q.mostPickedWrongCount);
+    return QStringLiteral("%1 (%2)").arg(q.mostPickedWrong,
+                                         QString::number(q.mostPickedWrongCount));
 }
 
 QString testLine(const TestSummary& t) {
@@ -38,7 +39,7 @@ QString testLine(const TestSummary& t) {
 
 QString problemText(const Problem& p) {
     if (p.line == 0) return QStringLiteral("%1: %2").arg(p.file, p.message);
-    return QStringLiteral("%1:%2: %3").arg(p.file).arg(p.line).arg(p.message);
+    return QStringLiteral("%1:%2: %3").arg(p.file, QString::number(p.line), p.message);
 }
 
 }  // namespace velmora

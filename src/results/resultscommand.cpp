@@ -5,11 +5,12 @@
 #include "results/csvreport.h"
 #include "results/htmlreport.h"
 #include "results/reporttexts.h"
+#include "results/resultsfiles.h"
 #include "results/resultsreader.h"
 #include "results/textreport.h"
 #include "storage/atomicwrite.h"
+#include "storage/terminaltext.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace {
 const char Usage[] = "Usage: velmora-results [OPTION]... [FILE|FOLDER]...\n";
 
 int usageError(QTextStream& err, const QString& message) {
-    err << "velmora-results: " << message << '\n'
+    err << "velmora-results: " << terminalText(message) << '\n'
         << Usage << "Try 'velmora-results --help' for more information.\n";
     err.flush();
     return ResultsUsageOrNothingRead;
@@ -71,19 +72,10 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
     return std::nullopt;
 }
 
-// The results files of a folder and its folders, in path order.
-QStringList resultsFilesIn(const QString& folder) {
-    QStringList files;
-    QDirIterator it(folder, {QStringLiteral("*Results.csv")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) files << it.next();
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
     const WriteOutcome w = writeReportFile(QFileInfo(path).absoluteFilePath(), bytes);
-    if (!w.ok) err << "velmora-results: cannot write '" << path << "': " << w.reason << '\n';
+    if (!w.ok)
+        err << "velmora-results: cannot write '" << terminalText(path) << "': " << w.reason << '\n';
     return w.ok;
 }
 
@@ -103,17 +95,21 @@ home folder). Every BOR..EOR block of a file is one attempt.
 For each test it prints the attempts by time (date and time, student, score,
 percent), then the questions from hardest to easiest, with the share answered
 right and the wrong choice picked most often. What cannot be read is told on
-the standard error, as FILE:LINE: TEXT, and left out: files that are no
-results files, blocks cut off before their EOR line, lines that give no
-question number and result. A question line with more than ten fields (a text
-held a comma) always counts for the score; its texts are used only where they
-can be told apart in one way only.
+the standard error, as FILE:LINE: TEXT or FILE: TEXT, and left out: files and
+folders that cannot be read, files that are no results files, blocks cut off
+before their EOR line, lines that give no question number and result. A
+question line with more than ten fields (a text held a comma) always counts
+for the score; its texts are used only where they can be told apart in one
+way only. Texts from the files are printed with control and format characters
+(such as right-to-left overrides) written as escapes: \t, \n, \r, \e, \xNN,
+\uNNNN.
 
 Options:
   --html FILE  also write the report as one web page (XHTML with bar charts of
                the score distribution and of the share right per question; no
                script, nothing fetched, made to print)
-  --csv FILE   also write the attempts as a table for a spreadsheet
+  --csv FILE   also write the attempts as a table for a spreadsheet (a text
+               that would start a formula gets an apostrophe in front)
   --help       print this text and exit
   --version    print the version and exit
   --           every argument after it is a file or folder
@@ -121,7 +117,8 @@ Options:
 Exit status:
   0  all input was read
   1  some of the input was reported and left out
-  2  a usage error, nothing readable, or a report file that cannot be written
+  2  a usage error, nothing readable, a report file that cannot be written, or
+     tables that cannot be written to standard output
 )");
 }
 
@@ -148,15 +145,16 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     if (o.inputs.isEmpty()) {
         for (const QString& folder : defaultFolders) {
             if (QFileInfo(folder).isDir()) {
-                for (const QString& f : resultsFilesIn(folder)) readFile(f);
+                for (const QString& f : resultsFilesIn(folder, read.problems)) readFile(f);
             }
         }
     }
     for (const QString& input : o.inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
-            const QStringList files = resultsFilesIn(input);
-            if (files.isEmpty()) {
+            const qsizetype problems = qsizetype(read.problems.size());
+            const QStringList files = resultsFilesIn(input, read.problems);
+            if (files.isEmpty() && qsizetype(read.problems.size()) == problems) {
                 read.problems.push_back(
                     {input, 0, QStringLiteral("no results files in the folder")});
             }
@@ -168,12 +166,12 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
         }
     }
 
-    for (const Problem& p : read.problems) err << problemText(p) << '\n';
+    for (const Problem& p : read.problems) err << terminalText(problemText(p)) << '\n';
     err.flush();
     if (read.attempts.empty()) {
         if (o.inputs.isEmpty() && filesRead == 0) {
             err << "velmora-results: no results files in "
-                << defaultFolders.join(QLatin1String(" or ")) << '\n';
+                << terminalText(defaultFolders.join(QLatin1String(" or "))) << '\n';
         } else {
             err << "velmora-results: no attempt could be read\n";
         }

@@ -2,6 +2,7 @@
 #include "results/textreport.h"
 
 #include "results/reporttexts.h"
+#include "storage/terminaltext.h"
 
 #include <QStringList>
 
@@ -15,7 +16,11 @@ namespace {
 class Table {
 public:
     explicit Table(std::vector<bool> right) : right_(std::move(right)) {}
-    void row(QStringList cells) { rows_.push_back(std::move(cells)); }
+    // The cells hold texts from the results files, shown as texts, never obeyed.
+    void row(QStringList cells) {
+        for (QString& cell : cells) cell = terminalText(cell);
+        rows_.push_back(std::move(cells));
+    }
     QString text(const QString& indent) const {
         std::vector<qsizetype> widths(right_.size(), 0);
         for (const QStringList& r : rows_) {
@@ -49,7 +54,7 @@ QString textReport(const std::vector<TestSummary>& tests) {
     QString out;
     for (const TestSummary& t : tests) {
         if (!out.isEmpty()) out += QLatin1Char('\n');
-        out += QStringLiteral("Test \"%1\": %2\n\n").arg(t.title, testLine(t));
+        out += QStringLiteral("Test \"%1\": %2\n\n").arg(terminalText(t.title), testLine(t));
         Table attempts({false, false, true, true});
         attempts.row({QStringLiteral("Date and time"), QStringLiteral("Student"),
                       QStringLiteral("Score"), QStringLiteral("Percent")});

@@ -11,7 +11,8 @@ namespace velmora {
 
 // The report for the terminal: per test, a line with its figures, the attempts by time
 // (date and time, student, score, percent) and the questions from hardest to easiest (share
-// answered right, attempts, question, the wrong choice picked most often).
+// answered right, attempts, question, the wrong choice picked most often). Texts from the files
+// are written as terminalText writes them.
 QString textReport(const std::vector<TestSummary>& tests);
 
 }  // namespace velmora

@@ -42,6 +42,13 @@ QWidget* makeWidget(TextBox* owner, bool multiLine) {
     return new KeyedWidget<QLineEdit>(owner);
 }
 
+// The part of a text a box shows.
+QString shownPart(const QString& text) {
+    qsizetype n = TextBox::ShownLength;
+    if (text[n - 1].isHighSurrogate()) --n;
+    return text.left(n) + QChar(0x2026);
+}
+
 }  // namespace
 
 TextBox::TextBox(bool multiLine)
@@ -65,16 +72,19 @@ QString TextBox::text() const {
 
 void TextBox::setText(const QString& text) {
     if (!w_ || text == last_) return;
+    cut_ = text.size() > ShownLength;
     {
         const QSignalBlocker block(w_);
+        const QString shown = cut_ ? shownPart(text) : text;
         if (line_) {
-            line_->setText(text);
+            line_->setText(shown);
         } else {
             // The alignment is the document's own (see applyLook), so the text is laid out
             // once, not once for the text and again for its alignment.
-            area_->setPlainText(text);
+            area_->setPlainText(shown);
         }
     }
+    applyReadOnly();
     last_ = text;
     if (Change) Change();
 }
@@ -89,14 +99,20 @@ void TextBox::userKey(int keyAscii) {
 }
 
 bool TextBox::locked() const {
-    return line_ ? line_->isReadOnly() : area_->isReadOnly();
+    return locked_;
 }
 
 void TextBox::setLocked(bool on) {
+    locked_ = on;
+    applyReadOnly();
+}
+
+void TextBox::applyReadOnly() {
+    const bool readOnly = locked_ || cut_;
     if (line_) {
-        line_->setReadOnly(on);
+        line_->setReadOnly(readOnly);
     } else {
-        area_->setReadOnly(on);
+        area_->setReadOnly(readOnly);
     }
 }
 

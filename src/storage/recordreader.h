@@ -6,11 +6,14 @@
 #include <QLatin1StringView>
 #include <QString>
 
-#include <limits>
-
 namespace velmora {
 
 class TextDecoder;
+
+// Characters a reader keeps of one text at most, unless told otherwise: far more than any
+// question an author writes, and little enough that a file of one huge field (gigabytes of
+// one byte, say) costs a reader no more than a few tens of megabytes.
+inline constexpr qsizetype MaximumTextLength = qsizetype(16) << 20;
 
 // Reads test records four fields at a time, wherever the line ends fall, from a text held
 // whole or decoded from a file as it is read. A quoted field runs to the next double quote that
@@ -20,7 +23,7 @@ class TextDecoder;
 // tabs. CR LF, LF and CR each end a line. A line whose fourth field is followed by further
 // fields that are all empty (as a spreadsheet writes its empty columns) ends the record there:
 // those fields go with the line end. Past the end of the text every field is empty and the
-// record incomplete.
+// record incomplete. A text keeps at most its first MaximumTextLength characters.
 class RecordReader {
 public:
     explicit RecordReader(QString text);
@@ -35,8 +38,8 @@ public:
     bool nextFieldIs(QLatin1StringView text);
 
     // From now on, texts longer than `limit` characters (at least 4) keep only their first
-    // `limit`: enough to tell "BOT" and "EOT" apart from any other text, for records whose
-    // texts are never shown.
+    // `limit` instead of MaximumTextLength: 4 is enough to tell "BOT" and "EOT" apart from any
+    // other text, for records whose texts are never shown.
     void setTextLimit(qsizetype limit);
 
     bool atEnd();
@@ -74,7 +77,7 @@ private:
     qsizetype pos_ = 0;
     TextDecoder* decoder_ = nullptr;
     qsizetype line_ = 1;
-    qsizetype limit_ = std::numeric_limits<qsizetype>::max();
+    qsizetype limit_ = MaximumTextLength;
 
     // Fields read while looking past a fourth field, handed out before any further reading:
     // `pendingEmpty_` empty fields, each closed by a comma, then `pending_` when it is set.

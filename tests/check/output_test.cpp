@@ -1,45 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built checker when its report cannot be written: a full device, a closed standard
-// output, a file-size limit. Each exits 2 with a message on standard error.
+// What the built checker prints: nothing when its report cannot be written but a message and
+// exit status 2, and texts from files and command lines shown, never obeyed by the terminal.
 #include "support/samples.h"
+#include "support/testfilebuilder.h"
+#include "support/toolrun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace velmora {
 
 namespace {
 
-struct Output {
-    const char* what;
-    // Sets up the checker's standard output; runs in the child before the checker starts.
-    void (*prepare)(QProcess& p, const QString& folder);
-    int status;
-};
+const QString Checker = QStringLiteral(VELMORA_CHECK_PROGRAM);
 
-const Output Outputs[] = {
-    {"Pipe", [](QProcess&, const QString&) {}, 0},
-    {"DevFull", [](QProcess& p, const QString&) { p.setStandardOutputFile("/dev/full"); }, 2},
-    {"Closed", [](QProcess& p, const QString&) { p.setChildProcessModifier([] { ::close(1); }); },
-     2},
-    {"SizeLimit",
-     [](QProcess& p, const QString& folder) {
-         p.setStandardOutputFile(folder + "/report.txt");
-         p.setChildProcessModifier([] {
-             const rlimit tiny{10, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &tiny);
-         });
-     },
-     2},
-};
-
-class CheckOutput : public ::testing::TestWithParam<Output> {};
+class CheckOutput : public ::testing::TestWithParam<ReportOutput> {};
 
 TEST_P(CheckOutput, AReportThatCannotBeWrittenExitsTwoWithAMessage) {
     QTemporaryDir folder;
@@ -48,22 +25,89 @@ TEST_P(CheckOutput, AReportThatCannotBeWrittenExitsTwoWithAMessage) {
     test.write(StateCapitalsFile);
     test.close();
 
-    QProcess p;
-    GetParam().prepare(p, folder.path());
-    p.start(QStringLiteral(VELMORA_CHECK_PROGRAM), {test.fileName()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);  // not ended by a signal
-    EXPECT_EQ(p.exitCode(), GetParam().status);
-    const QString err = QString::fromUtf8(p.readAllStandardError());
-    if (GetParam().status == 0) {
-        EXPECT_TRUE(p.readAllStandardOutput().startsWith(test.fileName().toUtf8() + ": ok"));
-        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
-    } else {
-        EXPECT_TRUE(err.contains("the report could not be written")) << err.toStdString();
+    for (const QStringList& arguments : {QStringList{test.fileName()}, QStringList{"--help"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run =
+            runTool(Checker, arguments, [&](QProcess& p) { GetParam().prepare(p, folder.path()); });
+        EXPECT_TRUE(run.finished);  // not ended by a signal
+        if (GetParam().arrives) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.err.contains("the report could not be written"))
+                << run.err.toStdString();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, CheckOutput, ::testing::ValuesIn(Outputs),
+INSTANTIATE_TEST_SUITE_P(Outputs, CheckOutput, ::testing::ValuesIn(ReportOutputs),
+                         reportOutputName);
+
+// Texts a file may hold that a terminal would obey, and how the checker shows them.
+struct HostileText {
+    const char* what;
+    const char* text;  // UTF-8
+    const char* shown;
+};
+
+const HostileText HostileTexts[] = {
+    {"WindowTitle", "\x1b]0;owned\x07", "\\e]0;owned\\x07"},
+    {"ClearScreen", "a\x1b[2Jb", "a\\e[2Jb"},
+    {"EightBitCsi",
+     "a\xc2\x9b"
+     "2Jb",
+     "a\\x9b2Jb"},
+    {"RightToLeftOverride",
+     "abc\xe2\x80\xae"
+     "fed",
+     "abc\\u202efed"},
+    {"IsolateAndPop", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
+    {"LineSeparator",
+     "a\xe2\x80\xa8"
+     "b",
+     "a\\u2028b"},
+    {"Delete",
+     "a\x7f"
+     "b",
+     "a\\x7fb"},
+    {"Placeholders", "%1 and %2", "%1 and %2"},
+};
+
+class CheckTerminal : public ::testing::TestWithParam<HostileText> {};
+
+// The text as a test's name, inside the file, and as part of the file's own name.
+TEST_P(CheckTerminal, ShowsTextsFromFilesAndNamesEscaped) {
+    const HostileText& h = GetParam();
+    QTemporaryDir folder;
+    const QString name = folder.filePath(QStringLiteral("t") + QString::fromUtf8(h.text) + ".csv");
+    QFile test(name);
+    ASSERT_TRUE(test.open(QIODevice::WriteOnly));
+    test.write(TestFileBuilder(QByteArray("T") + h.text).numbered(6));
+    test.close();
+
+    const ToolRun run = runTool(Checker, {name});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QString shown = QString::fromUtf8(h.shown);
+    const QString shownName = folder.path() + "/t" + shown + ".csv";
+    EXPECT_TRUE(run.out.startsWith(shownName + ": ok (test \"T" + shown + "\", 6 question records"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(shownName + ":1: note:")) << run.out.toStdString();
+    for (const QChar c : run.out) {
+        EXPECT_TRUE(c == QLatin1Char('\n') ||
+                    (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format &&
+                     c.category() != QChar::Separator_Line))
+            << "U+" << std::hex << int(c.unicode()) << " reached the terminal";
+    }
+    // On the error stream too: the file that cannot be read.
+    const QString missing = folder.filePath(QStringLiteral("m") + QString::fromUtf8(h.text));
+    const ToolRun bad = runTool(Checker, {missing});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains("cannot read '" + folder.path() + "/m" + shown + "'"))
+        << bad.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CheckTerminal, ::testing::ValuesIn(HostileTexts),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -110,6 +110,39 @@ TEST(CsvReport, QuotedForASpreadsheet) {
     EXPECT_EQ(csvField(QStringLiteral("say \"hi\"")), QStringLiteral("\"say \"\"hi\"\"\""));
 }
 
+// A spreadsheet skips blanks before a formula, and some drop a leading tab or CR.
+TEST(CsvReport, TextsASpreadsheetWouldTakeForAFormulaGetAnApostrophe) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* field;
+    };
+    const Case cases[] = {
+        {u"=1+1", u"'=1+1"},
+        {u"+1", u"'+1"},
+        {u"-1", u"'-1"},
+        {u"@SUM(A1)", u"'@SUM(A1)"},
+        {u"  =1+1", u"'  =1+1"},
+        {u"\t=1+1", u"'\t=1+1"},
+        {u"\r=1+1", u"\"'\r=1+1\""},
+        {u"\u00a0=1+1", u"'\u00a0=1+1"},
+        {u"\ufeff=1+1", u"'\ufeff=1+1"},
+        {u" \t\u00a0\ufeff@x", u"' \t\u00a0\ufeff@x"},
+        {u"\tplain", u"'\tplain"},
+        {u"\rplain", u"\"'\rplain\""},
+        // Texts no spreadsheet takes for a formula stay as they are.
+        {u"a=1", u"a=1"},
+        {u" plain", u" plain"},
+        {u"", u""},
+        {u"   ", u"   "},
+    };
+    for (const Case& c : cases) {
+        const QString text = QStringView(c.text).toString();
+        EXPECT_EQ(csvField(text), QStringView(c.field).toString()) << text.toStdString();
+    }
+    // Numbers are no texts: a negative figure stays a figure.
+    EXPECT_EQ(csvField(QStringLiteral("-5"), false), QStringLiteral("-5"));
+}
+
 // The command as a user runs it: its exit status and what it writes.
 class Command : public ::testing::Test {
 protected:

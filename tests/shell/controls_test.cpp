@@ -59,6 +59,57 @@ TEST(TextBox, MultiLineBoxShowsMarkupAsPlainText) {
               QStringLiteral("<b>x</b> <img src=y>"));
 }
 
+// What the box's widget shows, and whether typing reaches it.
+QString shownIn(const TextBox& box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box.widget())) return line->text();
+    return static_cast<QTextEdit*>(box.widget())->toPlainText();
+}
+bool takesTyping(const TextBox& box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box.widget())) return !line->isReadOnly();
+    return !static_cast<QTextEdit*>(box.widget())->isReadOnly();
+}
+
+// A text of a million characters without a space froze the window while it was laid out:
+// a box shows only its start, and keeps the whole of it as its text.
+TEST(TextBox, ShowsAtMostItsShownLengthAndKeepsTheWholeText) {
+    const qsizetype n = TextBox::ShownLength;
+    struct Case {
+        qsizetype length;
+        bool cut;
+    };
+    const Case cases[] = {{n, false}, {n + 1, true}, {1000000, true}};
+    for (const bool multiLine : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "multi-line " << multiLine << ", " << c.length);
+            TextBox box(multiLine);
+            const QString text = QString(c.length - 1, QLatin1Char('x')) + QLatin1Char('y');
+            box.setText(text);
+            EXPECT_EQ(box.text(), text);
+            const QString shown = shownIn(box);
+            if (c.cut) {
+                EXPECT_EQ(shown, text.left(n) + QChar(0x2026));
+            } else {
+                EXPECT_EQ(shown, text);
+            }
+            // Typing into the part shown would lose the rest.
+            EXPECT_EQ(takesTyping(box), !c.cut);
+            EXPECT_FALSE(box.locked());
+            box.setText(QStringLiteral("short"));
+            EXPECT_EQ(shownIn(box), QStringLiteral("short"));
+            EXPECT_TRUE(takesTyping(box));
+        }
+    }
+}
+
+TEST(TextBox, ALockedBoxStaysLockedAfterALongText) {
+    TextBox box(true);
+    box.setLocked(true);
+    box.setText(QString(TextBox::ShownLength * 2, QLatin1Char('x')));
+    box.setText(QStringLiteral("short"));
+    EXPECT_TRUE(box.locked());
+    EXPECT_FALSE(takesTyping(box));
+}
+
 TEST(Label, CaptionIsPlainText) {
     Label label;
     label.setCaption("<b>x</b>");

@@ -97,6 +97,13 @@ std::vector<NastyFile> nastyFiles() {
                     QByteArray(tenMegabytes, 'x') + "\"\r\n" + trailer;
          },
          endsAtRecord(6, 0, 8, QString(tenMegabytes, QLatin1Char('x')))},
+        // Beyond the reader's limit the answer keeps its start.
+        {"FieldBeyondTheLimit",
+         [] {
+             return header() + questions(1, 5) + "\"6\",\"s6\",\"f6\",\"" +
+                    QByteArray(MaximumTextLength + 1000, 'x') + "\"\r\n" + trailer;
+         },
+         endsAtRecord(6, 0, 8, QString(MaximumTextLength, QLatin1Char('x')))},
         // 99,998 questions between header and trailer: the row limit keeps the first 498.
         {"HundredThousandLines", [] { return test(99998); },
          endsAtRecord(MaximumQuestions, 0, 100000, "a498")},

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/recordreader.h"
+#include "storage/testfile.h"
 #include "storage/textdecoder.h"
 
 #include <QBuffer>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -143,6 +146,32 @@ TEST(RecordReader, LimitedTextsKeepTheirStartAndTellEndRecords) {
     EXPECT_EQ(r.fields[2], QStringLiteral("xxxx"));
     EXPECT_EQ(r.fields[3], QStringLiteral("EOT "));
     EXPECT_FALSE(r.fields[3] == QLatin1String("EOT"));
+}
+
+// A field of gigabytes made the reader hold all of it, two bytes a byte, until memory ran out.
+TEST(RecordReader, NoTextKeepsMoreThanTheMaximumLength) {
+    const QByteArray tooLong(MaximumTextLength + 3, '\0');
+    const QByteArray files[] = {
+        tooLong + ",b,c,d\r\n",               // unquoted, as the first field of a file
+        "a,\"" + tooLong + "\",c,d\r\n",      // quoted
+        "a,b,c,d," + tooLong + ",f,g,h\r\n",  // read ahead past a line's fourth field
+    };
+    for (const QByteArray& bytes : files) {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        OpenTestFile streamed(std::move(buffer));
+        qsizetype longest = 0;
+        streamed.readRecords([&](RecordReader& reader) {
+            longest = 0;
+            while (!reader.atEnd()) {
+                for (const QString& f : reader.ReadRecord().fields) {
+                    longest = std::max(longest, f.size());
+                }
+            }
+        });
+        EXPECT_EQ(longest, MaximumTextLength);
+    }
 }
 
 TEST(RecordReader, LimitCoversAFieldReadAheadPastTheFourth) {
