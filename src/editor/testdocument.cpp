@@ -49,6 +49,11 @@ OpenedTest openTestForEditing(const QString& nativePath) {
             runQuestionLoop(reader, last, [&](qsizetype row, const TestRecord& r) {
                 TestRow question{cellText(r.fields[1]), cellText(r.fields[2]),
                                  cellText(r.fields[3])};
+                // Most questions share the stationary part of the one before: one text for all.
+                if (row > 0 && row <= qsizetype(opened.rows.size()) &&
+                    opened.rows[size_t(row - 1)].stationary == question.stationary) {
+                    question.stationary = opened.rows[size_t(row - 1)].stationary;
+                }
                 if (row == qsizetype(opened.rows.size())) {
                     opened.rows.push_back(std::move(question));
                 } else {

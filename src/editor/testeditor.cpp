@@ -29,7 +29,7 @@ TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidg
 
     checkTimer_.setSingleShot(true);
     checkTimer_.setInterval(150);
-    connect(&checkTimer_, &QTimer::timeout, this, &TestEditor::runCheck);
+    connect(&checkTimer_, &QTimer::timeout, this, &TestEditor::startCheck);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(&model_, signal, this, &TestEditor::scheduleCheck);
     }
@@ -51,7 +51,11 @@ TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidg
     resize(1000, 640);
 }
 
-TestEditor::~TestEditor() = default;
+TestEditor::~TestEditor() {
+    // The undo stack tells of its clean state as it goes, after the members its handlers use.
+    disconnect(&undo_, nullptr, this, nullptr);
+    disconnect(&model_, nullptr, this, nullptr);
+}
 
 void TestEditor::buildWindow() {
     auto* central = new QWidget(this);

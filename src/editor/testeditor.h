@@ -105,7 +105,10 @@ private:
     std::vector<int> selectedRows() const;
     void selectCell(int row, int column);
     void scheduleCheck();
-    void runCheck();
+    // The live check on a worker thread, over a copy of the rows; its findings are shown
+    // only when no change came meanwhile.
+    void startCheck();
+    void showCheck(LiveCheck check);
     void goToFinding();
 
     const DriveMap& drives_;
@@ -133,6 +136,7 @@ private:
 
     QTimer checkTimer_;
     bool checkDue_ = true;
+    quint64 checkGeneration_ = 0;  // counts the changes, so a late result is told apart
     LiveCheck check_;
 };
 

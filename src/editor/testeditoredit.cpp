@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStatusBar>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -227,19 +229,41 @@ void TestEditor::find(bool forward) {
 
 void TestEditor::scheduleCheck() {
     checkDue_ = true;
+    ++checkGeneration_;
     checkTimer_.start();
 }
 
 const LiveCheck& TestEditor::currentCheck() {
-    if (checkDue_) runCheck();
+    if (checkDue_) {
+        checkTimer_.stop();
+        ++checkGeneration_;  // a result still under way is older than this one
+        showCheck(checkRows(displayName(), model_.title(), model_.rows()));
+    }
     return check_;
 }
 
-void TestEditor::runCheck() {
-    checkTimer_.stop();
+void TestEditor::startCheck() {
+    // The rows share their texts with the table's, so the copy is quick and the texts are
+    // only read on the other thread.
+    const quint64 generation = checkGeneration_;
+    const QPointer<TestEditor> self(this);
+    QThreadPool::globalInstance()->start(
+        [self, generation, name = displayName(), title = model_.title(), rows = model_.rows()] {
+            LiveCheck check = checkRows(name, title, rows);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, generation, check = std::move(check)]() mutable {
+                    if (self && self->checkGeneration_ == generation) {
+                        self->showCheck(std::move(check));
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TestEditor::showCheck(LiveCheck check) {
+    check_ = std::move(check);
     checkDue_ = false;
-    const QString name = path_.isEmpty() ? displayName() : QFileInfo(path_).fileName();
-    check_ = checkRows(name, model_.title(), model_.rows());
     verdict_->setText(check_.summary);
     findings_->clear();
     const int shown = std::min<int>(int(check_.findings.size()), ShownFindings);
