@@ -77,6 +77,7 @@ void TestEditor::newTest() {
     unreadFromLine_ = 0;
     showTitle();
     selectCell(0, 0);
+    table_->setFocus();
 }
 
 void TestEditor::openChosen() {
@@ -123,6 +124,8 @@ bool TestEditor::loadFile(const QString& nativePath) {
     }
     showTitle();
     selectCell(0, 0);
+    // The questions are what a test is opened for: the keys go to the table.
+    table_->setFocus();
     QString message = QStringLiteral("Opened %1 question%2 from %3")
                           .arg(count)
                           .arg(count == 1 ? QString() : QStringLiteral("s"))

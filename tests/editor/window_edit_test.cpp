@@ -14,7 +14,12 @@ namespace {
 
 class EditorWindow : public EditorFixture {
 protected:
-    void SetUp() override { ASSERT_TRUE(editor->openFile(putTest("t.csv", 4))); }
+    void SetUp() override {
+        ASSERT_TRUE(editor->openFile(putTest("t.csv", 4)));
+        // The keys go to the table at once, on its first cell.
+        EXPECT_EQ(QApplication::focusWidget(), table());
+        EXPECT_EQ(table()->currentIndex(), editor->model().index(0, 0));
+    }
 
     // The stationary column, top to bottom, joined by spaces.
     QString firstColumn() const {
