@@ -40,6 +40,14 @@ void EditorTableView::keyPressEvent(QKeyEvent* event) {
         moveBy(1, 0);
         return;
     }
+    // Tab goes from cell to cell, so Ctrl+Tab and Ctrl+Shift+Tab leave the table, as in other
+    // controls that take Tab themselves.
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     if (plain && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
         emit clearRequested();
         return;

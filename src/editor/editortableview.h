@@ -7,7 +7,8 @@ namespace velmora {
 
 // The question table with a spreadsheet's keys: typing replaces a cell, F2 edits it, Enter
 // commits and moves down (and moves down when no cell is edited), Tab commits and moves right,
-// Escape drops the edit, Ctrl+Home goes to the first cell, Delete empties the selected cells.
+// Escape drops the edit, Ctrl+Home goes to the first cell, Delete empties the selected cells,
+// Ctrl+Tab and Ctrl+Shift+Tab go on to the next or previous control.
 class EditorTableView : public QTableView {
     Q_OBJECT
 public:

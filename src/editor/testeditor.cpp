@@ -85,7 +85,7 @@ void TestEditor::buildWindow() {
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    auto* findingsLabel = new QLabel(QStringLiteral("Checker &findings:"), side);
+    auto* findingsLabel = new QLabel(QStringLiteral("&Checker findings:"), side);
     verdict_ = new QLabel(side);
     verdict_->setWordWrap(true);
     verdict_->setAccessibleName(QStringLiteral("Checker verdict"));

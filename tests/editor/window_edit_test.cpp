@@ -220,6 +220,21 @@ TEST_F(EditorWindow, FindingsShowLiveAndLeadToTheirCell) {
     }));
 }
 
+// Keyboard alone: the title, the findings and the table each by their keys.
+TEST_F(EditorWindow, EveryPartIsReachedByTheKeyboard) {
+    key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->titleEdit());
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), editor->findingsList());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table());
+    // Inside the table Tab goes from cell to cell; Ctrl+Tab leaves it.
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(QApplication::focusWidget(), table());
+}
+
 TEST_F(EditorWindow, AssistiveTechnologyFindsTheTableItsCellsAndTheFindings) {
     QAccessibleInterface* tableA = QAccessible::queryAccessibleInterface(table());
     ASSERT_NE(tableA, nullptr);
