@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/appearance.h"
 #include "app/program.h"
+#include "app/appearance.h"
 #include "storage/datafolders.h"
 #include "support/printers.h"
 #include "support/scripted.h"
