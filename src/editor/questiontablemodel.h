@@ -61,6 +61,9 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+    // Rows from `first` on were replaced, by an edit or by its undo or redo; `count` rows now
+    // stand there (none when rows were only removed).
+    void rowsReplaced(int first, int count);
 
 private:
     friend class RowEdit;

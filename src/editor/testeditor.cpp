@@ -19,6 +19,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora {
 
 TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidget* parent)
@@ -38,6 +40,11 @@ TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidg
     connect(&model_, &QuestionTableModel::titleChanged, this, [this](const QString& title) {
         if (titleEdit_->text() != title) titleEdit_->setText(title);
         scheduleCheck();
+    });
+    // The cell of a change undone or redone comes into view, so the user sees what it did;
+    // the window's own actions then select what they made.
+    connect(&model_, &QuestionTableModel::rowsReplaced, this, [this](int first, int) {
+        selectCell(first, std::max(table_->currentIndex().column(), 0));
     });
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { showTitle(); });
     connect(&undo_, &QUndoStack::indexChanged, this, [this] {
@@ -182,6 +189,10 @@ void TestEditor::buildActions() {
     QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    undo->setToolTip(
+        QStringLiteral("Undo (%1)").arg(undo->shortcut().toString(QKeySequence::NativeText)));
+    redo->setToolTip(
+        QStringLiteral("Redo (%1)").arg(redo->shortcut().toString(QKeySequence::NativeText)));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
@@ -217,9 +228,11 @@ void TestEditor::buildActions() {
         rows->addAction(a);
     }
 
-    for (QAction* a : {newAction, open, saveAction_}) tools->addAction(a);
+    for (QAction* a : {newAction, open, saveAction_, saveAsAction}) tools->addAction(a);
     tools->addSeparator();
     for (QAction* a : {undo, redo}) tools->addAction(a);
+    tools->addSeparator();
+    for (QAction* a : {cut, copy, paste, pasteRows}) tools->addAction(a);
     tools->addSeparator();
     for (QAction* a : {above, below, deleteAction_, moveUpAction_, moveDownAction_}) {
         tools->addAction(a);

@@ -927,8 +927,8 @@ run_editor() {
         file_same "$tmp/expected-edit.csv" "$file"
     log "run 8: $file checked byte by byte after the edit, the undo and Ctrl+S"
 
-    # Unsaved again (question 4's answer: the undo left the third row current): Ctrl+W asks;
-    # Escape is Cancel and keeps the window and the file.
+    # Unsaved again (question 3's answer: the undo made its cell, in the second row, current):
+    # Ctrl+W asks; Escape is Cancel and keeps the window and the file.
     key Down
     key Right
     type_text "Tucson"
@@ -948,7 +948,7 @@ run_editor() {
     focus "$FOUND" "Save, Discard or Cancel"
     key Return
     expect_program_end "Save in the question on closing"
-    ANS[3]="Tucson"
+    ANS[2]="Tucson"
     write_test "$tmp/expected-edit.csv" Edit6
     file_same "$tmp/expected-edit.csv" "$file" ||
         fail "Save on closing did not write the edited test into $file"

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
 
 namespace velmora {
 
@@ -89,6 +91,11 @@ TEST_F(EditorWindow, UndoAndRedoFollowTheModifiedMark) {
     EXPECT_TRUE(editor->isWindowModified());
     key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(cell(1, 1), QStringLiteral("two"));
+    // An undo far from its cell brings the cell into view, current.
+    goTo(3, 0);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("f2"));
 }
 
 TEST_F(EditorWindow, RowsAreInsertedDeletedAndMovedByTheirKeys) {
@@ -218,6 +225,25 @@ TEST_F(EditorWindow, FindingsShowLiveAndLeadToTheirCell) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return findings->findItems(QStringLiteral("same fluid part"), Qt::MatchContains).isEmpty();
     }));
+}
+
+// Every action of the tool bar is in a menu too, and shows its key.
+TEST_F(EditorWindow, TheToolBarsActionsShowTheirKeysAndAreInTheMenus) {
+    QList<QAction*> inMenus;
+    for (QMenu* m : editor->findChildren<QMenu*>()) inMenus += m->actions();
+    auto* tools = editor->findChild<QToolBar*>();
+    ASSERT_NE(tools, nullptr);
+    int shown = 0;
+    for (QAction* a : tools->actions()) {
+        if (a->isSeparator()) continue;
+        ++shown;
+        SCOPED_TRACE(a->text().toStdString());
+        EXPECT_TRUE(inMenus.contains(a));
+        ASSERT_FALSE(a->shortcut().isEmpty());
+        EXPECT_TRUE(a->toolTip().contains(a->shortcut().toString(QKeySequence::NativeText)))
+            << a->toolTip().toStdString();
+    }
+    EXPECT_GE(shown, 15);
 }
 
 // Keyboard alone: the title, the findings and the table each by their keys.
