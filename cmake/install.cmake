@@ -18,6 +18,14 @@ install(TARGETS velmora-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.1)
+# The test editor's menu entry, icon and manual page (its executable is installed with it).
+install(FILES ${VELMORA_DATA_DIR}/velmora-editor.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VELMORA_DATA_DIR}/velmora-editor.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${VELMORA_DATA_DIR}/velmora-editor.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+velmora_written_man_page(${VELMORA_DATA_DIR}/velmora-editor.1)
 
 # The licence and the history of changes, where Debian keeps them.
 set(VELMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/velmora)

@@ -10,7 +10,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "loads a test and answers each question by picking one of four choices;\n"
     "the score shows as they go and a results file is written at the end.\n"
     "An author types a new test question by question, and several tests can\n"
-    "be combined into one.")
+    "be combined into one; the test editor opens a finished test as a table\n"
+    "of its questions to fix and extend it.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
+#include "app/appearance.h"
 #include "storage/datafolders.h"
 #include "support/printers.h"
 #include "support/scripted.h"
 #include "support/temptree.h"
 #include "support/testfilebuilder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QTest>
 
 #include "support/samples.h"
@@ -56,6 +59,15 @@ protected:
     RecordingEnd end;
     Program program{tree.drives(), clock, rng, end};
 };
+
+// The desktop shows the program's icon for its windows and matches them to its menu entry.
+TEST(Appearance, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
+    setUpAppearance();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("velmora"));
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(256).size(), QSize(256, 256));
+}
 
 TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
     EXPECT_TRUE(program.main().form().isShown());

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the built program in a real X window, driven as a user drives it.
 #
-#   bash e2e.sh PROGRAM OUTPUT_FOLDER
+#   bash e2e.sh PROGRAM OUTPUT_FOLDER [EDITOR]
 #
 # Starts a private X server (Xvfb), points HOME at a fresh temporary folder and starts PROGRAM
 # there. Every action is a mouse click or a key press sent through the X server (xdotool) at a
@@ -29,7 +29,11 @@
 #   6  "demo player" on a test written by a spreadsheet, with doubled quotes inside quoted
 #      fields, picked in the chooser; the results file holds the texts with their quotes.
 #   7  the same with a spreadsheet's UTF-16 file (byte-order mark FF FE) and accented texts.
-# E2E_RUNS="1 2" limits the runs (for working on one of them); all seven run by default.
+#   8  the test editor (EDITOR, the third argument): a test opened from the command line,
+#      cells typed, an edit undone, Ctrl+S, the file checked byte by byte; another edit, Ctrl+W
+#      asks, Escape keeps the window, Ctrl+W and Enter save and close. Both programs' windows
+#      carry their icon (_NET_WM_ICON).
+# E2E_RUNS="1 2" limits the runs (for working on one of them); all of them run by default.
 #
 # No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
 # with a deadline of a few seconds, and the run fails with a message naming what is missing.
@@ -39,7 +43,8 @@ set -uo pipefail
 
 program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
-runs=${E2E_RUNS:-1 2 3 4 5 6 7}
+editor=${3:-$out/src/editor/velmora-editor}
+runs=${E2E_RUNS:-1 2 3 4 5 6 7 8}
 
 tmp=""
 home=""
@@ -870,6 +875,87 @@ run_writer_file() {
     log "run $run: passed ($(( SECONDS - run_started )) s)"
 }
 
+# ---------------------------------------------------------------------------------------------
+# Run 8: the test editor opens a test, edits, undoes, saves and closes with its prompt.
+
+# has_icon WINDOW: the window hands the desktop an icon.
+has_icon() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = '; }
+
+# editor_title_is PATTERN: the editor's window title matches (the mark * shows unsaved changes).
+editor_title_is() { [[ "$(xdotool getwindowname "$EDITOR_WIN" 2>/dev/null)" =~ $1 ]]; }
+
+run_editor() {
+    log "run 8: the test editor"
+    command -v xprop >/dev/null 2>&1 || fail "'xprop' is not installed (x11-utils)"
+    [ -x "$editor" ] || fail "no test editor at $editor"
+    start_program run8-main
+    has_icon "$MAIN" || fail "the main window has no icon (_NET_WM_ICON)"
+    focus "$MAIN" main
+    menu f x
+    expect_program_end "File > Exit (run 8)"
+
+    STAT=() FLUID=() ANS=()
+    local i
+    for i in Alabama Alaska Arizona Arkansas California Colorado; do
+        STAT+=("The Capital of :") FLUID+=("$i") ANS+=("Capital of $i")
+    done
+    local file="$home/Test/Tests/Edit6.csv"
+    mkdir -p "$home/Test/Tests"
+    write_test "$file" Edit6
+    env -u QT_SCALE_FACTOR -u QT_STYLE_OVERRIDE HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$tmp/xdg" LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+        "$editor" "$file" >"$tmp/run8.log" 2>&1 &
+    app_pid=$!
+    await_window '^Edit6\.csv .* Velmora Test Editor$' "the editor's window 'Edit6.csv - Velmora Test Editor'"
+    EDITOR_WIN=$FOUND
+    has_icon "$EDITOR_WIN" || fail "the editor's window has no icon (_NET_WM_ICON)"
+    focus "$EDITOR_WIN" editor
+    # The first cell is current: Right to the question, typing replaces it, Enter moves down.
+    key Right
+    type_text "Alabama State"
+    key Return
+    type_text "Wrong"
+    key Return
+    wait_until 5 "the title shows no unsaved changes after typing" editor_title_is '^Edit6\.csv\*'
+    key ctrl+z
+    key ctrl+s
+    wait_until 5 "the title still shows unsaved changes after Ctrl+S" editor_title_is '^Edit6\.csv '
+    FLUID[0]="Alabama State"
+    write_test "$tmp/expected-edit.csv" Edit6
+    file_same() { cmp -s "$1" "$2"; }
+    wait_until 5 "the saved $file is not the test as edited (question 1 changed, the undone edit left out)" \
+        file_same "$tmp/expected-edit.csv" "$file"
+    log "run 8: $file checked byte by byte after the edit, the undo and Ctrl+S"
+
+    # Unsaved again (question 3's answer: the undo made its cell, in the second row, current):
+    # Ctrl+W asks; Escape is Cancel and keeps the window and the file.
+    key Down
+    key Right
+    type_text "Tucson"
+    key Return
+    key ctrl+w
+    await_window '^Velmora Test Editor$' "the question before closing with changes not saved"
+    local box=$FOUND
+    focus "$box" "Save, Discard or Cancel"
+    key Escape
+    wait_until 5 "Escape did not close the question" window_gone '^Velmora Test Editor$'
+    window_probe 'Velmora Test Editor$' || fail "Cancel closed the editor"
+    file_same "$tmp/expected-edit.csv" "$file" || fail "Cancel wrote the file"
+    # Enter is the question's default, Save: the file is written and the program ends.
+    focus "$EDITOR_WIN" editor
+    key ctrl+w
+    await_window '^Velmora Test Editor$' "the question before closing (again)"
+    focus "$FOUND" "Save, Discard or Cancel"
+    key Return
+    expect_program_end "Save in the question on closing"
+    ANS[2]="Tucson"
+    write_test "$tmp/expected-edit.csv" Edit6
+    file_same "$tmp/expected-edit.csv" "$file" ||
+        fail "Save on closing did not write the edited test into $file"
+    log "run 8: Ctrl+W asked; Cancel kept everything, Save wrote $file and closed"
+    log "run 8: passed ($(( SECONDS - run_started )) s)"
+}
+
 for r in $runs; do
     run_started=$SECONDS
     case $r in
@@ -883,6 +969,7 @@ for r in $runs; do
                'Say "yes", then: capital of|Colorado|Denver' ;;
         7) run_writer_file 7 utf16-le.csv 'The Capital of :|Zürich|Zürich' \
                'The Capital of :|São Paulo|São Paulo' 'The Capital of :|Bayern|München' ;;
+        8) run_editor ;;
         *) fail "no run '$r'" ;;
     esac
 done

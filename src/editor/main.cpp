@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora-editor [FILE]: opens, fixes and extends a test.
+#include "editor/testeditor.h"
+#include "storage/atomicwrite.h"
+#include "storage/drivemap.h"
+#include "storage/nativenames.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: velmora-editor [FILE]\n"
+    "Opens the Velmora test FILE (or a new test) in the test editor.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Answered before any window system is reached, so they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs("velmora-editor " VELMORA_VERSION "\n", stdout);
+            return 0;
+        }
+    }
+    // Under a file-size limit a save past it fails with a message instead of ending the
+    // program with the test lost.
+    velmora::ignoreFileSizeSignal();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora-editor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora-editor.png")));
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 2 || (args.size() == 2 && args[1].startsWith(QLatin1Char('-')))) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+
+    const std::optional<velmora::DriveMap> drives = velmora::DriveMap::forThisSystem();
+    if (!drives) {
+        // Without a home folder there is no c:\Test to start new tests in.
+        const QString why =
+            QStringLiteral("velmora-editor cannot start: ") + velmora::noHomeFolderText();
+        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+        QMessageBox::critical(nullptr, QStringLiteral("Velmora Test Editor"), why);
+        return 1;
+    }
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    velmora::TestEditor editor(
+        *drives, config.isEmpty() ? QString() : config + QStringLiteral("/recent-files"));
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &editor,
+                     &velmora::TestEditor::commitSession, Qt::DirectConnection);
+    editor.show();
+    if (args.size() == 2) editor.openFile(args[1]);
+    return QApplication::exec();
+}

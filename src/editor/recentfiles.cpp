@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/recentfiles.h"
+
+#include "storage/atomicwrite.h"
+#include "storage/testfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+RecentFiles::RecentFiles(QString storePath) : storePath_(std::move(storePath)) {
+    reload();
+}
+
+void RecentFiles::reload() {
+    files_.clear();
+    if (storePath_.isEmpty() || !QFileInfo::exists(storePath_)) return;
+    const auto bytes = readWholeFile(storePath_);
+    if (!bytes) return;
+    for (const QString& line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
+        if (!line.isEmpty() && !files_.contains(line) && files_.size() < MaxFiles) {
+            files_.append(line);
+        }
+    }
+}
+
+void RecentFiles::add(const QString& nativePath) {
+    // The store holds a path a line.
+    if (nativePath.contains(QLatin1Char('\n'))) return;
+    files_.removeAll(nativePath);
+    files_.prepend(nativePath);
+    while (files_.size() > MaxFiles) files_.removeLast();
+    store();
+}
+
+void RecentFiles::remove(const QString& nativePath) {
+    if (files_.removeAll(nativePath) > 0) store();
+}
+
+void RecentFiles::store() const {
+    if (storePath_.isEmpty()) return;
+    // The list is a convenience: when it cannot be kept, the editing goes on without it.
+    QDir().mkpath(QFileInfo(storePath_).absolutePath());
+    replaceNativeFile(storePath_, (files_.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+}  // namespace velmora

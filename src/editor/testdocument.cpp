@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/testdocument.h"
+
+#include "storage/questionloop.h"
+#include "storage/testfile.h"
+#include "storage/testwriter.h"
+
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+// The first line with text among the records left after the end of the questions; 0 when
+// nothing but empty fields follows.
+qsizetype firstLineWithText(RecordReader& reader) {
+    reader.setTextLimit(UnkeptTextLength);
+    TestRecord r;
+    while (!reader.atEnd()) {
+        reader.ReadRecord(r);
+        for (int f = 0; f < RecordFieldCount; ++f) {
+            if (!r.fields[f].isEmpty() || !r.dropped[f].isEmpty()) return r.lines[f];
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+OpenedTest openTestForEditing(const QString& nativePath) {
+    OpenedTest opened;
+    auto file = openForReading(nativePath, &opened.error);
+    if (!file) return opened;
+    const QByteArray head = file->peek(4096);
+    if (head.isEmpty()) {
+        opened.error = QStringLiteral("the file is empty");
+        return opened;
+    }
+    OpenTestFile test(std::move(file));
+    bool isTest = false;
+    test.readRecords([&](RecordReader& reader) {
+        opened.rows.clear();
+        opened.unreadFromLine = 0;
+        TestRecord last = reader.ReadRecord();
+        isTest = isTestHeader(last);
+        if (!isTest) return;
+        opened.title = cellText(last.fields[1]);
+        const qsizetype counter =
+            runQuestionLoop(reader, last, [&](qsizetype row, const TestRecord& r) {
+                TestRow question{cellText(r.fields[1]), cellText(r.fields[2]),
+                                 cellText(r.fields[3])};
+                // Most questions share the stationary part of the one before: one text for all.
+                if (row > 0 && row <= qsizetype(opened.rows.size()) &&
+                    opened.rows[size_t(row - 1)].stationary == question.stationary) {
+                    question.stationary = opened.rows[size_t(row - 1)].stationary;
+                }
+                if (row == qsizetype(opened.rows.size())) {
+                    opened.rows.push_back(std::move(question));
+                } else {
+                    opened.rows[size_t(row)] = std::move(question);
+                }
+            });
+        // The last row stored is the end record (or the record the file's end cut short).
+        opened.rows.resize(size_t(std::max<qsizetype>(counter - 1, 0)));
+        if (isEndRecord(last)) opened.unreadFromLine = firstLineWithText(reader);
+    });
+    if (test.failed()) {
+        OpenedTest failed;
+        failed.error = QStringLiteral("the file could not be read to its end");
+        return failed;
+    }
+    if (!isTest) return importOtherFormat(nativePath, head);
+    opened.encoding = test.encoding();
+    return opened;
+}
+
+OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
+    Q_UNUSED(nativePath);
+    Q_UNUSED(head);
+    OpenedTest refused;
+    refused.error = QStringLiteral(
+        "it is no Velmora test (its first field is not \"BOT\"), and this version of the "
+        "editor reads no other format");
+    return refused;
+}
+
+FileStamp stampOf(const QString& nativePath) {
+    const QFileInfo info(nativePath);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.lastModified(), info.metadataChangeTime()};
+}
+
+QByteArray savedTestBytes(const QString& title, const std::vector<TestRow>& rows) {
+    std::vector<Question> questions;
+    questions.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TestRow& r = rows[i];
+        questions.push_back({QString::number(i + 1), r.stationary, r.question, r.answer});
+    }
+    return testFileBytes(title, questions);
+}
+
+WriteOutcome saveTestAs(const QString& nativePath, const QString& title,
+                        const std::vector<TestRow>& rows) {
+    return replaceNativeFile(nativePath, savedTestBytes(title, rows));
+}
+
+}  // namespace velmora

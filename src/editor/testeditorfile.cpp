@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening, saving and closing: every way a test leaves the window asks first while changes
+// are not saved, and a save writes the program's own bytes through the safe write.
+#include "editor/testeditor.h"
+
+#include "check/checkreport.h"
+#include "editor/editortableview.h"
+#include "storage/datafolders.h"
+#include "storage/textcleaning.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QStatusBar>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* TestFilter = "Tests (*.csv);;All files (*)";
+
+}  // namespace
+
+QString TestEditor::shownFile(const QString& nativePath) const {
+    // Inside a drive, the file also by the name the program gives it.
+    const QString clean = QDir::cleanPath(nativePath);
+    for (const DriveMap::Drive& d : drives_.drives()) {
+        const QString root = QDir::cleanPath(d.root);
+        if (clean.startsWith(root + QLatin1Char('/'))) {
+            QString rest = clean.mid(root.size() + 1);
+            rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            return drives_.shownPath(d.letter + QLatin1Char('\\') + rest);
+        }
+    }
+    return QDir::toNativeSeparators(nativePath);
+}
+
+void TestEditor::commitPendingEdits() {
+    table_->commitOpenEditor();
+    model_.setTitle(titleEdit_->text());
+}
+
+bool TestEditor::maybeSave(const QString& doing) {
+    commitPendingEdits();
+    if (undo_.isClean() || discardConfirmed_) return true;
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
+        QStringLiteral("The test %1 has changes that are not saved.").arg(displayName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(QStringLiteral("Save them before %1?").arg(doing));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TestEditor::newTest() {
+    if (!maybeSave(QStringLiteral("starting a new test"))) return;
+    // One empty question to type into; saved only once something was typed.
+    model_.reset(QString(), std::vector<TestRow>(1));
+    path_.clear();
+    importedFrom_.clear();
+    stamp_ = {};
+    unreadFromLine_ = 0;
+    showTitle();
+    selectCell(0, 0);
+    table_->setFocus();
+}
+
+void TestEditor::openChosen() {
+    if (!maybeSave(QStringLiteral("opening another test"))) return;
+    const QString folder =
+        !path_.isEmpty()
+            ? QFileInfo(path_).absolutePath()
+            : drives_.nativePath(QString::fromLatin1(TestsFolder)).value_or(QDir::homePath());
+    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open Test"), folder,
+                                                        QString::fromLatin1(TestFilter));
+    if (!chosen.isEmpty()) loadFile(chosen);
+}
+
+bool TestEditor::openFile(const QString& nativePath) {
+    if (!maybeSave(QStringLiteral("opening another test"))) return false;
+    return loadFile(nativePath);
+}
+
+bool TestEditor::loadFile(const QString& nativePath) {
+    const QString path = QFileInfo(nativePath).absoluteFilePath();
+    OpenedTest opened = openTestForEditing(path);
+    if (!opened.error.isEmpty()) {
+        QMessageBox::warning(
+            this, QStringLiteral("Velmora Test Editor"),
+            QStringLiteral("%1 could not be opened: %2.").arg(shownFile(path), opened.error));
+        if (!QFileInfo::exists(path)) recent_.remove(path);
+        return false;
+    }
+    const qsizetype count = qsizetype(opened.rows.size());
+    model_.reset(opened.title, std::move(opened.rows));
+    discardConfirmed_ = false;
+    unreadFromLine_ = opened.unreadFromLine;
+    if (opened.imported) {
+        // Not yet a test of this program: a save asks where to write it.
+        path_.clear();
+        importedFrom_ = path;
+        stamp_ = {};
+        undo_.resetClean();
+    } else {
+        path_ = path;
+        importedFrom_.clear();
+        stamp_ = stampOf(path);
+        recent_.add(path);
+    }
+    showTitle();
+    selectCell(0, 0);
+    // The questions are what a test is opened for: the keys go to the table.
+    table_->setFocus();
+    QString message = QStringLiteral("Opened %1 question%2 from %3")
+                          .arg(count)
+                          .arg(count == 1 ? QString() : QStringLiteral("s"))
+                          .arg(shownFile(path));
+    if (unreadFromLine_ > 0) {
+        message += QStringLiteral(
+                       "; the text from line %1 on comes after the end record and is "
+                       "no part of the test")
+                       .arg(unreadFromLine_);
+    }
+    statusBar()->showMessage(message);
+    return true;
+}
+
+void TestEditor::fillRecentMenu() {
+    recentMenu_->clear();
+    recent_.reload();
+    int n = 0;
+    for (const QString& path : recent_.files()) {
+        ++n;
+        QString name = QFileInfo(path).fileName();
+        name.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(n).arg(name));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    recentMenu_->setEnabled(n > 0);
+}
+
+void TestEditor::openRecent(const QString& path) {
+    openFile(path);
+}
+
+bool TestEditor::save() {
+    commitPendingEdits();
+    if (path_.isEmpty()) return saveAs();
+    return writeTo(path_);
+}
+
+bool TestEditor::saveAs() {
+    commitPendingEdits();
+    // New tests go where the program keeps them, under the name the creator would give.
+    CreateDataFolders(drives_);
+    QString start = path_;
+    if (start.isEmpty()) {
+        QString name = savedTestName(model_.title());
+        if (name.isEmpty()) name = QStringLiteral("NewTest");
+        const QString folder =
+            drives_.nativePath(QString::fromLatin1(NewTestFolder)).value_or(QDir::homePath());
+        start = folder + QLatin1Char('/') + name + QStringLiteral(".csv");
+    }
+    QFileDialog dialog(this, QStringLiteral("Save Test As"), start,
+                       QString::fromLatin1(TestFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return writeTo(QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
+}
+
+std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
+    const LiveCheck& check = currentCheck();
+    if (!check.canBeTaken) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
+                        QStringLiteral("Velmora would not take this test as it stands: %1.")
+                            .arg(verdictText(check.verdict)),
+                        QMessageBox::Cancel, this);
+        box.setInformativeText(QStringLiteral(
+            "The checker's findings beside the table say why. Save it all the same?"));
+        QPushButton* anyway = box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != anyway) return false;
+    }
+    if (nativePath != path_) return std::nullopt;
+    const FileStamp now = stampOf(nativePath);
+    if (stamp_.exists && now.exists && now != stamp_) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
+                        QStringLiteral("%1 was changed on disk since it was opened here.")
+                            .arg(shownFile(nativePath)),
+                        QMessageBox::Cancel, this);
+        box.setInformativeText(QStringLiteral(
+            "Saving writes over those changes. Save As writes this test to another file."));
+        QPushButton* overwrite =
+            box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+        QPushButton* other = box.addButton(QStringLiteral("Save As..."), QMessageBox::ActionRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() == other) {
+            path_.clear();  // so the dialog does not offer the same file again
+            stamp_ = {};
+            const bool saved = saveAs();
+            if (!saved) {
+                path_ = nativePath;
+                stamp_ = now;
+            }
+            return saved;
+        }
+        if (box.clickedButton() != overwrite) return false;
+    }
+    if (unreadFromLine_ > 0) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
+                        QStringLiteral("%1 holds text from line %2 on, after its end record, "
+                                       "which is no part of the test.")
+                            .arg(shownFile(nativePath))
+                            .arg(unreadFromLine_),
+                        QMessageBox::Cancel, this);
+        box.setInformativeText(QStringLiteral("Saving leaves that text out. Save all the same?"));
+        QPushButton* anyway = box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.exec();
+        if (box.clickedButton() != anyway) return false;
+    }
+    return std::nullopt;
+}
+
+bool TestEditor::writeTo(const QString& nativePath) {
+    if (const std::optional<bool> settled = confirmWrite(nativePath)) return *settled;
+    const WriteOutcome outcome = saveTestAs(nativePath, model_.title(), model_.rows());
+    if (!outcome.ok) {
+        QMessageBox::critical(this, QStringLiteral("Velmora Test Editor"),
+                              QStringLiteral("The test could not be saved as %1: %2.\n\n"
+                                             "Your changes are kept; save again once the problem "
+                                             "is fixed, or save as another file.")
+                                  .arg(shownFile(nativePath), outcome.reason));
+        return false;
+    }
+    if (nativePath == path_) unreadFromLine_ = 0;
+    path_ = nativePath;
+    importedFrom_.clear();
+    stamp_ = stampOf(nativePath);
+    discardConfirmed_ = false;
+    undo_.setClean();
+    recent_.add(nativePath);
+    showTitle();
+    const int count = model_.rowCount();
+    statusBar()->showMessage(QStringLiteral("Saved %1 question%2 as %3")
+                                 .arg(count)
+                                 .arg(count == 1 ? QString() : QStringLiteral("s"))
+                                 .arg(shownFile(nativePath)));
+    return true;
+}
+
+void TestEditor::closeEvent(QCloseEvent* event) {
+    if (maybeSave(QStringLiteral("closing"))) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TestEditor::commitSession(QSessionManager& manager) {
+    commitPendingEdits();
+    if (undo_.isClean()) return;
+    if (!manager.allowsInteraction()) {
+        // Nothing may be asked, and nothing is dropped without a yes: the session is asked
+        // to wait.
+        manager.cancel();
+        return;
+    }
+    const bool mayEnd = maybeSave(QStringLiteral("the session ends"));
+    manager.release();
+    if (!mayEnd) {
+        manager.cancel();
+    } else {
+        // Discard was chosen, or the test saved: closing the window asks no more.
+        discardConfirmed_ = true;
+    }
+}
+
+void TestEditor::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().constFirst().isLocalFile()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TestEditor::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile()) return;
+    event->acceptProposedAction();
+    // The drop's own event ends before any question is asked.
+    const QString path = urls.constFirst().toLocalFile();
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+}
+
+}  // namespace velmora

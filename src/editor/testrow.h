@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// One question of a test as the editor holds it; the number is its row, counted from 1.
+struct TestRow {
+    QString stationary;
+    QString question;  // the fluid part
+    QString answer;
+
+    bool operator==(const TestRow&) const = default;
+};
+
+// The table's columns, in the order of a test file's fields after the number.
+enum EditorColumn { StationaryColumn = 0, QuestionColumn = 1, AnswerColumn = 2 };
+inline constexpr int EditorColumnCount = 3;
+
+QString& cellOf(TestRow& row, int column);
+const QString& cellOf(const TestRow& row, int column);
+
+// A text as a cell holds it, which is exactly what a save writes: each double quote becomes an
+// apostrophe (a test file's fields cannot hold one) and each line break or tab a space (a
+// field is one line, and a tab would split the cell when copied).
+QString cellText(const QString& text);
+
+}  // namespace velmora
