@@ -4,6 +4,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
+#include "shell/lineeditaccessible.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,7 @@ QWidget* makeWidget(TextBox* owner, bool multiLine) {
 
 TextBox::TextBox(bool multiLine)
     : Control(makeWidget(this, multiLine), Colours::windowBackground()) {
+    installLineEditAccessible();
     if (multiLine) {
         area_ = static_cast<QTextEdit*>(w_.data());
         QObject::connect(area_, &QTextEdit::textChanged, area_, [this] {
