@@ -79,6 +79,8 @@ private:
     void describeAnswers(const QString& result);
     // "Correct", or "Wrong, the answer is " and the right answer.
     static QString resultText(bool right, const QString& answer);
+    // "Question 3 of 50: The Capital of : Alabama": the question shown, with its number.
+    QString questionSaid() const;
     void writeResultsFile(const QString& percent);
 
     TestState state_;
