@@ -10,6 +10,7 @@ namespace velmora {
 
 void setUpAppearance() {
     QApplication::setStyle(new ProgramStyle);
+    installProgramPalette();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     installFontSubstitutes();
 }

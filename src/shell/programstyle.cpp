@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/programstyle.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPointer>
@@ -73,6 +74,19 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return QIcon(new DeferredStyleIcon(baseStyle(), icon, direction));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void installProgramPalette() {
+    QPalette light = QApplication::style()->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (r == QPalette::NoRole) continue;
+            light.setBrush(g, r, light.brush(g, r));
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 }  // namespace velmora
