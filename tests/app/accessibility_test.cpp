@@ -164,6 +164,31 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
     }
 }
 
+// The chooser by ear: the drive list with its label, each folder with its depth, and which one
+// is open.
+TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
+    Velmora& w = main();
+    w.mnuOpenTestItem.Click();
+    LoadTestFile& chooser = w.chooser().get();
+    QStringList folders;
+    QString drive;
+    QAccessible::Role driveRole = QAccessible::NoRole;
+    bool inFolders = false;
+    for (const Heard& h : treeOf(chooser.form())) {
+        if (h.object == chooser.Drive1.widget()) {
+            drive = h.name;
+            driveRole = h.role;
+        }
+        if (h.object == chooser.Dir1.widget()) inFolders = true;
+        if (inFolders && h.role == QAccessible::ListItem) folders << h.name;
+        if (h.object == chooser.File1.widget()) inFolders = false;
+    }
+    EXPECT_EQ(driveRole, QAccessible::ComboBox);
+    EXPECT_EQ(drive, QStringLiteral("Drive: c: [home]"));
+    EXPECT_EQ(folders, (QStringList{"c:\\, level 1", "Test, level 2", "Tests, level 3, open folder",
+                                    "NewTest, level 4", "Results, level 4"}));
+}
+
 }  // namespace
 
 }  // namespace velmora
