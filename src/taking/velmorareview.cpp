@@ -44,6 +44,9 @@ void Velmora::ShowReviewQuestion() {
             QLatin1String(" The right answer: ") + state_.CorrectAnswer.item(k) + QLatin1Char('.');
     Forward.setAccessibleDescription(said);
     Backward.setAccessibleDescription(said);
+    // The focus stays on the button pressed, and a changed description of the focused button
+    // is not said by every screen reader, so the step is also said as a notice.
+    announcer_.say(said);
 }
 
 void Velmora::CompleteButton_Click() {

@@ -7,7 +7,7 @@ Run inside a private session bus (dbus-run-session): starts a private X server (
 accessibility bus with its registry (at-spi2-core, started by the session bus on first use),
 and PROGRAM in a fresh home folder, then reads the program as a screen reader reads it
 (pyatspi): what gets the focus after each key, with the names of the panels around it, and the
-names and descriptions told as they change. Keys go through the X server (xdotool). Each step
+names and descriptions told as they change, and the notices shown. Keys go through the X server (xdotool). Each step
 prints what a screen reader is told ("heard"); a step whose expectation fails ends the run
 with a message. Every call on the bus has a time limit, so a program that stops answering
 fails the run instead of holding it.
@@ -90,9 +90,12 @@ try:
             source = event.source
             if event.type.startswith("object:state-changed:focused") and not event.detail1:
                 return  # the focus leaving: nothing is said of it
+            if event.type.startswith("object:state-changed:showing") and (
+                    not event.detail1 or source.getRoleName() != "notification"):
+                return  # only a notice shown is said
             # Qt tells the changed object, not its new text: the text is read at once.
             text = ""
-            if event.type.endswith("accessible-name"):
+            if event.type.endswith("accessible-name") or event.type.endswith("showing"):
                 text = source.name
             elif event.type.endswith("accessible-description"):
                 text = source.description
@@ -105,7 +108,7 @@ try:
 
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:focused", "object:property-change:accessible-name",
-        "object:property-change:accessible-description")
+        "object:property-change:accessible-description", "object:state-changed:showing")
 
     def pump(seconds):
         end = time.monotonic() + seconds
@@ -222,6 +225,8 @@ try:
                 if what.startswith("object:state-changed:focused"):
                     focus = source
                     lines.append("focus: " + said(source))
+                elif what.startswith("object:state-changed:showing"):
+                    lines.append("notice: " + text)
                 elif focus is not None and hash(source) == hash(focus):
                     kind = "name" if what.endswith("accessible-name") else "description"
                     lines.append("%s changed: %s" % (kind, text))
@@ -416,9 +421,10 @@ try:
         lambda f: f if f and f.description.startswith("Question 49 of 50: ") else None)(
             focused_now()))
     lines = step("< in review", mark)
-    if not any(line.startswith("description changed: Question 49 of 50: The Capital of : ")
-               and "Your choice: " in line for line in lines):
-        fail("the review step was not told at the focus")
+    for told_as in ("description changed", "notice"):
+        if not any(line.startswith(told_as + ": Question 49 of 50: The Capital of : Wisconsin. "
+                                   "Your choice: ") for line in lines):
+            fail("the review step was not told as a %s" % told_as)
 
     # 9. The name box asked for every piece of its text at every offset, the word at its end
     # among them: each answers within the time limit, and the program answers afterwards.
