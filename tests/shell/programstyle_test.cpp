@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -145,6 +147,78 @@ TEST(ProgramPalette, ADarkDesktopGetsTheLightColoursWithTheirContrast) {
     EXPECT_GE(contrast(drawn, now.color(QPalette::Base)), 3.0);
 
     QApplication::setPalette(before);
+}
+
+// Collects the texts a widget draws.
+class TextsDrawn : public QPaintDevice {
+public:
+    explicit TextsDrawn(QSize size) : size_(size) {}
+    QStringList texts() const { return engine_.texts; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine()
+            : QPaintEngine(QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) &
+                           ~QPaintEngine::PaintEngineFeatures(QPaintEngine::PainterPaths)) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    mutable Engine engine_;
+    QSize size_;
+};
+
+// At any font size every menu item is drawn whole, never shortened with an ellipsis.
+TEST(ProgramStyle, MenuItemsAreNeverShortened) {
+    ProgramStyle program;
+    for (const double points : {8.0, 9.0, 12.0, 14.25, 18.0, 24.0, 31.0, 40.0, 60.0}) {
+        for (const bool bold : {false, true}) {
+            QMenu menu;
+            menu.setStyle(&program);
+            QFont font = menu.font();
+            font.setPointSizeF(points);
+            font.setBold(bold);
+            menu.setFont(font);
+            for (const char* item : {"Take &Test", "&Make Test", "&Combine Tests", "E&xit"})
+                menu.addAction(QString::fromLatin1(item));
+            menu.adjustSize();
+            TextsDrawn drawn(menu.size());
+            menu.render(&drawn);
+            const QString all = drawn.texts().join(QString());
+            EXPECT_FALSE(all.contains(QChar(0x2026))) << points << " " << all.toStdString();
+            EXPECT_TRUE(all.contains(QStringLiteral("Combine Tests")))
+                << points << " " << all.toStdString();
+        }
+    }
 }
 
 }  // namespace
