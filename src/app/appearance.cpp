@@ -11,6 +11,7 @@ namespace velmora {
 
 void setUpAppearance() {
     QApplication::setStyle(new ProgramStyle);
+    installProgramPalette();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     // The desktop matches the windows to the menu entry by this name, and shows the icon in
     // the task bar and the window's title bar.

@@ -25,6 +25,15 @@ class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // The caption as drawn. It is kept here rather than as the button's text, since every new
+    // text would tell a screen reader of a new name besides the name the owner gives.
+    QString shown() const { return shown_; }
+    void showCaption(const QString& text) {
+        if (text == shown_) return;
+        shown_ = text;
+        update();
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (isEnterKey(e)) {
@@ -44,6 +53,7 @@ protected:
         QStylePainter p(this);
         QStyleOptionButton option;
         initStyleOption(&option);
+        option.text = shown_;
         // The colour group the button is drawn in (disabled, active) is the option's own.
         const QPalette::ColorGroup group = option.palette.currentColorGroup();
         option.palette = keptPalette(option.palette);
@@ -63,6 +73,7 @@ private:
     }
     std::array<QPalette, 4> kept_;
     size_t next_ = 0;
+    QString shown_;
 };
 
 // Breaks a caption into lines that fit the button's width: between words where it can; a word
@@ -130,7 +141,16 @@ void CommandButton::setCaption(const QString& text) {
     // An ampersand in a caption is a character, not an access key.
     QString shown = wrapped(text, QFontMetrics(w_->font()), w_->width() - 6);
     shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    button()->setText(shown);
+    static_cast<ButtonWidget*>(w_.data())->showCaption(shown);
+    nameFromCaption();
+}
+
+QString CommandButton::shownCaption() const {
+    return w_ ? static_cast<ButtonWidget*>(w_.data())->shown() : QString();
+}
+
+void CommandButton::setNameWhenEmpty(const QString& name) {
+    emptyName_ = name;
     nameFromCaption();
 }
 
@@ -140,7 +160,12 @@ void CommandButton::setAccessibleMeaning(const QString& meaning) {
 }
 
 void CommandButton::nameFromCaption() {
-    if (w_) w_->setAccessibleName(meaning_.isEmpty() ? spoken(caption()) : meaning_);
+    if (!meaning_.isEmpty()) {
+        setSpokenName(meaning_);
+    } else {
+        const QString said = spoken(caption());
+        setSpokenName(said.isEmpty() ? emptyName_ : said);
+    }
 }
 
 void CommandButton::setValue(bool pressed) {

@@ -12,7 +12,7 @@ namespace velmora {
 // A command button. A click, Space or Enter on it, or Value set to true, runs Click; a key
 // held down presses it once. A screen reader calls it by its fixed meaning where it has one
 // ("Larger answer text" for "+"), otherwise by its caption read as words ("Select" for
-// "S E L E C T"), and by nothing while the caption is empty.
+// "S E L E C T"), and while the caption is empty by what it does, where that is given.
 class CommandButton : public Control {
 public:
     std::function<void()> Click;
@@ -21,6 +21,10 @@ public:
     QString caption() const;
     void setCaption(const QString& text) override;
     void setAccessibleMeaning(const QString& meaning) override;
+    // What a screen reader calls the button while its caption is empty.
+    void setNameWhenEmpty(const QString& name);
+    // For tests only: the caption as drawn, in its lines.
+    QString shownCaption() const;
     // Value := true: runs Click at once, nested in the caller.
     void setValue(bool pressed);
     // An automatic press: Click runs after the current handler has ended, and only if the
@@ -34,6 +38,7 @@ private:
     QPushButton* button() const;
     void nameFromCaption();
     QString meaning_;
+    QString emptyName_;
     // A queued press runs only while the ticket it was queued with is still the current one.
     unsigned pressTicket_ = 0;
 };

@@ -80,11 +80,23 @@ void Control::setTabStop(bool on) {
 }
 
 void Control::setAccessibleMeaning(const QString& meaning) {
-    if (w_) w_->setAccessibleName(meaning);
+    setSpokenName(meaning);
+}
+
+void Control::setSpokenName(const QString& name) {
+    if (w_ && w_->accessibleName() != name) w_->setAccessibleName(name);
 }
 
 void Control::setAccessibleDescription(const QString& text) {
-    if (w_) w_->setAccessibleDescription(text);
+    if (w_ && w_->accessibleDescription() != text) w_->setAccessibleDescription(text);
+}
+
+QString Control::accessibleName() const {
+    return w_ ? w_->accessibleName() : QString();
+}
+
+QString Control::accessibleDescription() const {
+    return w_ ? w_->accessibleDescription() : QString();
 }
 
 void Control::applyLook(unsigned look) {

@@ -57,6 +57,9 @@ public:
     virtual void setAccessibleMeaning(const QString& meaning);
     // A longer text a screen reader gives with the name; empty: none.
     void setAccessibleDescription(const QString& text);
+    // For tests only: the name and the description a screen reader is given.
+    QString accessibleName() const;
+    QString accessibleDescription() const;
 
     // Used by the layouts once, when a window is built.
     virtual void setCaption(const QString&) {}
@@ -65,6 +68,9 @@ public:
 protected:
     explicit Control(QWidget* w, QColor back);
     virtual void paintColours();
+    // Gives the widget its accessible name only when that changes: every setting tells the
+    // screen reader of a change, so setting the same name again would have it said twice.
+    void setSpokenName(const QString& name);
 
     QPointer<QWidget> w_;
     QColor back_;

@@ -68,6 +68,9 @@ void FolderList::relist() {
     auto add = [&](const QString& shown, const QString& target, int depth, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + shown);
         item->setData(Qt::UserRole, target);
+        // Heard without the spaces that show the depth, with the depth as a level.
+        item->setData(Qt::AccessibleTextRole,
+                      QStringLiteral("%1, level %2").arg(shown).arg(depth + 1));
         list()->addItem(item);
         return item;
     };
@@ -90,6 +93,8 @@ void FolderList::relist() {
             }
         }
     }
+    current->setData(Qt::AccessibleTextRole, current->data(Qt::AccessibleTextRole).toString() +
+                                                 QLatin1String(", open folder"));
     list()->setCurrentItem(current);
 }
 

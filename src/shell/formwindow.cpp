@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -61,8 +63,14 @@ void FormWindow::setShown(bool on) {
     if (!placed_) {
         adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Centred, but never beyond the top or left of the screen's free area, so that a
+            // window larger than the screen (at a large scale) keeps its title bar and menu
+            // reachable and only its far side goes off the screen.
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
+            QPoint at = area.center() - QPoint(width() / 2, height() / 2);
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
+            move(at);
         }
         placed_ = true;
     }

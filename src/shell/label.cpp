@@ -24,8 +24,13 @@ QString Label::caption() const {
 
 void Label::setCaption(const QString& text) {
     if (!w_) return;
+    // A label without a name of its own tells the screen reader of its new text itself; so
+    // the name goes first where it is not empty, and the text first where it is, and the
+    // change is told once.
+    const QString name = spokenName(text);
+    if (!name.isEmpty()) setSpokenName(name);
     label()->setText(text);
-    nameFromCaption();
+    setSpokenName(name);
 }
 
 void Label::setAccessibleMeaning(const QString& meaning) {
@@ -34,13 +39,12 @@ void Label::setAccessibleMeaning(const QString& meaning) {
 }
 
 void Label::nameFromCaption() {
-    if (!w_) return;
-    const QString shown = label()->text();
-    if (meaning_.isEmpty() || shown.isEmpty()) {
-        w_->setAccessibleName(meaning_.isEmpty() ? shown : meaning_);
-    } else {
-        w_->setAccessibleName(meaning_ + QLatin1String(": ") + shown);
-    }
+    if (w_) setSpokenName(spokenName(label()->text()));
+}
+
+QString Label::spokenName(const QString& shown) const {
+    if (meaning_.isEmpty() || shown.isEmpty()) return meaning_.isEmpty() ? shown : meaning_;
+    return meaning_ + QLatin1String(": ") + shown;
 }
 
 void Label::applyLook(unsigned look) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void nameFromCaption();
+    QString spokenName(const QString& shown) const;
     void paintColours() override;
     QLabel* label() const;
     bool transparent_ = false;

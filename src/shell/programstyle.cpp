@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/programstyle.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -73,6 +77,36 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return QIcon(new DeferredStyleIcon(baseStyle(), icon, direction));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                     const QSize& size, const QWidget* widget) const {
+    QSize out = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type != CT_MenuItem) return out;
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (!item || item->menuItemType == QStyleOptionMenuItem::Separator) return out;
+    // The check-mark column Fusion draws is about four fifths of the item's height, at least
+    // the fixed one it asks for; the text is measured in whole pixels but drawn in fractions.
+    const int column = int(std::ceil(out.height() * 0.8));
+    QString text = item->text.left(item->text.indexOf(QLatin1Char('\t')));
+    text.remove(QLatin1Char('&'));
+    const int fraction = int(std::ceil(QFontMetricsF(item->font).horizontalAdvance(text))) -
+                         QFontMetrics(item->font).horizontalAdvance(text);
+    out.rwidth() += std::max(0, column - 20) + std::max(0, fraction) + 2;
+    return out;
+}
+
+void installProgramPalette() {
+    QPalette light = QApplication::style()->standardPalette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (r == QPalette::NoRole) continue;
+            light.setBrush(g, r, light.brush(g, r));
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 }  // namespace velmora

@@ -16,6 +16,17 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    // A menu item is as wide as Fusion draws it: Fusion's column for the check mark grows with
+    // the item's height, but the width it asks for does not, so at large fonts it shortened
+    // the texts of the widest items ("Combi…Tests"). The width asked for grows with it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
 };
+
+// Gives the whole program the light colours of its style, whatever the desktop's theme. The
+// layouts fix text colours (black, green) and face colours; the backgrounds they were chosen
+// for are fixed with them, so that every text keeps its contrast on a dark desktop. Every
+// colour of every group is set, so a later change of the desktop's theme fills in none.
+void installProgramPalette();
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
+#include "shell/lineeditaccessible.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ QString shownPart(const QString& text) {
 
 TextBox::TextBox(bool multiLine)
     : Control(makeWidget(this, multiLine), Colours::windowBackground()) {
+    installLineEditAccessible();
     if (multiLine) {
         area_ = static_cast<QTextEdit*>(w_.data());
         QObject::connect(area_, &QTextEdit::textChanged, area_, [this] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/announcer.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
 #include "taking/testfilechooser.h"
@@ -64,6 +65,8 @@ public:
     // The test in progress. Tests read it, and set its flags, through these.
     TestState& state() { return state_; }
     const TestState& state() const { return state_; }
+    // What the window says to a screen reader without moving the focus.
+    const Announcer& announcer() const { return announcer_; }
 
 private:
     std::array<StringList*, ChoiceCount> selectionLists();
@@ -79,12 +82,15 @@ private:
     void describeAnswers(const QString& result);
     // "Correct", or "Wrong, the answer is " and the right answer.
     static QString resultText(bool right, const QString& answer);
+    // "Question 3 of 50: The Capital of : Alabama": the question shown, with its number.
+    QString questionSaid() const;
     void writeResultsFile(const QString& percent);
 
     TestState state_;
     VelmoraServices services_;
     std::unique_ptr<ResultsPrompt> ownPrompt_;
     WindowSlot<LoadTestFile> LoadTestFileWindow;
+    Announcer announcer_{form().client()};
 };
 
 }  // namespace velmora

@@ -133,22 +133,52 @@ void Velmora::SelectDone_Click() {
         StartNext.setCaption(QStringLiteral("NEXT"));
         if (autoAnswering()) StartNext.pressLater();
     }
-    if (StartNext.enabled() && StartNext.visible()) StartNext.setFocus();
+    if (StartNext.enabled() && StartNext.visible()) {
+        StartNext.setFocus();
+    } else if (state_.TestFinished != 0 && Backward.enabled()) {
+        // The test is over: the focus goes where the review starts, so that the last result
+        // and the score are heard instead of landing, unsaid, in a choice's box.
+        const QString complete = QStringLiteral("Test complete: %1 of %2 right, %3 %")
+                                     .arg(state_.CorrectCount)
+                                     .arg(state_.LastQuestion + 1)
+                                     .arg(percentText(state_.Percent, QLocale()));
+        const QString said = Frame1.accessibleDescription() + QLatin1String(". ") + complete;
+        Forward.setAccessibleDescription(said);
+        Backward.setAccessibleDescription(said);
+        Backward.setFocus();
+    }
 }
 
 void Velmora::describeAnswers(const QString& result) {
     for (int i = 0; i < ChoiceCount; ++i) {
-        QString name = QStringLiteral("Choice %1").arg(i + 1);
         const QString text = Text2[i].text();
-        if (!text.isEmpty()) name += QLatin1String(": ") + text;
+        // What the selection and the green show once an answer is given; before that no
+        // choice is selected and none is green.
+        QString marks;
+        if (!text.isEmpty() && Option1[i].value()) marks += QLatin1String(", your choice");
         if (!text.isEmpty() && Text2[i].foreColor() == Colours::green()) {
-            name += QLatin1String(", the right answer");
+            marks += QLatin1String(", the right answer");
         }
-        Option1[i].setAccessibleMeaning(name);
+        const QString choice = QStringLiteral("Choice %1").arg(i + 1);
+        Option1[i].setAccessibleMeaning(
+            choice + (text.isEmpty() ? QString() : QLatin1String(": ")) + text + marks);
+        Text2[i].setAccessibleMeaning(choice + QLatin1String(" text") + marks);
     }
+    // The panel around the choices says the question: a screen reader says it as the focus
+    // enters the panel, once for every question.
+    Frame1.setAccessibleMeaning(QuestionNumber.caption().isEmpty() ? QStringLiteral("Answers")
+                                                                   : questionSaid());
     Frame1.setAccessibleDescription(result);
     // The focus goes to NEXT after an answer, so the result is heard with it.
     StartNext.setAccessibleDescription(result);
+}
+
+QString Velmora::questionSaid() const {
+    QString asked = Text4.text();
+    if (!asked.isEmpty() && !Text3.text().isEmpty()) asked += QLatin1Char(' ');
+    asked += Text3.text();
+    return QStringLiteral("Question %1 of %2: %3")
+        .arg(QuestionNumber.caption(), TotalNumber.caption(), asked);
 }
 
 QString Velmora::resultText(bool right, const QString& answer) {

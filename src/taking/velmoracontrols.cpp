@@ -69,6 +69,9 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
         hidden->setVisible(false);
     }
     File1.setPattern(QStringLiteral("*.csv"));
+    // The two buttons whose caption comes and goes are named by what they do while it is gone.
+    StartNext.setNameWhenEmpty(QStringLiteral("Start or next question"));
+    SelectDone.setNameWhenEmpty(QStringLiteral("Answer with the chosen choice"));
     Option5.setGroup({&Option5, &Option6});
     Option6.setGroup({&Option5, &Option6});
     for (OptionButton& o : Option1)

@@ -33,8 +33,20 @@ void Velmora::ShowReviewQuestion() {
     for (int i = 0; i < ChoiceCount; ++i) {
         if (Text2[i].text() == state_.AnswerChosen.item(k)) Option1[i].setValue(true);
     }
-    describeAnswers(resultText(state_.CorrectHolder.item(k) == QLatin1String("Correct"),
-                               state_.CorrectAnswer.item(k)));
+    const bool right = state_.CorrectHolder.item(k) == QLatin1String("Correct");
+    describeAnswers(resultText(right, state_.CorrectAnswer.item(k)));
+    // Said at the focus, which stays on the button pressed: the question, the student's choice,
+    // whether it was right, and the right answer.
+    QString said = questionSaid() + QLatin1String(". Your choice: ") + state_.AnswerChosen.item(k) +
+                   (right ? QLatin1String(", right.") : QLatin1String(", wrong."));
+    if (!right)
+        said +=
+            QLatin1String(" The right answer: ") + state_.CorrectAnswer.item(k) + QLatin1Char('.');
+    Forward.setAccessibleDescription(said);
+    Backward.setAccessibleDescription(said);
+    // The focus stays on the button pressed, and a changed description of the focused button
+    // is not said by every screen reader, so the step is also said as a notice.
+    announcer_.say(said);
 }
 
 void Velmora::CompleteButton_Click() {
@@ -69,6 +81,8 @@ void Velmora::ClearAndExit() {
     SelectDone.setEnabled(false);
     SelectDone.setCaption(QString());
     describeAnswers(QString());
+    Forward.setAccessibleDescription(QString());
+    Backward.setAccessibleDescription(QString());
     Timer1.setEnabled(true);
 }
 

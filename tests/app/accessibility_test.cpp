@@ -34,7 +34,9 @@ TEST_F(Accessible, StartUpTellsWhatEachControlIsFor) {
         {&w.AnswerSmaller, "Smaller answer text"},
         {&w.Backward, "Previous question"},
         {&w.Forward, "Next question"},
-        {&w.StartNext, ""},
+        // Without a caption, named by what it does.
+        {&w.StartNext, "Start or next question"},
+        {&w.SelectDone, "Answer with the chosen choice"},
     };
     for (auto [button, spoken] : buttons) {
         const Heard h = heard(*button);
@@ -63,6 +65,9 @@ TEST_F(Accessible, QuestionShownTellsTitleNumberAndEachChoice) {
     }
     EXPECT_TRUE(texts.contains(QStringLiteral("Montgomery")));
     EXPECT_TRUE(heard(w.Frame1).description.isEmpty());
+    // The question is the name of the panel the focus has just entered.
+    EXPECT_EQ(heard(w.Frame1).name, QStringLiteral("Question 1 of 6: The Capital of : Alabama"));
+    EXPECT_TRUE(w.Option1[0].widget()->parentWidget() == w.Frame1.widget());
 
     w.Option1[1].setValue(true);
     EXPECT_TRUE(heard(w.Option1[1]).state.checked);
@@ -85,11 +90,14 @@ TEST_F(Accessible, ScoredAnswerTellsTheResultAndTheScore) {
     EXPECT_EQ(heard(w.TotalQuestions).name, QStringLiteral("Questions answered: 1"));
     EXPECT_EQ(heard(w.Option1[right]).name,
               QStringLiteral("Choice %1: Montgomery, the right answer").arg(right + 1));
-    EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "no stale name on an empty caption";
+    EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Answer with the chosen choice"))
+        << "no stale name on an empty caption";
 
     key(Qt::Key_Return);  // NEXT
     EXPECT_TRUE(heard(w.Frame1).description.isEmpty());
     EXPECT_FALSE(heard(w.Option1[right]).name.contains(QStringLiteral("right answer")));
+    EXPECT_EQ(heard(w.Frame1).name, QStringLiteral("Question 2 of 6: The Capital of : Alaska"));
+    EXPECT_TRUE(heard(w.Option1[0]).state.focused);
     answerByKeys(slotOf(true));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Correct"));
     EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 50 %"));
@@ -109,26 +117,77 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
     }
     ASSERT_EQ(w.state().TestFinished, 1);
     EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 83.33 %"));
-    EXPECT_TRUE(heard(w.SelectDone).name.isEmpty()) << "not DONE in review";
+    EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Answer with the chosen choice"))
+        << "not DONE in review";
     EXPECT_EQ(heard(w.CompleteButton).name, QStringLiteral("Complete"));
+    // The end is said where the focus lands, on a shown control the review goes on from.
+    const Heard end = heard(w.Backward);
+    EXPECT_TRUE(end.state.focused);
+    EXPECT_TRUE(w.Backward.visible() && w.Backward.enabled());
+    EXPECT_EQ(end.description, QStringLiteral("Correct. Test complete: 5 of 6 right, 83.33 %"));
 
-    for (int k = 0; k < 5; ++k) w.Backward.setValue(true);
+    // Each step back is said at the focus, which stays on "<".
+    for (int k = 0; k < 5; ++k) key(Qt::Key_Space);
+    EXPECT_EQ(w.state().CurrentQuestion, 0);
+    EXPECT_TRUE(heard(w.Backward).state.focused);
     EXPECT_EQ(heard(w.QuestionNumber).name, QStringLiteral("Question number: 1"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
+    EXPECT_EQ(heard(w.Frame1).name, QStringLiteral("Question 1 of 6: The Capital of : Alabama"));
+    EXPECT_EQ(heard(w.Backward).description,
+              QStringLiteral("Question 1 of 6: The Capital of : Alabama. Your choice: %1, wrong. "
+                             "The right answer: Montgomery.")
+                  .arg(w.Text2[wrongOnFirst].text()));
+    EXPECT_EQ(w.announcer().said(), heard(w.Backward).description) << "also said as a notice";
     for (int i = 0; i < ChoiceCount; ++i) {
         const Heard h = heard(w.Option1[i]);
         const bool marked = w.Text2[i].foreColor() == Colours::green();
         EXPECT_EQ(marked, w.Text2[i].text() == QLatin1String("Montgomery"));
         EXPECT_EQ(h.name.endsWith(QStringLiteral(", the right answer")), marked) << i;
+        EXPECT_EQ(h.name.contains(QStringLiteral(", your choice")), i == wrongOnFirst) << i;
         EXPECT_EQ(bool(h.state.checked), i == wrongOnFirst) << i;
+        const QString box = heard(w.Text2[i]).name;
+        EXPECT_EQ(box.contains(QStringLiteral("the right answer")), marked) << i;
+        EXPECT_EQ(box.contains(QStringLiteral("your choice")), i == wrongOnFirst) << i;
     }
     w.Forward.setValue(true);
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Correct"));
+    const int rightOnSecond = slotOf(true);
+    EXPECT_EQ(
+        heard(w.Option1[rightOnSecond]).name,
+        QStringLiteral("Choice %1: Juneau, your choice, the right answer").arg(rightOnSecond + 1));
+    EXPECT_EQ(
+        heard(w.Forward).description,
+        QStringLiteral("Question 2 of 6: The Capital of : Alaska. Your choice: Juneau, right."));
 
     w.CompleteButton.setValue(true);  // empties the question area
     for (int i = 0; i < ChoiceCount; ++i) {
         EXPECT_EQ(heard(w.Option1[i]).name, QStringLiteral("Choice %1").arg(i + 1));
     }
+}
+
+// The chooser by ear: the drive list with its label, each folder with its depth, and which one
+// is open.
+TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
+    Velmora& w = main();
+    w.mnuOpenTestItem.Click();
+    LoadTestFile& chooser = w.chooser().get();
+    QStringList folders;
+    QString drive;
+    QAccessible::Role driveRole = QAccessible::NoRole;
+    bool inFolders = false;
+    for (const Heard& h : treeOf(chooser.form())) {
+        if (h.object == chooser.Drive1.widget()) {
+            drive = h.name;
+            driveRole = h.role;
+        }
+        if (h.object == chooser.Dir1.widget()) inFolders = true;
+        if (inFolders && h.role == QAccessible::ListItem) folders << h.name;
+        if (h.object == chooser.File1.widget()) inFolders = false;
+    }
+    EXPECT_EQ(driveRole, QAccessible::ComboBox);
+    EXPECT_EQ(drive, QStringLiteral("Drive: c: [home]"));
+    EXPECT_EQ(folders, (QStringList{"c:\\, level 1", "Test, level 2", "Tests, level 3, open folder",
+                                    "NewTest, level 4", "Results, level 4"}));
 }
 
 }  // namespace

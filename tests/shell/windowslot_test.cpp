@@ -3,7 +3,9 @@
 #include "shell/commandbutton.h"
 #include "shell/label.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,32 @@ TEST(FormWindow, ClientAreaHasTheSizeInTwips) {
     EXPECT_EQ(w.client()->size(), QSize(769, 505));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// Placed inside the screen's free area when it fits, centred; when it does not (a large scale
+// on a small screen), at the area's top left, so the title bar and menu stay on the screen.
+TEST(FormWindow, IsPlacedInsideTheScreenAtAnySize) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int widthTwips, heightTwips;
+    };
+    for (const Case c :
+         {Case{3000, 3000}, Case{area.width() * 15 * 2, 3000}, Case{3000, area.height() * 15 * 2},
+          Case{area.width() * 30, area.height() * 30}}) {
+        FormWindow w("Placed", c.widthTwips, c.heightTwips, TitleButtons::None);
+        w.addMenu(QStringLiteral("&File"));
+        w.setShown(true);
+        const QRect at = w.frameGeometry();
+        EXPECT_GE(at.left(), area.left()) << c.widthTwips << " x " << c.heightTwips;
+        EXPECT_GE(at.top(), area.top()) << c.widthTwips << " x " << c.heightTwips;
+        if (at.width() <= area.width()) {
+            EXPECT_LE(at.right(), area.right());
+            EXPECT_LE(std::abs(at.center().x() - area.center().x()), 1);
+        }
+        if (at.height() <= area.height()) {
+            EXPECT_LE(at.bottom(), area.bottom());
+        }
+    }
 }
 
 // Counts the paint events of each widget.

@@ -36,14 +36,14 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
 TEST_F(Asking, AnswerButtonShowsItsCaptionsLetterOverLetterAndLooksAsItWorks) {
     startTest(numberedTestFile(6));
     auto* button = static_cast<QPushButton*>(w->SelectDone.widget());
-    EXPECT_EQ(button->text(), QStringLiteral("S\nE\nL\nE\nC\nT"));
+    EXPECT_EQ(w->SelectDone.shownCaption(), QStringLiteral("S\nE\nL\nE\nC\nT"));
     const QImage waiting = drawnInside(button);
     EXPECT_EQ(pixelsNear(waiting, Colours::black()), 0);
 
     QTest::mouseClick(w->Option1[2].widget(), Qt::LeftButton, {},
                       QPoint(8, w->Option1[2].widget()->height() / 2));
     ASSERT_TRUE(w->SelectDone.enabled());
-    EXPECT_EQ(button->text(), QStringLiteral("D\nO\nN\nE"));
+    EXPECT_EQ(w->SelectDone.shownCaption(), QStringLiteral("D\nO\nN\nE"));
     EXPECT_GT(pixelsNear(drawnInside(button), Colours::black()), 20);
 }
 
