@@ -24,8 +24,8 @@ constexpr bool sameLength(const TextCleaning& how) {
 }
 static_assert(sameLength(Cleaning::TestName) && sameLength(Cleaning::SavedTestName) &&
               sameLength(Cleaning::Quotes) && sameLength(Cleaning::StudentName) &&
-              sameLength(Cleaning::TimeStamp) && sameLength(Cleaning::ResultsNamePart) &&
-              sameLength(Cleaning::ResultsLineField));
+              sameLength(Cleaning::TimeStamp) && sameLength(Cleaning::ResultsTitlePart) &&
+              sameLength(Cleaning::ResultsStudentPart) && sameLength(Cleaning::ResultsLineField));
 
 }  // namespace
 
