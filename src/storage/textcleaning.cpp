@@ -53,7 +53,7 @@ QString CleanTestName(const QString& name) {
 }
 
 QString savedTestName(const QString& typed) {
-    return cleanText(typed, Cleaning::SavedTestName);
+    return cleanText(CleanTestName(typed), Cleaning::SavedTestName);
 }
 
 QString QuotesToApostrophes(const QString& text) {

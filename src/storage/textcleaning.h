@@ -27,9 +27,9 @@ QString cleanText(const QString& text, const TextCleaning& how);
 namespace Cleaning {
 // CleanTestName.
 inline constexpr TextCleaning TestName{.dropped = "/\\:*?\"<>| "};
-// savedTestName: no leading dot, so the saved file is never hidden.
-inline constexpr TextCleaning SavedTestName{
-    .dropped = "/\\:*?\"<>| ", .controls = ControlCharacters::Dropped, .leading = "."};
+// savedTestName, after CleanTestName: no control character and no leading dot, so the saved
+// file is never hidden.
+inline constexpr TextCleaning SavedTestName{.controls = ControlCharacters::Dropped, .leading = "."};
 // QuotesToApostrophes.
 inline constexpr TextCleaning Quotes{.replaced = "\"", .with = "'"};
 // CleanStudentName: spaces stay.

@@ -59,9 +59,11 @@ public:
     void mnuMinimize_Click();
     void mnuAboutItem_Click();
 
+    // For tests and benchmarks only: the test file chooser's slot.
     WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
 
-    // The test in progress. Tests read it, and set its flags, through these.
+    // For tests, benchmarks and the fuzz target only: the test in progress, which they read
+    // and whose flags they set.
     TestState& state() { return state_; }
     const TestState& state() const { return state_; }
 
