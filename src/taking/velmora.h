@@ -3,6 +3,7 @@
 
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
+#include "taking/choicecount.h"
 #include "taking/testfilechooser.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"

@@ -13,7 +13,7 @@
 namespace velmora {
 namespace {
 
-const QString kDesign = QStringLiteral("docs/design.md");
+const QString DesignFile = QStringLiteral("docs/design.md");
 
 QString readText(const QString& path) {
     QFile f(path);
@@ -56,12 +56,12 @@ QStringList targetSources(const QString& cmake, const QString& target) {
 LayerReport checkLayers(const QString& root) {
     LayerReport report;
     const QDir tree(QDir(root).absolutePath());
-    const QString design = readText(tree.filePath(kDesign));
+    const QString design = readText(tree.filePath(DesignFile));
     if (design.isEmpty()) {
-        report.errors << kDesign + QStringLiteral(": cannot be read");
+        report.errors << DesignFile + QStringLiteral(": cannot be read");
         return report;
     }
-    const LayerTable table = LayerTable::read(design, kDesign);
+    const LayerTable table = LayerTable::read(design, DesignFile);
     report.errors << table.errors;
 
     // Which row each file belongs to.
@@ -78,7 +78,7 @@ LayerReport checkLayers(const QString& root) {
         }
         if (!info.isDir()) {
             report.errors << QStringLiteral("%1:%2: the layer table lists %3, which does not exist")
-                                 .arg(kDesign)
+                                 .arg(DesignFile)
                                  .arg(table.rows[rows.first()].line)
                                  .arg(place);
             continue;
@@ -105,7 +105,7 @@ LayerReport checkLayers(const QString& root) {
                                      "%1: %2 has several targets in the layer table of %3, and "
                                      "this file is in the source list of %4 of them in its "
                                      "CMakeLists.txt; it must be in exactly one")
-                                     .arg(path, place, kDesign)
+                                     .arg(path, place, DesignFile)
                                      .arg(owners.size());
             }
         }
@@ -122,7 +122,7 @@ LayerReport checkLayers(const QString& root) {
                                  "%1: not in the layer table of %2: add a row for it (folder, "
                                  "target, what it may include), or the layer check cannot tell "
                                  "what it may use")
-                                 .arg(place, kDesign);
+                                 .arg(place, DesignFile);
         }
     }
 

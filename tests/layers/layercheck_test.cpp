@@ -16,7 +16,7 @@ namespace {
 
 using Files = std::vector<std::pair<const char*, const char*>>;
 
-const char* const kTable =
+const char* const Table =
     "# How it is built\n"
     "\n"
     "## Layers\n"
@@ -32,8 +32,8 @@ const char* const kTable =
     "Prose after the table.\n";
 
 // A small tree that keeps its layers; each case changes or adds some of its files.
-const Files kTree = {
-    {"docs/design.md", kTable},
+const Files Tree = {
+    {"docs/design.md", Table},
     {"src/storage/reader.h", "#pragma once\n#include <QString>\n"},
     {"src/storage/reader.cpp", "#include \"storage/reader.h\"\n\n#include <QFile>\n"},
     {"src/taking/CMakeLists.txt",
@@ -70,7 +70,7 @@ TEST_P(LayerCheck, ReportsEachFaultWithItsPlace) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QDir root(dir.path());
-    for (const auto& [path, text] : kTree) put(root, path, text);
+    for (const auto& [path, text] : Tree) put(root, path, text);
     for (const auto& [path, text] : GetParam().changes) put(root, path, text);
 
     const LayerReport report = checkLayers(dir.path());
@@ -84,7 +84,7 @@ TEST_P(LayerCheck, ReportsEachFaultWithItsPlace) {
     EXPECT_GE(report.files, 9);
 }
 
-const Case kCases[] = {
+const Case Cases[] = {
     {"TheTreeAsItIs", {}, {}},
     {"StorageIncludingATakingRule",
      {{"src/storage/reader.cpp", "#include \"storage/reader.h\"\n\n#include \"taking/score.h\"\n"}},
@@ -156,7 +156,7 @@ const Case kCases[] = {
       "docs/design.md:10: the layer table lists src/editor, which does not exist"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Trees, LayerCheck, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Trees, LayerCheck, ::testing::ValuesIn(Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

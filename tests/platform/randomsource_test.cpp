@@ -20,9 +20,9 @@ std::vector<double> draws(RandomSource& random, int count) {
 TEST(SystemRandom, ValuesFallEvenlyIntoTheUnitInterval) {
     SystemRandom random;
     random.seedFromClock();
-    constexpr int kCount = 100000;
+    constexpr int Count = 100000;
     std::array<int, 10> tenths{};
-    for (double u : draws(random, kCount)) {
+    for (double u : draws(random, Count)) {
         ASSERT_GE(u, 0.0);
         ASSERT_LT(u, 1.0);
         ++tenths[static_cast<size_t>(u * 10)];
