@@ -179,8 +179,9 @@ rect() {
     RH=$(px "$4")
 }
 
+# No delay after the click: xdotool would otherwise sleep 100 ms after each one.
 click_at() {
-    xdotool mousemove "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
+    xdotool mousemove "$1" "$2" click --delay 0 1 || fail "xdotool could not click at $1,$2"
 }
 
 double_click_at() {
