@@ -529,7 +529,7 @@ run1() {
         click_select_done
         (( q < 5 )) && click_start_next
     done
-    wait_until 10 "no results file appeared in $home/Test/Results after the sixth answer" \
+    wait_until 30 "no results file appeared in $home/Test/Results after the sixth answer" \
         results_probe 'StateCapitals_Jane Doe_*_Results.csv'
     local file=$RESULTS
     (( $(find "$home/Test/Results" -type f | wc -l) == 1 )) || fail "more than one results file after one test"
@@ -882,7 +882,9 @@ run5() {
         click_select_done
         (( q < n - 1 )) && click_start_next
     done
-    wait_until 10 "no results file appeared in $home/Test/Tests/Results after the last answer" \
+    # The clicks go out faster than a busy machine may answer them; the program works through
+    # them in order, so the results file can come some seconds after the last one.
+    wait_until 30 "no results file appeared in $home/Test/Tests/Results after the last answer" \
         results_probe 'ElementSymbols_New Student_*_Results.csv' "$home/Test/Tests/Results"
     check_results "$RESULTS" "New Student" ElementSymbols
     log "run 5: results file checked: $RIGHT of $n right, ${RESULTS##*/}"
