@@ -3,6 +3,7 @@
 // built and driven without a display; QT_QPA_PLATFORM=xcb runs them in a real X window
 // (for instance under xvfb-run) instead.
 #include "shell/programstyle.h"
+#include "support/offscreenwarnings.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication app(argc, argv);
+    velmora::dropOffscreenRaiseWarning();
     QApplication::setStyle(new velmora::ProgramStyle);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

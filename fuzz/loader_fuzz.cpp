@@ -15,6 +15,7 @@
 #include "storage/drivemap.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
+#include "support/offscreenwarnings.h"
 #include "taking/choicerequirement.h"
 #include "taking/testlimits.h"
 #include "taking/velmora.h"
@@ -129,6 +130,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char* argv[] = {name, nullptr};
     // The application and the window live for the whole process.
     new QApplication(argc, argv);
+    velmora::dropOffscreenRaiseWarning();
     QApplication::setStyle(QStringLiteral("Fusion"));
     world = new World;
     require(world->home.isValid(), "a temporary folder for drive c:");

@@ -25,7 +25,7 @@ public:
     QString pattern() const { return pattern_; }
     void setPattern(const QString& pattern);
     QString fileName() const { return fileName_; }
-    // The names as shown.
+    // For tests and benchmarks only: the names as shown.
     QStringList names() const;
     // Lists the folder again, as it now is.
     void refresh();

@@ -24,7 +24,7 @@ public:
     // A bare drive ("d:") goes to that drive's current folder.
     [[nodiscard]] bool setPath(const QString& text);
     void setVisible(bool on) override;
-    // The path texts listed, in order.
+    // For tests and benchmarks only: the path texts listed, in order.
     QStringList entries() const;
 
 private:

@@ -75,11 +75,8 @@ void FormWindow::setShown(bool on) {
         placed_ = true;
     }
     if (isHidden()) show();
-    // The offscreen platform used by the tests has no stacking order or window activation.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        raise();
-        activateWindow();
-    }
+    raise();
+    activateWindow();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -7,7 +7,8 @@
 
 namespace velmora {
 
-// A timer: while Enabled, runs Timer every Interval milliseconds, between other handlers.
+// A timer: while enabled, runs Tick every interval (given when it is made, in milliseconds),
+// between other handlers.
 class Timer {
 public:
     std::function<void()> Tick;
@@ -16,7 +17,6 @@ public:
     bool enabled() const { return timer_.isActive(); }
     void setEnabled(bool on);
     int interval() const { return timer_.interval(); }  // For tests only.
-    void setInterval(int ms) { timer_.setInterval(ms); }
 
 private:
     QTimer timer_;

@@ -213,13 +213,4 @@ void PackedTextList::clear() {
     std::vector<std::uint8_t>().swap(high_);
 }
 
-void PackedTextList::repack() {
-    if (!blocks_) return;
-    const std::shared_ptr<Blocks> old = std::exchange(blocks_, std::make_shared<Blocks>());
-    for (qsizetype i = 0; i < count(); ++i) {
-        const std::uint64_t offset = offsetOf(i);
-        if (offset != 0) place(i, addTo(*blocks_, storedAt(*old, offset)));
-    }
-}
-
 }  // namespace velmora

@@ -40,9 +40,6 @@ public:
     void appendRows(const PackedTextList& from, qsizetype first, qsizetype n);
     // Empties the list and gives its storage back.
     void clear();
-    // Keeps the items as they are in fresh blocks that hold only them, giving back the bytes
-    // of texts that were replaced.
-    void repack();
 
     // Item i as it is stored: UTF-8 bytes, or with `utf16` set, UTF-16 code units that are no
     // valid UTF-16 (a lone surrogate). Valid until the list next changes.

@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr qsizetype kDroppedLength = 64;
+constexpr qsizetype DroppedLength = 64;
 
 bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
@@ -227,7 +227,7 @@ void RecordReader::readDropped(Field& field) {
         const QChar* d = text_.constData();
         const qsizetype size = text_.size();
         const qsizetype i = findAny(d, pos_, size, u',', u'\n', u'\r');
-        keep(field.dropped, d + pos_, i - pos_, seen, kDroppedLength);
+        keep(field.dropped, d + pos_, i - pos_, seen, DroppedLength);
         seen += i - pos_;
         pos_ = i;
         if (i < size) break;

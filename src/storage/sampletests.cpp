@@ -46,7 +46,7 @@ std::vector<SampleTest> sampleTests() {
     return samples;
 }
 
-WriteOutcome WriteSampleTests(const DriveMap& drives) {
+WriteOutcome writeSampleTests(const DriveMap& drives) {
     const QString folder = QString::fromLatin1(SamplesFolder);
     if (!drives.folderExists(folder) && !drives.makeFolder(folder)) {
         return {false, QStringLiteral("the folder %1 cannot be made").arg(folder)};

@@ -24,6 +24,6 @@ std::vector<SampleTest> sampleTests();
 
 // Creates the samples folder and writes every sample test into it with the program's test
 // writer. Returns the first failure (the other samples are still tried), or success.
-WriteOutcome WriteSampleTests(const DriveMap& drives);
+WriteOutcome writeSampleTests(const DriveMap& drives);
 
 }  // namespace velmora

@@ -24,8 +24,8 @@ constexpr bool sameLength(const TextCleaning& how) {
 }
 static_assert(sameLength(Cleaning::TestName) && sameLength(Cleaning::SavedTestName) &&
               sameLength(Cleaning::Quotes) && sameLength(Cleaning::StudentName) &&
-              sameLength(Cleaning::TimeStamp) && sameLength(Cleaning::ResultsNamePart) &&
-              sameLength(Cleaning::ResultsLineField));
+              sameLength(Cleaning::TimeStamp) && sameLength(Cleaning::ResultsTitlePart) &&
+              sameLength(Cleaning::ResultsStudentPart) && sameLength(Cleaning::ResultsLineField));
 
 }  // namespace
 
@@ -53,7 +53,7 @@ QString CleanTestName(const QString& name) {
 }
 
 QString savedTestName(const QString& typed) {
-    return cleanText(typed, Cleaning::SavedTestName);
+    return cleanText(CleanTestName(typed), Cleaning::SavedTestName);
 }
 
 QString QuotesToApostrophes(const QString& text) {

@@ -27,19 +27,23 @@ QString cleanText(const QString& text, const TextCleaning& how);
 namespace Cleaning {
 // CleanTestName.
 inline constexpr TextCleaning TestName{.dropped = "/\\:*?\"<>| "};
-// savedTestName: no leading dot, so the saved file is never hidden.
-inline constexpr TextCleaning SavedTestName{
-    .dropped = "/\\:*?\"<>| ", .controls = ControlCharacters::Dropped, .leading = "."};
+// savedTestName, after CleanTestName: no control character and no leading dot, so the saved
+// file is never hidden.
+inline constexpr TextCleaning SavedTestName{.controls = ControlCharacters::Dropped, .leading = "."};
 // QuotesToApostrophes.
 inline constexpr TextCleaning Quotes{.replaced = "\"", .with = "'"};
 // CleanStudentName: spaces stay.
 inline constexpr TextCleaning StudentName{.dropped = "\\/:*?\"<>|"};
 // CleanTimeStamp.
 inline constexpr TextCleaning TimeStamp{.replaced = "/:\\*?\"<>| ", .with = "- ________"};
-// The title and the name in a results file's name: nothing that could lead outside the
-// results folder, no leading dot or space, so the file is never hidden.
-inline constexpr TextCleaning ResultsNamePart{
+// The title in a results file's name: nothing that could lead outside the results folder,
+// no leading dot or space, since the title begins the name and the file is never hidden.
+inline constexpr TextCleaning ResultsTitlePart{
     .dropped = "\\/:*?\"<>|", .controls = ControlCharacters::Dropped, .leading = ". "};
+// The student's name in a results file's name: as the title, but leading dots and spaces
+// stay, since the name never begins the file name.
+inline constexpr TextCleaning ResultsStudentPart{.dropped = "\\/:*?\"<>|",
+                                                 .controls = ControlCharacters::Dropped};
 // A field of a results file's line, which stays one line.
 inline constexpr TextCleaning ResultsLineField{.controls = ControlCharacters::AsSpace};
 }  // namespace Cleaning

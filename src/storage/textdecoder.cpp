@@ -13,7 +13,7 @@ namespace {
 
 // Windows-1252 differs from Latin-1 only in 80..9F hex; the five bytes it leaves undefined
 // keep their Latin-1 code points, as Windows itself maps them.
-constexpr char16_t kCp1252High[32] = {
+constexpr char16_t Cp1252High[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -236,7 +236,7 @@ void TextDecoder::decodeWindows1252(QString& text) {
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype k = 0; k < count; ++k) {
         const unsigned char b = s[used_ + k];
-        out[k] = (b >= 0x80 && b < 0xA0) ? kCp1252High[b - 0x80] : char16_t(b);
+        out[k] = (b >= 0x80 && b < 0xA0) ? Cp1252High[b - 0x80] : char16_t(b);
     }
     used_ += count;
 }

@@ -19,11 +19,11 @@ QString CleanStudentName(const QString& name) {
 }
 
 QString titleForFileName(const QString& title) {
-    return cleanText(title, Cleaning::ResultsNamePart);
+    return cleanText(title, Cleaning::ResultsTitlePart);
 }
 
 QString nameForFileName(const QString& cleanedName) {
-    return cleanText(cleanedName, Cleaning::ResultsNamePart);
+    return cleanText(cleanedName, Cleaning::ResultsStudentPart);
 }
 
 QString resultsFileName(const QString& resultsFolder, const QString& title,

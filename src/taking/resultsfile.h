@@ -13,8 +13,9 @@ QString CleanTimeStamp(const QString& stamp);
 // Drops \ / : * ? " < > | from a student's name; spaces stay.
 QString CleanStudentName(const QString& name);
 // The test title and the cleaned student name as they go into a results file's name: what
-// CleanStudentName drops and control characters are dropped (so no title can lead outside
-// the results folder), and so are leading dots and spaces (so the file is never hidden).
+// CleanStudentName drops and control characters are dropped (so neither can lead outside the
+// results folder). The title, which begins the name, also loses its leading dots and spaces
+// (so the file is never hidden); the name keeps them.
 QString titleForFileName(const QString& title);
 QString nameForFileName(const QString& cleanedName);
 

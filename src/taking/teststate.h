@@ -2,13 +2,10 @@
 #pragma once
 
 #include "storage/stringlist.h"
-#include "taking/choicecount.h"
 #include "taking/doneflag.h"
 
 #include <QColor>
 #include <QString>
-
-#include <array>
 
 namespace velmora {
 
@@ -16,31 +13,17 @@ namespace velmora {
 // arrays and its scalars. Question indexes (file order) and asking positions both run from
 // FirstQuestion to LastQuestion.
 struct TestState {
-    TestState() = default;
-    // The numbered names below refer into this object's own arrays, so a copy would refer
-    // into the original's.
-    TestState(const TestState&) = delete;
-    TestState& operator=(const TestState&) = delete;
-
     // By question index: number, stationary part, fluid part and answer of each question.
     StringList Data1, Data2, Data3, Data4;
     // Work list while the random order is built, and the 1-based question number asked at
     // each asking position in Random mode.
     StringList Temp, random;
     // By question index: the text offered in choice slots 0 to 3.
-    std::array<StringList, ChoiceCount> SelectionPositions;
-    StringList& SelectionPosition1 = SelectionPositions[0];
-    StringList& SelectionPosition2 = SelectionPositions[1];
-    StringList& SelectionPosition3 = SelectionPositions[2];
-    StringList& SelectionPosition4 = SelectionPositions[3];
+    StringList SelectionPosition1, SelectionPosition2, SelectionPosition3, SelectionPosition4;
     // By asking position: the question as shown, the texts shown in choice slots 0 to 3, the
     // answer recorded as correct, the choice picked and "Correct" or "Wrong".
     StringList TestQuestionStationary, TestQuestionFluid;
-    std::array<StringList, ChoiceCount> TestPositions;
-    StringList& TestPosition1 = TestPositions[0];
-    StringList& TestPosition2 = TestPositions[1];
-    StringList& TestPosition3 = TestPositions[2];
-    StringList& TestPosition4 = TestPositions[3];
+    StringList TestPosition1, TestPosition2, TestPosition3, TestPosition4;
     StringList CorrectAnswer, AnswerChosen, CorrectHolder;
 
     qsizetype FirstQuestion = 0;

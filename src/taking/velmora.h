@@ -4,6 +4,7 @@
 #include "shell/announcer.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
+#include "taking/choicecount.h"
 #include "taking/testfilechooser.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"
@@ -60,9 +61,11 @@ public:
     void mnuMinimize_Click();
     void mnuAboutItem_Click();
 
+    // For tests and benchmarks only: the test file chooser's slot.
     WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
 
-    // The test in progress. Tests read it, and set its flags, through these.
+    // For tests, benchmarks and the fuzz target only: the test in progress, which they read
+    // and whose flags they set.
     TestState& state() { return state_; }
     const TestState& state() const { return state_; }
     // What the window says to a screen reader without moving the focus.

@@ -48,7 +48,10 @@ void Velmora::StartNext_Click() {
     const qsizetype q = questionIndex();
     Text4.setText(state_.Data2.item(q));
     Text3.setText(state_.Data3.item(q));
-    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.SelectionPositions[i].item(q));
+    Text2[0].setText(state_.SelectionPosition1.item(q));
+    Text2[1].setText(state_.SelectionPosition2.item(q));
+    Text2[2].setText(state_.SelectionPosition3.item(q));
+    Text2[3].setText(state_.SelectionPosition4.item(q));
 
     const qsizetype k = state_.CurrentQuestion;
     state_.TestQuestionStationary.setItem(k, Text4.text());
@@ -58,7 +61,10 @@ void Velmora::StartNext_Click() {
         if (state_.Data3.item(i) == state_.TestQuestionFluid.item(k))
             state_.CorrectAnswer.setItem(k, state_.Data4.item(i));
     }
-    for (int i = 0; i < ChoiceCount; ++i) state_.TestPositions[i].setItem(k, Text2[i].text());
+    state_.TestPosition1.setItem(k, Text2[0].text());
+    state_.TestPosition2.setItem(k, Text2[1].text());
+    state_.TestPosition3.setItem(k, Text2[2].text());
+    state_.TestPosition4.setItem(k, Text2[3].text());
     describeAnswers(QString());
     // The focus only: nothing is selected until the student picks a choice.
     Option1[0].setFocus();

@@ -14,7 +14,7 @@ void Velmora::Form_Load() {
     // A newcomer finds tests to take at once. Only a tree made just now gets them, so samples
     // a user deleted never come back. Like the folders, a sample that cannot be written is
     // passed over without a word.
-    if (newTree) WriteSampleTests(services_.drives);
+    if (newTree) writeSampleTests(services_.drives);
     StartNext.setCaption(QString());
     state_.TestLoaded.clear();
     Text3.setText(QString());

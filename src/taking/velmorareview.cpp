@@ -23,7 +23,10 @@ void Velmora::ShowReviewQuestion() {
     QuestionNumber.setCaption(QString::number(k + 1));
     Text4.setText(state_.TestQuestionStationary.item(k));
     Text3.setText(state_.TestQuestionFluid.item(k));
-    for (int i = 0; i < ChoiceCount; ++i) Text2[i].setText(state_.TestPositions[i].item(k));
+    Text2[0].setText(state_.TestPosition1.item(k));
+    Text2[1].setText(state_.TestPosition2.item(k));
+    Text2[2].setText(state_.TestPosition3.item(k));
+    Text2[3].setText(state_.TestPosition4.item(k));
     for (OptionButton& o : Option1) o.setValue(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::windowText());
     for (int i = 0; i < ChoiceCount; ++i) {

@@ -35,8 +35,11 @@
 #      carry their icon (_NET_WM_ICON).
 # E2E_RUNS="1 2" limits the runs (for working on one of them); all of them run by default.
 #
-# No step waits for ever: whatever must appear (a window, a file, the program's end) is polled
-# with a deadline of a few seconds, and the run fails with a message naming what is missing.
+# No step sleeps for a fixed time and none waits for ever: whatever the next step needs (a window,
+# a file, a part of the screen drawn anew, the program's end) is polled every 50 ms up to a
+# deadline of a few seconds, and the run fails with a message naming what is missing. Clicks and
+# keys need no wait between them: the X server hands them to the program in order, and its
+# handlers run to their end one at a time.
 # Every process started here is ended by its own process id when the script exits.
 
 set -uo pipefail
@@ -98,7 +101,20 @@ trap 'fail "interrupted"' INT TERM
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-# wait_until SECONDS MESSAGE COMMAND...: runs COMMAND every 100 ms until it succeeds; fails
+# hold_for MILLISECONDS MESSAGE COMMAND...: COMMAND keeps succeeding for that long, looked at every
+# 50 ms; fails with MESSAGE as soon as it does not. For what an action must not change, where
+# there is nothing to wait for.
+hold_for() {
+    local ms=$1 message=$2
+    shift 2
+    local deadline=$(( $(now_ms) + ms ))
+    while (( $(now_ms) <= deadline )); do
+        "$@" || fail "$message"
+        sleep 0.05
+    done
+}
+
+# wait_until SECONDS MESSAGE COMMAND...: runs COMMAND every 50 ms until it succeeds; fails
 # with MESSAGE when it has not succeeded within SECONDS, and at once when the program ended
 # meanwhile (unless an end is what is awaited: end_expected=1).
 end_expected=0
@@ -114,7 +130,7 @@ wait_until() {
             fail "the program ended unexpectedly (status $status): $message"
         fi
         if (( $(now_ms) > deadline )); then fail "$message (waited $secs s)"; fi
-        sleep 0.1
+        sleep 0.05
     done
 }
 
@@ -168,14 +184,13 @@ rect() {
     RH=$(px "$4")
 }
 
+# No delay after the click: xdotool would otherwise sleep 100 ms after each one.
 click_at() {
-    xdotool mousemove "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"
-    sleep 0.15
+    xdotool mousemove "$1" "$2" click --delay 0 1 || fail "xdotool could not click at $1,$2"
 }
 
 double_click_at() {
     xdotool mousemove "$1" "$2" click --repeat 2 --delay 120 1 || fail "xdotool could not double-click at $1,$2"
-    sleep 0.3
 }
 
 # click_control LEFT TOP WIDTH HEIGHT [FRAME_LEFT FRAME_TOP]: a click in the control's middle.
@@ -212,26 +227,30 @@ has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 focus() {
     xdotool windowfocus "$1" 2>/dev/null
     wait_until 5 "the keyboard focus did not go to the $2 window" has_focus "$1"
-    sleep 0.2
 }
 
 key() {
-    xdotool key --delay 60 "$@" || fail "xdotool could not press $*"
-    sleep 0.15
+    xdotool key --delay 12 "$@" || fail "xdotool could not press $*"
 }
 
 type_text() {
-    xdotool type --delay 40 -- "$1" || fail "xdotool could not type '$1'"
-    sleep 0.15
+    xdotool type --delay 12 -- "$1" || fail "xdotool could not type '$1'"
 }
 
-# menu ACCESS_KEY ITEM_KEY: opens a menu of the focused window by Alt and its access key, then
-# picks an item by its access key.
+# menu ACCESS_KEY ITEM_KEY: opens a menu of the focused window by Alt and its access key, waits
+# for it to be drawn over the top left of the client area (a menu opens below its title, and
+# the first titles stand at the left), then picks an item by its access key.
 menu() {
+    local x=$(( CX + 4 )) y=$(( CY + 4 )) before
+    before=$(region_sum "$x" "$y" 60 30)
     key "alt+$1"
-    sleep 0.4
+    wait_until 5 "the menu of Alt+$1 did not open" region_changed "$x" "$y" 60 30 "$before"
     key "$2"
 }
+
+# window_sum WINDOW, window_changed WINDOW SUM: a checksum of the window's picture; it changed.
+window_sum() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d ' ' -f 1; }
+window_changed() { [ "$(window_sum "$1")" != "$2" ]; }
 
 screenshot() {
     import -window "$1" "$out/$2" 2>/dev/null || fail "could not save the screenshot $2"
@@ -241,6 +260,21 @@ screenshot() {
 # pixels X Y WIDTH HEIGHT: one line "red green blue" per pixel of that part of the screen.
 pixels() {
     import -window root -crop "${3}x${4}+${1}+${2}" -depth 8 rgb:- 2>/dev/null | od -An -v -tu1 -w3
+}
+
+# region_sum X Y WIDTH HEIGHT: a checksum of that part of the screen, to see it drawn anew;
+# region_changed X Y WIDTH HEIGHT SUM: it no longer has that checksum.
+region_sum() {
+    import -window root -crop "${3}x${4}+${1}+${2}" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d ' ' -f 1
+}
+region_changed() { [ "$(region_sum "$1" "$2" "$3" "$4")" != "$5" ]; }
+# control_sum, control_changed SUM: the same for the control RECT last placed (RX RY RW RH).
+control_sum() { region_sum "$RX" "$RY" "$RW" "$RH"; }
+control_changed() { region_changed "$RX" "$RY" "$RW" "$RH" "$1"; }
+# first_row_drawn: the list RECT last placed shows something in its first row, which is all
+# one colour while the list is empty.
+first_row_drawn() {
+    (( $(pixels $(( RX + 4 )) $(( RY + 3 )) $(( RW / 2 )) 14 | sort -u | wc -l) > 1 ))
 }
 
 # choice_greens: how many pixels of each of the four choice boxes are the program's green (text
@@ -474,19 +508,33 @@ run1() {
     use_window "$chooser" 3735 5940 chooser
     # The first row of the file list: the only test in the tests folder.
     rect 0 3120 3735 2820
+    wait_until 5 "the chooser's file list shows no Capitals6.csv" first_row_drawn
     click_at $(( RX + 40 )) $(( RY + 9 ))
     wait_until 5 "the chooser did not close after a click on Capitals6.csv" window_gone '^Load Test File$'
 
     main_window
+    # The screenshot shows the first question with its first choice picked: each of the two
+    # clicks is seen drawn before the next step.
+    rect 840 "${choice_top[0]}" 8775 "${option_height[0]}" 1680 3120
+    local q shown
+    shown=$(control_sum)
     click_start_next
-    local q
+    rect 840 "${choice_top[0]}" 8775 "${option_height[0]}" 1680 3120
+    wait_until 5 "START did not show the first question's choices" control_changed "$shown"
+    shown=$(control_sum)
     for (( q = 0; q < 6; q++ )); do
-        click_choice 0
-        (( q == 0 )) && screenshot "$MAIN" e2e-question.png
+        if (( q == 0 )); then
+            click_choice 0
+            rect 840 "${choice_top[0]}" 8775 "${option_height[0]}" 1680 3120
+            wait_until 5 "a click on the first choice did not mark it" control_changed "$shown"
+            screenshot "$MAIN" e2e-question.png
+        else
+            click_choice 0
+        fi
         click_select_done
         (( q < 5 )) && click_start_next
     done
-    wait_until 10 "no results file appeared in $home/Test/Results after the sixth answer" \
+    wait_until 30 "no results file appeared in $home/Test/Results after the sixth answer" \
         results_probe 'StateCapitals_Jane Doe_*_Results.csv'
     local file=$RESULTS
     (( $(find "$home/Test/Results" -type f | wc -l) == 1 )) || fail "more than one results file after one test"
@@ -531,8 +579,7 @@ run1() {
             expect_review $k
             seen[k]=$(fluid_sum)
         else
-            sleep 0.5
-            fluid_is "$before" || fail "< in the review of question 1 changed the question shown"
+            hold_for 500 "< in the review of question 1 changed the question shown" fluid_is "$before"
             expect_review 0
         fi
     done
@@ -550,8 +597,7 @@ run1() {
             wait_until 5 "> in the review did not show question $(( k + 1 )) as it was shown before" fluid_is "${seen[k]}"
             expect_review $k
         else
-            sleep 0.5
-            fluid_is "$before" || fail "> in the review of the last question changed the question shown"
+            hold_for 500 "> in the review of the last question changed the question shown" fluid_is "$before"
             expect_review 5
         fi
     done
@@ -587,6 +633,7 @@ demo_player_starts_first_test() {
     await_window '^Load Test File$' "the test file chooser (run $1)"
     use_window "$FOUND" 3735 5940 chooser
     rect 0 3120 3735 2820
+    wait_until 5 "the chooser's file list shows no $2" first_row_drawn
     click_at $(( RX + 40 )) $(( RY + 9 ))
     wait_until 5 "the chooser did not close after a click on $2" window_gone '^Load Test File$'
     main_window
@@ -648,13 +695,16 @@ run3() {
     type_text "$creator_stat"
     key Return
     local i
+    local typed
     for i in "${!creator_fluid[@]}"; do
         type_text "${creator_fluid[$i]}"
         key Return
         type_text "${creator_ans[$i]}"
+        typed=$(window_sum "$creator")
         key Return
     done
-    sleep 0.3
+    # The screenshot shows the creator once it has taken the last question.
+    wait_until 5 "the creator showed no change after the last answer and Enter" window_changed "$creator" "$typed"
     screenshot "$creator" e2e-creator.png
     click_control 6840 6720 3615 855
     local file="$home/Test/Tests/NewTest/$creator_clean.csv"
@@ -719,20 +769,34 @@ run4() {
     wait_until 5 "a double-click on 'Tests' in the folder list did not enter it" band_entered
     band3=("${BAND[@]}")
     rect 120 5880 5055 1530
+    wait_until 5 "the file list shows no Big498.csv in c:\\Test\\Tests" first_row_drawn
+    rect 120 2520 5055 1020
+    local added
+    added=$(control_sum)
+    rect 120 5880 5055 1530
     click_at $(( RX + 40 )) $(( RY + 9 ))          # Big498.csv, first in c:\Test\Tests
+    rect 120 2520 5055 1020
+    wait_until 5 "a click on Big498.csv did not add it to the tests to combine" control_changed "$added"
+    rect 120 5880 5055 1530
+    local listed
+    listed=$(control_sum)
     # Its folders come below it: NewTest first.
     rect 120 3960 5055 1440
     double_click_at $(( RX + 60 )) $(( band3[1] + 6 ))
-    sleep 0.3
     rect 120 5880 5055 1530
+    wait_until 5 "a double-click on 'NewTest' in the folder list did not list its tests" control_changed "$listed"
     # Unit3Verbs.csv, the only test in NewTest, picked by a double-click as users often do: it
     # is added once, so its questions are combined once.
     double_click_at $(( RX + 40 )) $(( RY + 9 ))
+    rect 3840 1680 1335 735
+    local caption
+    caption=$(control_sum)
     click_control 3840 1680 1335 735                # Load
     local file="$home/Test/Tests/NewTest/TwoSets.csv"
     file_probe() { [ -s "$1" ]; }
     wait_until 5 "the combine window wrote no file $file after Load" file_probe "$file"
-    sleep 0.3
+    rect 3840 1680 1335 735
+    wait_until 5 "the combine window's Load did not become DONE" control_changed "$caption"
     screenshot "$combine" e2e-combine.png
 
     # Big498's questions, then the creator's, numbered 1 to 502.
@@ -807,10 +871,10 @@ run5() {
         wait_until 5 "a click below the selected folder row did not select the next row" band_moved $(( below - 6 ))
     done
     double_click_at $(( RX + 60 )) $(( (BAND[0] + BAND[1]) / 2 ))
-    sleep 0.3
     # The tests folder itself holds no test in a fresh home, so only in Samples does a click on
     # the first row of the file list pick a test and close the chooser.
     rect 0 3120 3735 2820
+    wait_until 5 "a double-click on 'Samples' did not list its tests" first_row_drawn
     click_at $(( RX + 40 )) $(( RY + 9 ))          # ElementSymbols.csv, first of the samples
     wait_until 5 "the chooser did not close after a click on the first file of Samples (was the folder entered?)" \
         window_gone '^Load Test File$'
@@ -823,7 +887,9 @@ run5() {
         click_select_done
         (( q < n - 1 )) && click_start_next
     done
-    wait_until 10 "no results file appeared in $home/Test/Tests/Results after the last answer" \
+    # The clicks go out faster than a busy machine may answer them; the program works through
+    # them in order, so the results file can come some seconds after the last one.
+    wait_until 30 "no results file appeared in $home/Test/Tests/Results after the last answer" \
         results_probe 'ElementSymbols_New Student_*_Results.csv' "$home/Test/Tests/Results"
     check_results "$RESULTS" "New Student" ElementSymbols
     log "run 5: results file checked: $RIGHT of $n right, ${RESULTS##*/}"

@@ -62,9 +62,6 @@ TEST(PackedTextList, SettingPastTheEndPadsAndSettingAnItemReplacesIt) {
     EXPECT_EQ(list.item(0), QString());
     EXPECT_EQ(list.item(3), QStringLiteral("longer than before"));
 
-    list.repack();
-    EXPECT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(3), QStringLiteral("longer than before"));
     // A combination fills such lists with hundreds of thousands of items; once emptied, their
     // storage must not stay with the program.
     list.clear();
@@ -83,7 +80,6 @@ TEST(PackedTextList, AppendedRowsStayWhenTheirSourceChanges) {
     empty.appendRows(source, 1, source.count());  // one row past the end
     own.appendRows(source, 0, 3);
     for (qsizetype i = 0; i < source.count(); ++i) source.setItem(i, QStringLiteral("changed"));
-    source.repack();
     source.clear();
 
     ASSERT_EQ(empty.count(), texts.size());

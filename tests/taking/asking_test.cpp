@@ -27,8 +27,10 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
         EXPECT_TRUE(w->Option1[i].enabled());
         EXPECT_FALSE(w->Option1[i].value());
     }
-    for (int i = 0; i < ChoiceCount; ++i)
-        EXPECT_EQ(w->state().TestPositions[i].item(0), w->Text2[i].text());
+    const TestState& s = w->state();
+    const StringList* shown[] = {&s.TestPosition1, &s.TestPosition2, &s.TestPosition3,
+                                 &s.TestPosition4};
+    for (int i = 0; i < ChoiceCount; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
 }
 
 // The answer button is narrow: each caption stands one letter a line, and it looks disabled

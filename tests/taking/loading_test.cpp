@@ -135,11 +135,12 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
         w->Form_Load();
         pick(numberedTestFile(6));
         for (int k = 0; k < 6; ++k) ++atPosition[w->state().random.item(k).toInt() - 1][k];
+        const TestState& s = w->state();
+        const StringList* lists[] = {&s.SelectionPosition1, &s.SelectionPosition2,
+                                     &s.SelectionPosition3, &s.SelectionPosition4};
         for (int q = 0; q < 6; ++q) {
-            for (int n = 0; n < ChoiceCount; ++n) {
-                rightInList[n] +=
-                    w->state().SelectionPositions[n].item(q) == w->state().Data4.item(q);
-            }
+            for (int n = 0; n < ChoiceCount; ++n)
+                rightInList[n] += lists[n]->item(q) == s.Data4.item(q);
         }
     }
     for (auto& row : atPosition) {

@@ -69,8 +69,10 @@ TEST(ResultsNames, TitleCannotLeadOutOfTheResultsFolder) {
 }
 
 // The parts of a results file's name that come from the test and the student: never a
-// hidden file, no control character, and the whole name within 240 bytes (255 less the room
-// a save's temporary suffix needs), cut only between whole characters.
+// hidden file (the title, which begins the name, loses its leading dots and spaces; the name
+// keeps them, so " Jane" and "Jane" are told apart), no control character, and the whole name
+// within 240 bytes (255 less the room a save's temporary suffix needs), cut only between whole
+// characters.
 TEST(ResultsNames, TitleAndNameAreMadeSafeInTheFileNameOnly) {
     struct Case {
         QString title, name, expected;
@@ -78,13 +80,18 @@ TEST(ResultsNames, TitleAndNameAreMadeSafeInTheFileNameOnly) {
     const QString tail = "_100 percent_3-15-2024_2 05 09_PM_Results.csv";
     const Case cases[] = {
         {".NET basics", "Jane", "NET basics_Jane" + tail},
-        {"..\\..\\x", " . Jane", "x_Jane" + tail},
+        {"..\\..\\x", " . Jane", "x_ . Jane" + tail},
+        {"StateCapitals", " Jane", "StateCapitals_ Jane" + tail},
+        {"StateCapitals", "   ", "StateCapitals_   " + tail},
+        {"StateCapitals", "", "StateCapitals_" + tail},
         {"T", "Jane\nDoe\x1b\x7f\t", "T_JaneDoe" + tail},
-        {"...", "...", "_" + tail},
+        {"T", "\t Jane", "T_ Jane" + tail},
+        {"...", "...", "_..." + tail},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(resultsFileName("c:\\R\\", c.title, c.name, "100", "3-15-2024_2 05 09_PM"),
-                  "c:\\R\\" + c.expected);
+        EXPECT_EQ(resultsFileName("c:\\R\\", c.title, c.name, "100", "3-15-2024_2 05 09_PM")
+                      .toStdString(),
+                  ("c:\\R\\" + c.expected).toStdString());
     }
 }
 
