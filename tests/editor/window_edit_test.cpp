@@ -276,9 +276,12 @@ TEST_F(EditorWindow, AssistiveTechnologyFindsTheTableItsCellsAndTheFindings) {
     ASSERT_NE(where, nullptr);
     EXPECT_EQ(where->rowIndex(), 2);
     EXPECT_EQ(where->columnIndex(), 1);
-    ASSERT_FALSE(where->columnHeaderCells().isEmpty());
-    EXPECT_EQ(where->columnHeaderCells().first()->text(QAccessible::Name),
-              QStringLiteral("Question"));
+    const QList<QAccessibleInterface*> headers = where->columnHeaderCells();
+    // Qt 6.4 makes these header cells afresh without keeping them; handing them to its
+    // cache (a no-op for cells it already keeps) frees them with the rest.
+    for (QAccessibleInterface* header : headers) QAccessible::uniqueId(header);
+    ASSERT_FALSE(headers.isEmpty());
+    EXPECT_EQ(headers.first()->text(QAccessible::Name), QStringLiteral("Question"));
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(editor->findingsList());
     ASSERT_NE(list, nullptr);
