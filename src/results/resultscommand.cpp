@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resultscommand.h"
 
+#include "results/analysisoptions.h"
 #include "results/classsummary.h"
 #include "results/csvreport.h"
 #include "results/htmlreport.h"
 #include "results/reporttexts.h"
 #include "results/resultsreader.h"
+#include "results/statsreport.h"
 #include "results/textreport.h"
 #include "storage/atomicwrite.h"
 
@@ -36,6 +38,7 @@ struct Options {
     QStringList inputs;
     std::optional<QString> html, csv;
     bool help = false, version = false;
+    AnalysisOptions analysis;
 };
 
 // Parses the arguments; the message of a usage error, or nothing.
@@ -64,6 +67,8 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
             }
             if (file.isEmpty()) return QStringLiteral("option '%1' needs a file name").arg(a);
             (html ? o.html : o.csv) = file;
+        } else if (const auto analysis = parseAnalysisOption(args, i, o.analysis)) {
+            if (!analysis->isEmpty()) return *analysis;
         } else {
             return QStringLiteral("unknown option '%1'").arg(a);
         }
@@ -181,12 +186,31 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
         return ResultsUsageOrNothingRead;
     }
 
+    const AttemptSelection& selection = o.analysis.selection;
+    read.attempts = selectAttempts(std::move(read.attempts), selection);
+    if (read.attempts.empty()) {
+        err << "velmora-results: no attempt is among " << selection.description() << '\n';
+        err.flush();
+        return ResultsUsageOrNothingRead;
+    }
+
     const std::vector<TestSummary> tests = summarise(std::move(read.attempts));
     out << textReport(tests);
+    out << statisticsText(tests, selection.description());
     out.flush();
     bool written = true;
-    if (o.html) written = writeReport(*o.html, htmlReport(tests, read.problems), err) && written;
+    if (o.html)
+        written =
+            writeReport(*o.html, htmlReport(tests, read.problems, selection.description()), err) &&
+            written;
     if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
+    const QString analysed = selection.description();
+    const AnalysisOptions& files = o.analysis;
+    if (files.tests) written = writeReport(*files.tests, testsCsv(tests, analysed), err) && written;
+    if (files.items) written = writeReport(*files.items, itemsCsv(tests, analysed), err) && written;
+    if (files.matrix) {
+        written = writeReport(*files.matrix, matrixCsv(tests, analysed), err) && written;
+    }
     err.flush();
     if (!written) return ResultsUsageOrNothingRead;
     return read.problems.empty() ? ResultsAllRead : ResultsSomeReported;
