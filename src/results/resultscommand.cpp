@@ -112,21 +112,54 @@ the standard error, as FILE:LINE: TEXT, and left out: files that are no
 results files, blocks cut off before their EOR line, lines that give no
 question number and result. A question line with more than ten fields (a text
 held a comma) always counts for the score; its texts are used only where they
-can be told apart in one way only.
+can be told apart in one way only. Lines may end with CR, LF or CR LF.
+
+After the tables it prints the figures of each test and the questions to look
+at again. Per test: attempts, students, questions, the mean, median, standard
+deviation (of the sample: n - 1), lowest and highest percent, KR-20 (the
+Kuder-Richardson 20 reliability over the questions every analysed attempt
+answered) and the SEM (SD x sqrt(1 - KR-20)). Per question: the facility (the
+share right, 0 to 1), the discrimination (the facility of the upper 27 % of
+the attempts by score, round(0.27 x attempts) of them and at least one, minus
+that of the lower 27 %; attempts tied at a group's boundary score share the
+places left equally, so no order among equal scores counts), the item-total r
+(the correlation of right or wrong with the share right on the attempt's
+other questions) and every wrong answer picked, with its count. A figure that
+is not defined (one attempt, no variance) is left empty. To look at again: a
+negative discrimination (stronger students got it wrong more often), one
+below 0.1, a facility above 0.9 or below 0.2.
 
 Options:
-  --html FILE  also write the report as one web page (XHTML with bar charts of
-               the score distribution and of the share right per question; no
-               script, nothing fetched, made to print)
-  --csv FILE   also write the attempts as a table for a spreadsheet
-  --help       print this text and exit
-  --version    print the version and exit
-  --           every argument after it is a file or folder
+  --html FILE      also write the report as one web page (XHTML with bar charts
+                   of the score distribution and of the share right per
+                   question, the figures, and a section per student with each
+                   attempt's answers folded; no script, nothing fetched, made
+                   to print)
+  --csv FILE       also write the attempts as a table for a spreadsheet
+  --tests FILE     also write the figures of each test as a table (CSV)
+  --items FILE     also write the figures of each question as a table (CSV)
+  --matrix FILE    also write one row per attempt and one column per question:
+                   1 right, 0 wrong, empty not asked (CSV)
+  --attempts WHICH which of a student's attempts at a test to analyse: all
+                   (the default), first or last by time, or best (the highest
+                   score; of equal scores the first)
+  --test TITLE     only the attempts at this test (may be given more than once)
+  --student NAME   only the attempts of this student
+  --since DATE     only the attempts on or after this day (YYYY-MM-DD)
+  --until DATE     only the attempts on or before this day (YYYY-MM-DD)
+  --help           print this text and exit
+  --version        print the version and exit
+  --               every argument after it is a file or folder
+
+The tables, the page and the CSV files are made from the attempts the options
+choose, and each says which. The CSV files are UTF-8 with a point as the
+decimal point, like --csv; their last column, "Analysed", says which attempts.
 
 Exit status:
   0  all input was read
   1  some of the input was reported and left out
-  2  a usage error, nothing readable, or a report file that cannot be written
+  2  a usage error, nothing readable, no attempt chosen, or a report file that
+     cannot be written
 )");
 }
 

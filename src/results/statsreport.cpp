@@ -48,7 +48,8 @@ QString figureText(const std::optional<double>& value, int decimals) {
 
 QStringList lookAgain(const QuestionFigures& q) {
     QStringList why;
-    if (q.discrimination) {
+    // A question that everyone or no one got right separates no one; its facility says so.
+    if (q.discrimination && q.right > 0 && q.right < q.asked) {
         if (*q.discrimination < 0) {
             why << QStringLiteral(
                 "negative discrimination: stronger students got it wrong "

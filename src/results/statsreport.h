@@ -20,8 +20,8 @@ namespace velmora {
 QString figureText(const std::optional<double>& value, int decimals);
 
 // Why a question is worth looking at again, or nothing: a negative discrimination (stronger
-// students got it wrong more often), one near zero (below 0.1), a facility above 0.9 or
-// below 0.2.
+// students got it wrong more often), one near zero (below 0.1) of a question some but not all
+// got right, a facility above 0.9 or below 0.2.
 QStringList lookAgain(const QuestionFigures& q);
 
 // Per test: Test, Attempts, Students, Questions, Mean %, Median %, SD %, Lowest %,
