@@ -96,6 +96,20 @@ TEST(ItemFigures, AgreeWithAnIndependentImplementation) {
     EXPECT_TRUE(lookAgain(question(t, 9)).join(" ").contains("negative discrimination"));
     expectNear(question(t, 1).discrimination, 0.6, 1e-9, "discrimination");
     EXPECT_TRUE(lookAgain(question(t, 1)).isEmpty());
+
+    // The tables written with three decimals keep the agreement.
+    const QString tests = QString::fromUtf8(testsCsv({t}, QStringLiteral("all attempts")));
+    EXPECT_TRUE(tests.contains(QStringLiteral(",0.371,"))) << tests.toStdString();
+    const QStringList items =
+        QString::fromUtf8(itemsCsv({t}, QStringLiteral("all attempts"))).split("\r\n");
+    const auto rowOf = [&](int i) {
+        for (const QString& row : items) {
+            if (row.contains(QStringLiteral(",q%1,").arg(i))) return row;
+        }
+        return QString();
+    };
+    EXPECT_TRUE(rowOf(9).contains(QStringLiteral(",-0.100,-0.391,"))) << rowOf(9).toStdString();
+    EXPECT_TRUE(rowOf(6).contains(QStringLiteral(",-0.012,"))) << rowOf(6).toStdString();
 }
 
 // What is not defined stays empty; what is, takes the value it must.
