@@ -210,6 +210,9 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
     if (f.kr20 && f.sd) f.sem = *f.sd * std::sqrt(std::max(0.0, 1.0 - *f.kr20));
 
     if (attempts.size() < 2) return;
+    std::vector<qsizetype> rights;
+    rights.reserve(attempts.size());
+    for (const Attempt& a : attempts) rights.push_back(a.correctCount());
     const std::vector<double> upper = groupWeights(percents, true);
     const std::vector<double> lower = groupWeights(percents, false);
     for (QuestionTally& t : tallies) {
@@ -223,7 +226,7 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
             const qsizetype others = qsizetype(a.questions.size()) - 1;
             if (others <= 0) continue;
             item.push_back(right ? 1.0 : 0.0);
-            rest.push_back(double(a.correctCount() - (right ? 1 : 0)) / double(others));
+            rest.push_back(double(rights[size_t(attempt)] - (right ? 1 : 0)) / double(others));
         }
         t.figures.itemTotal = correlation(item, rest);
     }

@@ -42,8 +42,11 @@ bool looksLikeBor(const std::vector<QStringView>& fields) {
 // onto the same line. -1 when there is none.
 qsizetype gluedBor(QStringView line) {
     std::vector<QStringView> fields;
-    for (qsizetype at = line.indexOf(QLatin1String("BOR,"), 1); at > 0;
-         at = line.indexOf(QLatin1String("BOR,"), at + 1)) {
+    // A search for the one character is much faster than one for the text, and most lines
+    // hold no "B" at all.
+    for (qsizetype at = line.indexOf(QLatin1Char('B'), 1); at > 0;
+         at = line.indexOf(QLatin1Char('B'), at + 1)) {
+        if (!line.mid(at).startsWith(QLatin1String("BOR,"))) continue;
         splitFields(line.mid(at), fields);
         if (looksLikeBor(fields)) return at;
     }
