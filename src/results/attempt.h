@@ -34,6 +34,7 @@ struct Attempt {
     QString file;                           // the file as named to the program
     qsizetype line = 0;                     // line of its BOR record
     qsizetype order = 0;                    // place in reading order, for ties and bad stamps
+    qint32 number = 0;  // the student's how-manieth attempt at the test, by time (0: not told)
     QString student;
     QString stamp;  // the cleaned time stamp as written
     std::optional<QDateTime> when;

@@ -5,6 +5,7 @@
 #include "results/reporttexts.h"
 #include "results/statsreport.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <algorithm>
@@ -18,10 +19,11 @@ QString row(const QStringList& cells) {
     return QStringLiteral("<tr>") + cells.join(QString()) + QStringLiteral("</tr>\n");
 }
 
-QString head(const QStringList& names, size_t numbersFrom, size_t numbersTo) {
+// A table's header row; the columns `numbers` names hold numbers.
+QString head(const QStringList& names, const QList<qsizetype>& numbers) {
     QString out = QStringLiteral("<thead><tr>");
     for (qsizetype i = 0; i < names.size(); ++i) {
-        out += headCell(names[i], size_t(i) >= numbersFrom && size_t(i) < numbersTo);
+        out += headCell(names[i], numbers.contains(i));
     }
     return out + QStringLiteral("</tr></thead>\n<tbody>\n");
 }
@@ -40,7 +42,7 @@ QString answersTable(const Attempt& a) {
     QString out = QStringLiteral("<table class=\"answers\">\n") +
                   head({QStringLiteral("#"), QStringLiteral("Question"), QStringLiteral("Chosen"),
                         QStringLiteral("Right answer"), QStringLiteral("Result")},
-                       0, 1);
+                       {0});
     for (size_t i = 0; i < a.questions.size(); ++i) {
         const AnsweredQuestion& q = a.questions[i];
         out += row({cell(QString::number(i + 1), true), cell(shownQuestion(a, q)),
@@ -70,7 +72,7 @@ QString testFiguresTable(const TestSummary& t) {
               QStringLiteral("Mean %"), QStringLiteral("Median %"), QStringLiteral("SD %"),
               QStringLiteral("Lowest %"), QStringLiteral("Highest %"), QStringLiteral("KR-20"),
               QStringLiteral("SEM %")},
-             0, 10);
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
     out += row({cell(QString::number(t.attempts.size()), true),
                 cell(QString::number(f.students), true),
                 cell(QString::number(t.questions.size()), true), cell(figureText(f.mean, 2), true),
@@ -87,7 +89,7 @@ QString itemTable(const TestSummary& t) {
               QStringLiteral("Attempts"), QStringLiteral("Right"), QStringLiteral("Facility"),
               QStringLiteral("Discrimination"), QStringLiteral("Item-total r"),
               QStringLiteral("Wrong choices"), QStringLiteral("Look again")},
-             2, 7);
+             {2, 3, 4, 5, 6});
     for (const QuestionFigures& q : t.questions) {
         const QStringList why = lookAgain(q);
         out +=
@@ -113,11 +115,14 @@ QString studentSections(const std::vector<TestSummary>& tests) {
         out += QStringLiteral("<section class=\"student\" id=\"student-") +
                QString::number(++index) + QStringLiteral("\">\n<h2>Student: ") + xmlText(name) +
                QStringLiteral("</h2>\n<table class=\"student-attempts\">\n") +
-               head({QStringLiteral("Test"), QStringLiteral("Date and time"),
-                     QStringLiteral("Score"), QStringLiteral("Percent")},
-                    2, 4);
+               head({QStringLiteral("Test"), QStringLiteral("Attempt"),
+                     QStringLiteral("Date and time"), QStringLiteral("Score"),
+                     QStringLiteral("Percent")},
+                    {1, 3, 4});
         for (const auto& [test, a] : attempts) {
-            out += row({cell(test->title), cell(attemptTime(*a)), cell(attemptScore(*a), true),
+            out += row({cell(test->title),
+                        cell(a->number > 0 ? QString::number(a->number) : QString(), true),
+                        cell(attemptTime(*a)), cell(attemptScore(*a), true),
                         cell(percentFigure(attemptPercent(*a)), true)});
         }
         out += QStringLiteral("</tbody>\n</table>\n");

@@ -220,6 +220,7 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     }
 
     const AttemptSelection& selection = o.analysis.selection;
+    numberAttempts(read.attempts);
     read.attempts = selectAttempts(std::move(read.attempts), selection);
     if (read.attempts.empty()) {
         err << "velmora-results: no attempt is among " << selection.description() << '\n';

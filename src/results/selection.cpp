@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -60,6 +61,18 @@ QString AttemptSelection::description() const {
     if (since) out += QStringLiteral(", since ") + since->toString(Qt::ISODate);
     if (until) out += QStringLiteral(", until ") + until->toString(Qt::ISODate);
     return out;
+}
+
+void numberAttempts(std::vector<Attempt>& attempts) {
+    QHash<std::pair<QString, QString>, std::vector<size_t>> byStudent;
+    for (size_t i = 0; i < attempts.size(); ++i) {
+        byStudent[{attempts[i].title, attempts[i].student}].push_back(i);
+    }
+    for (std::vector<size_t>& list : byStudent) {
+        std::stable_sort(list.begin(), list.end(),
+                         [&](size_t a, size_t b) { return earlier(attempts[a], attempts[b]); });
+        for (size_t n = 0; n < list.size(); ++n) attempts[list[n]].number = qint32(n + 1);
+    }
 }
 
 std::vector<Attempt> selectAttempts(std::vector<Attempt> attempts, const AttemptSelection& s) {

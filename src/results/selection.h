@@ -33,6 +33,10 @@ struct AttemptSelection {
 // stamp cannot be read is left out.
 std::vector<Attempt> selectAttempts(std::vector<Attempt> attempts, const AttemptSelection& s);
 
+// Numbers each student's attempts at each test 1, 2, ... by time (Attempt::number), so that
+// repeat attempts are told apart whichever of them are analysed.
+void numberAttempts(std::vector<Attempt>& attempts);
+
 // Parses "all", "first", "last" or "best".
 std::optional<AttemptChoice> attemptChoice(const QString& text);
 

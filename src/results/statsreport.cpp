@@ -98,7 +98,7 @@ QByteArray itemsCsv(const std::vector<TestSummary>& tests, const QString& analys
 }
 
 QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QStringList header{QStringLiteral("Test"), QStringLiteral("Student"),
+    QStringList header{QStringLiteral("Test"), QStringLiteral("Student"), QStringLiteral("Attempt"),
                        QStringLiteral("Date and time"), QStringLiteral("Percent")};
     std::vector<size_t> firstColumn;
     size_t columns = 0;
@@ -125,8 +125,9 @@ QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analy
                 if (cell.isEmpty())
                     cell = a.questions[p].correct ? QStringLiteral("1") : QStringLiteral("0");
             }
-            QStringList row{csvField(t.title), csvField(a.student), csvField(attemptTime(a)),
-                            percentFigure(attemptPercent(a))};
+            QStringList row{csvField(t.title), csvField(a.student),
+                            a.number > 0 ? QString::number(a.number) : QString(),
+                            csvField(attemptTime(a)), percentFigure(attemptPercent(a))};
             for (QString& c : cells) row << std::move(c);
             row << csvField(analysed);
             out += csvRow(row);

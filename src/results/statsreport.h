@@ -32,7 +32,8 @@ QByteArray testsCsv(const std::vector<TestSummary>& tests, const QString& analys
 // Attempts, Right, Facility, Discrimination, Item-total r, Wrong choices.
 QByteArray itemsCsv(const std::vector<TestSummary>& tests, const QString& analysed);
 
-// One row per attempt (Test, Student, Date and time, Percent) and one column per question of
+// One row per attempt (Test, Student, Attempt: the student's how-manieth at the test, Date and
+// time, Percent) and one column per question of
 // every test, named by the question as shown (after its test's title when there are several
 // tests): 1 right, 0 wrong, empty not asked.
 QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed);

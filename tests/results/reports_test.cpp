@@ -240,10 +240,11 @@ TEST_F(Command, WritesTheItemAnalysisTables) {
 
     const QStringList m = csvRows(matrix);
     ASSERT_EQ(m.size(), 6);
-    EXPECT_TRUE(m[0].startsWith("Test,Student,Date and time,Percent,s q")) << m[0].toStdString();
-    EXPECT_EQ(m[0].count(QLatin1Char(',')), 4 + 4);
-    EXPECT_TRUE(m[1].startsWith("T,S1,2024-03-15 14:05:09,75,")) << m[1].toStdString();
-    QStringList cells = m[1].split(QLatin1Char(',')).mid(4, 4);
+    EXPECT_TRUE(m[0].startsWith("Test,Student,Attempt,Date and time,Percent,s q"))
+        << m[0].toStdString();
+    EXPECT_EQ(m[0].count(QLatin1Char(',')), 5 + 4);
+    EXPECT_TRUE(m[1].startsWith("T,S1,1,2024-03-15 14:05:09,75,")) << m[1].toStdString();
+    QStringList cells = m[1].split(QLatin1Char(',')).mid(5, 4);
     cells.sort();
     EXPECT_EQ(cells, (QStringList{"0", "1", "1", "1"}));
 }
@@ -296,6 +297,15 @@ TEST_F(Command, ChoosesTheAttemptsAnalysed) {
         EXPECT_TRUE(QString::fromUtf8(page.readAll())
                         .contains(xmlText(QStringLiteral("Analysed: ") + c.analysed)));
     }
+    // Repeat attempts are told apart by their number among all of the student's attempts.
+    const QString matrix = dir.filePath("m.csv");
+    ASSERT_EQ(run({"--attempts", "last", "--test", "T", "--matrix", matrix, file}), ResultsAllRead);
+    const QStringList m = csvRows(matrix);
+    ASSERT_EQ(m.size(), 3);
+    // By time: Ben's only attempt, then Ann's third.
+    EXPECT_TRUE(m[1].startsWith("T,Ben,1,2024-03-03 10:00:00,50,")) << m[1].toStdString();
+    EXPECT_TRUE(m[2].startsWith("T,Ann,3,2024-03-04 09:00:00,0,")) << m[2].toStdString();
+
     // Nothing left, and options given wrongly.
     EXPECT_EQ(run({"--student", "Cy", file}), ResultsUsageOrNothingRead);
     EXPECT_TRUE(err.contains("no attempt is among all attempts, student \"Cy\""));
