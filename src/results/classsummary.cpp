@@ -298,7 +298,32 @@ double TestSummary::averagePercent() const {
     return roundedPercent(sum, 100.0 * double(attempts.size()));
 }
 
+namespace {
+
+// Ids of texts compare only within one pool: attempts from several readings are given one.
+void sharePool(std::vector<Attempt>& attempts) {
+    const bool shared = std::all_of(attempts.begin(), attempts.end(), [&](const Attempt& a) {
+        return a.texts == attempts.front().texts;
+    });
+    if (shared) return;
+    auto pool = std::make_shared<TextPool>();
+    for (Attempt& a : attempts) {
+        const auto move = [&](TextId& id) {
+            if (id != NoText) id = pool->add(a.textOf(id));
+        };
+        for (AnsweredQuestion& q : a.questions) {
+            move(q.key);
+            move(q.chosen);
+            move(q.correctAnswer);
+        }
+        a.texts = pool;
+    }
+}
+
+}  // namespace
+
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
+    if (!attempts.empty()) sharePool(attempts);
     std::map<QString, TestSummary> tests;
     // Attempts read one after the other are mostly at one test.
     TestSummary* last = nullptr;

@@ -78,7 +78,8 @@ double roundedPercent(double part, double whole);
 // The score band of a percent, 0 to 9.
 int scoreBand(double percent);
 
-// The attempts grouped by test, the tests in order of their titles.
+// The attempts grouped by test, the tests in order of their titles. Attempts of several
+// readings are first given one pool of texts.
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts);
 
 }  // namespace velmora

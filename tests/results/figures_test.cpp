@@ -199,6 +199,21 @@ TEST(ItemFigures, WrongChoicesToldWithTheirTies) {
     }
 }
 
+// Attempts of two readings, each with texts of its own, summarised together.
+TEST(ItemFigures, AttemptsOfSeveralReadings) {
+    std::vector<Attempt> attempts =
+        readTexts({{"a", crlf(block("Ann", Stamp, "T", {true}))}}).attempts;
+    const QString other = crlf({"BOR,0 %,Ben," + Stamp + ",T", ResultsHeader,
+                                "1,Wrong,other,question,x,y,x,y,z,w", "EOR"});
+    for (Attempt& a : readTexts({{"b", other}}).attempts) attempts.push_back(std::move(a));
+    const std::vector<TestSummary> tests = summarise(attempts);
+    ASSERT_EQ(tests.size(), 1u);
+    QStringList keys;
+    for (const QuestionFigures& q : tests[0].questions) keys << q.key + "=" + q.correctAnswer;
+    EXPECT_EQ(keys, (QStringList{"other,question=x", "s,q1=a1"}));
+    EXPECT_EQ(wrongChoiceText(tests[0].questions[0]), QStringLiteral("y (1)"));
+}
+
 }  // namespace
 
 }  // namespace velmora
