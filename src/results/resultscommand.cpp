@@ -130,12 +130,15 @@ negative discrimination (stronger students got it wrong more often), one
 below 0.1, a facility above 0.9 or below 0.2.
 
 Options:
-  --html FILE      also write the report as one web page (XHTML with bar charts
-                   of the score distribution and of the share right per
-                   question, the figures, and a section per student with each
-                   attempt's answers folded; no script, nothing fetched, made
-                   to print)
-  --csv FILE       also write the attempts as a table for a spreadsheet
+  --html FILE  also write the report as one web page (XHTML with bar charts of
+               the score distribution and of the share right per question; no
+               script, nothing fetched, made to print)
+  --csv FILE   also write the attempts as a table for a spreadsheet
+  --help       print this text and exit
+  --version    print the version and exit
+  --           every argument after it is a file or folder
+
+Options of the item analysis:
   --tests FILE     also write the figures of each test as a table (CSV)
   --items FILE     also write the figures of each question as a table (CSV)
   --matrix FILE    also write one row per attempt and one column per question:
@@ -147,19 +150,17 @@ Options:
   --student NAME   only the attempts of this student
   --since DATE     only the attempts on or after this day (YYYY-MM-DD)
   --until DATE     only the attempts on or before this day (YYYY-MM-DD)
-  --help           print this text and exit
-  --version        print the version and exit
-  --               every argument after it is a file or folder
 
-The tables, the page and the CSV files are made from the attempts the options
-choose, and each says which. The CSV files are UTF-8 with a point as the
-decimal point, like --csv; their last column, "Analysed", says which attempts.
+The tables, the page and the CSV files are made from the attempts these options
+choose, and each says which; when they choose none, the exit status is 2. The
+web page also holds the figures and a section per student with each attempt's
+answers folded. The CSV files are UTF-8 with a point as the decimal point, like
+--csv; their last column, "Analysed", says which attempts.
 
 Exit status:
   0  all input was read
   1  some of the input was reported and left out
-  2  a usage error, nothing readable, no attempt chosen, or a report file that
-     cannot be written
+  2  a usage error, nothing readable, or a report file that cannot be written
 )");
 }
 
@@ -233,10 +234,10 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     out << statisticsText(tests, selection.description());
     out.flush();
     bool written = true;
-    if (o.html)
-        written =
-            writeReport(*o.html, htmlReport(tests, read.problems, selection.description()), err) &&
-            written;
+    if (o.html) {
+        const QByteArray page = htmlReport(tests, read.problems, selection.description());
+        written = writeReport(*o.html, page, err) && written;
+    }
     if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
     const QString analysed = selection.description();
     const AnalysisOptions& files = o.analysis;

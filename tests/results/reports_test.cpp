@@ -182,6 +182,14 @@ TEST_F(Command, HelpAndVersion) {
     EXPECT_TRUE(out.startsWith("Usage: velmora-results [OPTION]... [FILE|FOLDER]...\n"));
     EXPECT_TRUE(out.contains("\n  --html FILE  "));
     EXPECT_TRUE(out.contains("\n  --version    "));
+    for (const char* option : {"--tests FILE", "--items FILE", "--matrix FILE", "--attempts WHICH",
+                               "--test TITLE", "--student NAME", "--since DATE", "--until DATE"}) {
+        EXPECT_TRUE(out.contains(QStringLiteral("\n  ") + option + "  ")) << option;
+    }
+    // How ties at the boundaries of the groups are settled.
+    EXPECT_TRUE(
+        out.simplified().contains("attempts tied at a group's boundary score share the "
+                                  "places left equally"));
     EXPECT_EQ(run({"--version"}), ResultsAllRead);
     EXPECT_TRUE(out.startsWith("velmora-results "));
 }
