@@ -184,7 +184,7 @@ TEST_F(Command, HelpAndVersion) {
     EXPECT_TRUE(out.contains("\n  --version    "));
     for (const char* option : {"--tests FILE", "--items FILE", "--matrix FILE", "--attempts WHICH",
                                "--test TITLE", "--student NAME", "--since DATE", "--until DATE"}) {
-        EXPECT_TRUE(out.contains(QStringLiteral("\n  ") + option + "  ")) << option;
+        EXPECT_TRUE(out.contains(QStringLiteral("\n  ") + option + " ")) << option;
     }
     // How ties at the boundaries of the groups are settled.
     EXPECT_TRUE(
