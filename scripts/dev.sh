@@ -21,14 +21,15 @@ packages=(
 )
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its
 # runtime is found from its version, below), the format checker, and the tools of the
-# real-window test and the start-up benchmark, and the accessibility bus with its reader for the
-# screen-reader test.
+# real-window test and the start-up benchmark, the accessibility bus with its reader for the
+# screen-reader test, and the browser and PDF tools of the printed report's test.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
     xvfb xdotool x11-utils imagemagick time
     dbus-daemon at-spi2-core python3-pyatspi
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
+    chromium poppler-utils
 )
 
 as_root() {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/classsummary.h"
 
+#include "results/itemstatistics.h"
 #include "taking/score.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include <map>
+#include <numeric>
 
 namespace velmora {
 
@@ -24,7 +27,7 @@ bool earlier(const Attempt& a, const Attempt& b) {
 // short list finds faster than a hash; a list grown long moves into one.
 class WrongChoices {
 public:
-    void add(QStringView answer) {
+    void add(TextId answer) {
         if (many_.isEmpty()) {
             for (auto& [text, count] : few_) {
                 if (text == answer) {
@@ -41,24 +44,23 @@ public:
         }
         ++many_[answer];
     }
-    // The one chosen most often; ties: the first in text order.
-    std::pair<QStringView, qsizetype> most() const {
-        QStringView most;
-        qsizetype mostCount = 0;
-        const auto consider = [&](QStringView text, qsizetype count) {
-            if (count > mostCount || (count == mostCount && text < most)) {
-                most = text;
-                mostCount = count;
-            }
-        };
-        for (const auto& [text, count] : few_) consider(text, count);
-        for (auto it = many_.cbegin(); it != many_.cend(); ++it) consider(it.key(), it.value());
-        return {most, mostCount};
+    // Every one with its count, most chosen first, ties in text order.
+    std::vector<std::pair<QString, qsizetype>> sorted(const TextPool& texts) const {
+        std::vector<std::pair<QString, qsizetype>> out;
+        for (const auto& [text, count] : few_) out.emplace_back(texts.string(text), count);
+        for (auto it = many_.cbegin(); it != many_.cend(); ++it) {
+            out.emplace_back(texts.string(it.key()), it.value());
+        }
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            if (a.second != b.second) return a.second > b.second;
+            return a.first < b.first;
+        });
+        return out;
     }
 
 private:
-    std::vector<std::pair<QStringView, qsizetype>> few_;
-    QHash<QStringView, qsizetype> many_;
+    std::vector<std::pair<TextId, qsizetype>> few_;
+    QHash<TextId, qsizetype> many_;
 };
 
 // The attempts by time, as `earlier` orders them. Valid times compare as their milliseconds
@@ -95,72 +97,180 @@ void sortByTime(std::vector<Attempt>& attempts) {
 }
 
 struct QuestionTally {
-    QStringView key;
+    TextId key = NoText;
     QuestionFigures figures;
     WrongChoices wrongChoices;
+    qint32 lastAttempt = -1;
+    qsizetype attempts = 0;                         // distinct attempts that answered it
+    std::vector<std::pair<qint32, bool>> answered;  // by attempt, with right or wrong
 };
 
-std::vector<QuestionFigures> questionFigures(const std::vector<Attempt>& attempts,
-                                             qsizetype& unknown) {
-    // Keyed by views of the attempts' texts, which outlive the tally.
+// The tallies of the test's questions, and the place of each question of each attempt in
+// them.
+std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
+                                          std::vector<std::vector<qint32>>& places,
+                                          qsizetype& unknown) {
     std::vector<QuestionTally> tallies;
-    QHash<QStringView, size_t> index;
+    QHash<TextId, qint32> index;
     // The tally of the question at each place of the attempt before: attempts at one test
     // mostly ask the same questions in the same order, which then need no hashing.
-    std::vector<size_t> byPlace;
-    constexpr size_t None = size_t(-1);
-    for (const Attempt& a : attempts) {
-        if (byPlace.size() < a.questions.size()) byPlace.resize(a.questions.size(), None);
+    std::vector<qint32> byPlace;
+    places.assign(attempts.size(), {});
+    for (size_t ai = 0; ai < attempts.size(); ++ai) {
+        const Attempt& a = attempts[ai];
+        std::vector<qint32>& placesOf = places[ai];
+        placesOf.assign(a.questions.size(), -1);
+        if (byPlace.size() < a.questions.size()) byPlace.resize(a.questions.size(), -1);
         for (size_t place = 0; place < a.questions.size(); ++place) {
             const AnsweredQuestion& q = a.questions[place];
-            if (!q.key.known()) {
+            if (q.key == NoText) {
                 ++unknown;
                 continue;
             }
-            const QStringView key = a.textOf(q.key);
-            size_t& at = byPlace[place];
-            if (at == None || tallies[at].key != key) {
-                const auto found = index.constFind(key);
+            qint32& at = byPlace[place];
+            if (at < 0 || tallies[size_t(at)].key != q.key) {
+                const auto found = index.constFind(q.key);
                 if (found != index.cend()) {
                     at = *found;
                 } else {
-                    at = tallies.size();
-                    index.insert(key, at);
+                    at = qint32(tallies.size());
+                    index.insert(q.key, at);
                     tallies.emplace_back();
-                    tallies.back().key = key;
+                    tallies.back().key = q.key;
                 }
             }
-            QuestionTally& t = tallies[at];
-            if (t.figures.asked == 0) t.figures.key = key.toString();
-            if (t.figures.shown.isEmpty() && q.stationarySize >= 0) {
-                t.figures.shown = key.toString();
-                t.figures.shown[q.stationarySize] = QLatin1Char(' ');
+            placesOf[place] = at;
+            QuestionTally& t = tallies[size_t(at)];
+            QuestionFigures& f = t.figures;
+            if (f.asked == 0) {
+                f.key = a.texts->string(q.key);
+                f.fluid = f.key;
             }
-            ++t.figures.asked;
+            if (f.shown.isEmpty() && q.stationarySize >= 0) {
+                f.shown = f.key;
+                f.shown[q.stationarySize] = QLatin1Char(' ');
+                f.stationary = f.key.left(q.stationarySize);
+                f.fluid = f.key.mid(q.stationarySize + 1);
+            }
+            if (f.correctAnswer.isEmpty() && q.correctAnswer != NoText) {
+                f.correctAnswer = a.texts->string(q.correctAnswer);
+            }
+            ++f.asked;
+            if (t.lastAttempt != qint32(ai)) {
+                t.lastAttempt = qint32(ai);
+                ++t.attempts;
+                t.answered.emplace_back(qint32(ai), q.correct);
+            }
             if (q.correct) {
-                ++t.figures.right;
-            } else if (q.chosen.known()) {
-                t.wrongChoices.add(a.textOf(q.chosen));
+                ++f.right;
+            } else if (q.chosen != NoText) {
+                t.wrongChoices.add(q.chosen);
             }
         }
     }
-    std::vector<QuestionFigures> out;
-    out.reserve(tallies.size());
-    for (QuestionTally& t : tallies) {
-        if (t.figures.shown.isEmpty()) t.figures.shown = t.figures.key;
-        const auto [most, mostCount] = t.wrongChoices.most();
-        t.figures.mostPickedWrong = most.toString();
-        t.figures.mostPickedWrongCount = mostCount;
-        out.push_back(std::move(t.figures));
+    return tallies;
+}
+
+// Discrimination and item-total correlation of each question, and the test's figures.
+void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
+    const std::vector<Attempt>& attempts = test.attempts;
+    std::vector<double> percents;
+    percents.reserve(attempts.size());
+    for (const Attempt& a : attempts) percents.push_back(attemptPercent(a));
+    TestFigures& f = test.figures;
+    QSet<QString> students;
+    for (const Attempt& a : attempts) students.insert(a.student);
+    f.students = students.size();
+    f.mean = mean(percents);
+    f.median = median(percents);
+    f.sd = sampleDeviation(percents);
+    if (!percents.empty()) {
+        f.lowest = *std::min_element(percents.begin(), percents.end());
+        f.highest = *std::max_element(percents.begin(), percents.end());
     }
-    std::sort(out.begin(), out.end(), [](const QuestionFigures& a, const QuestionFigures& b) {
+
+    // KR-20 over the questions that every attempt answered.
+    std::vector<qint32> common(tallies.size(), -1);
+    for (size_t i = 0; i < tallies.size(); ++i) {
+        if (tallies[i].attempts == qsizetype(attempts.size())) {
+            common[i] = qint32(f.commonQuestions++);
+        }
+    }
+    std::vector<std::vector<bool>> rows;
+    if (f.commonQuestions >= 2 && attempts.size() >= 2) {
+        rows.assign(attempts.size(), std::vector<bool>(size_t(f.commonQuestions), false));
+        for (size_t i = 0; i < tallies.size(); ++i) {
+            if (common[i] < 0) continue;
+            for (const auto& [attempt, right] : tallies[i].answered) {
+                rows[size_t(attempt)][size_t(common[i])] = right;
+            }
+        }
+        f.kr20 = kuderRichardson20(rows);
+    }
+    if (f.kr20 && f.sd) f.sem = *f.sd * std::sqrt(std::max(0.0, 1.0 - *f.kr20));
+
+    if (attempts.size() < 2) return;
+    std::vector<qsizetype> rights;
+    rights.reserve(attempts.size());
+    for (const Attempt& a : attempts) rights.push_back(a.correctCount());
+    const std::vector<double> upper = groupWeights(percents, true);
+    const std::vector<double> lower = groupWeights(percents, false);
+    for (QuestionTally& t : tallies) {
+        const auto high = groupFacility(t.answered, upper);
+        const auto low = groupFacility(t.answered, lower);
+        if (high && low) t.figures.discrimination = *high - *low;
+        // The share right on the attempt's other questions.
+        std::vector<double> item, rest;
+        for (const auto& [attempt, right] : t.answered) {
+            const Attempt& a = attempts[size_t(attempt)];
+            const qsizetype others = qsizetype(a.questions.size()) - 1;
+            if (others <= 0) continue;
+            item.push_back(right ? 1.0 : 0.0);
+            rest.push_back(double(rights[size_t(attempt)] - (right ? 1 : 0)) / double(others));
+        }
+        t.figures.itemTotal = correlation(item, rest);
+    }
+}
+
+void questionFigures(TestSummary& test) {
+    std::vector<std::vector<qint32>> places;
+    std::vector<QuestionTally> tallies =
+        tallyQuestions(test.attempts, places, test.unknownQuestions);
+    analyse(test, tallies);
+    std::vector<qint32> order(tallies.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (QuestionTally& t : tallies) {
+        QuestionFigures& f = t.figures;
+        if (f.shown.isEmpty()) f.shown = f.key;
+        if (!test.attempts.empty()) f.wrongChoices = t.wrongChoices.sorted(*test.attempts[0].texts);
+        if (!f.wrongChoices.empty()) {
+            f.mostPickedWrong = f.wrongChoices.front().first;
+            f.mostPickedWrongCount = f.wrongChoices.front().second;
+        }
+    }
+    std::sort(order.begin(), order.end(), [&](qint32 ia, qint32 ib) {
+        const QuestionFigures& a = tallies[size_t(ia)].figures;
+        const QuestionFigures& b = tallies[size_t(ib)].figures;
         // Compared as fractions, so equal shares are equal.
         const qint64 l = qint64(a.right) * b.asked, r = qint64(b.right) * a.asked;
         if (l != r) return l < r;
         if (a.asked != b.asked) return a.asked > b.asked;
-        return a.shown < b.shown;
+        if (a.shown != b.shown) return a.shown < b.shown;
+        return ia < ib;
     });
-    return out;
+    std::vector<qint32> sortedPlace(tallies.size());
+    test.questions.clear();
+    test.questions.reserve(tallies.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        sortedPlace[size_t(order[i])] = qint32(i);
+        test.questions.push_back(std::move(tallies[size_t(order[i])].figures));
+    }
+    for (std::vector<qint32>& p : places) {
+        for (qint32& at : p) {
+            if (at >= 0) at = sortedPlace[size_t(at)];
+        }
+    }
+    test.places = std::move(places);
 }
 
 }  // namespace
@@ -188,7 +298,32 @@ double TestSummary::averagePercent() const {
     return roundedPercent(sum, 100.0 * double(attempts.size()));
 }
 
+namespace {
+
+// Ids of texts compare only within one pool: attempts from several readings are given one.
+void sharePool(std::vector<Attempt>& attempts) {
+    const bool shared = std::all_of(attempts.begin(), attempts.end(), [&](const Attempt& a) {
+        return a.texts == attempts.front().texts;
+    });
+    if (shared) return;
+    auto pool = std::make_shared<TextPool>();
+    for (Attempt& a : attempts) {
+        const auto move = [&](TextId& id) {
+            if (id != NoText) id = pool->add(a.textOf(id));
+        };
+        for (AnsweredQuestion& q : a.questions) {
+            move(q.key);
+            move(q.chosen);
+            move(q.correctAnswer);
+        }
+        a.texts = pool;
+    }
+}
+
+}  // namespace
+
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
+    if (!attempts.empty()) sharePool(attempts);
     std::map<QString, TestSummary> tests;
     // Attempts read one after the other are mostly at one test.
     TestSummary* last = nullptr;
@@ -202,7 +337,7 @@ std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
     std::vector<TestSummary> out;
     for (auto& [title, t] : tests) {
         sortByTime(t.attempts);
-        t.questions = questionFigures(t.attempts, t.unknownQuestions);
+        questionFigures(t);
         for (const Attempt& a : t.attempts) ++t.distribution[scoreBand(attemptPercent(a))];
         out.push_back(std::move(t));
     }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -14,15 +16,39 @@ namespace velmora {
 struct QuestionFigures {
     QString key;    // stationary and fluid part joined by a comma
     QString shown;  // the question as the student saw it
+    // The two parts, where their boundary is known; otherwise the stationary part is empty
+    // and the fluid part is the whole key.
+    QString stationary, fluid;
+    QString correctAnswer;  // the right answer, as the first attempt that tells it gives it
     qsizetype asked = 0;
     qsizetype right = 0;
-    // The wrong answer chosen most often (ties: the first in text order), and how often; empty
-    // when nobody answered it wrongly, or no wrong answer's text is known.
+    // Every wrong answer chosen with its count, most chosen first, ties in text order; only
+    // the wrong answers whose text is known.
+    std::vector<std::pair<QString, qsizetype>> wrongChoices;
+    // The first of them, and its count; empty and 0 when there is none.
     QString mostPickedWrong;
     qsizetype mostPickedWrongCount = 0;
+    // Share right of the upper 27 % of the attempts by score minus that of the lower 27 %;
+    // nothing with fewer than two attempts, or where a group did not answer the question.
+    std::optional<double> discrimination;
+    // The correlation of right or wrong here with the share right on the attempt's other
+    // questions; nothing where either does not vary.
+    std::optional<double> itemTotal;
 
     // Share answered right in percent, rounded to two decimals.
     double percentRight() const;
+    // Share answered right, 0 to 1.
+    double facility() const { return asked > 0 ? double(right) / double(asked) : 0.0; }
+};
+
+// Figures of a test's scores over its attempts, in percent; nothing where not defined.
+struct TestFigures {
+    qsizetype students = 0;
+    std::optional<double> mean, median, sd, lowest, highest;
+    // Kuder-Richardson 20 over the questions every attempt answered, and the standard error
+    // of measurement, SD x sqrt(1 - KR-20).
+    std::optional<double> kr20, sem;
+    qsizetype commonQuestions = 0;  // the questions KR-20 is worked out over
 };
 
 // The attempts at one test (by its title) and what they show.
@@ -35,9 +61,12 @@ struct TestSummary {
     std::array<qsizetype, 10> distribution{};
     // Question lines that count for the score only, their question being unknown.
     qsizetype unknownQuestions = 0;
+    TestFigures figures;
 
     // The average of the attempts' percents, rounded to two decimals.
     double averagePercent() const;
+    // For each attempt, the place in `questions` of each of its questions (-1: unknown).
+    std::vector<std::vector<qint32>> places;
 };
 
 // The score of an attempt in percent, cut to two decimals as the program works it out.
@@ -49,7 +78,8 @@ double roundedPercent(double part, double whole);
 // The score band of a percent, 0 to 9.
 int scoreBand(double percent);
 
-// The attempts grouped by test, the tests in order of their titles.
+// The attempts grouped by test, the tests in order of their titles. Attempts of several
+// readings are first given one pool of texts.
 std::vector<TestSummary> summarise(std::vector<Attempt> attempts);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/htmlreport.h"
 
+#include "results/htmlparts.h"
 #include "results/reporttexts.h"
 
 #include <algorithm>
@@ -20,15 +21,24 @@ th, td { border: 1px solid #999; padding: 0.2em 0.6em; text-align: left; vertica
 th { background: #e8f5e9; }
 td.n, th.n { text-align: right; }
 svg { display: block; margin: 0.3em 0 1em; }
+caption { text-align: left; font-weight: bold; font-size: 1.05em; padding: 0.8em 0 0.4em; }
+figure { margin: 0; }
+tr.look-again td { background: #fff3e0; }
+details { margin: 0.2em 0; }
+summary { cursor: pointer; }
 svg text { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 12px; fill: #000; }
 .problems li { font-family: monospace; }
 * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 @page { margin: 15mm; }
 @media print {
-  body { max-width: none; margin: 0; padding: 0; }
-  section.test + section.test { break-before: page; }
-  tr, svg, h3 { break-inside: avoid; }
-  h2, h3 { break-after: avoid; }
+  body { max-width: none; margin: 0; padding: 0; font-size: 9pt; }
+  th, td { padding: 0.05em 0.4em; }
+  caption { padding: 0.4em 0 0.2em; }
+  h3 { margin: 0.6em 0 0.2em; }
+  section.test + section.test, section.student, section.problems { break-before: page; }
+  tr, svg, figure, div.heading, details { break-inside: avoid; }
+  h2, h3, caption { break-after: avoid; }
+  thead { display: table-header-group; }
 }
 )";
 
@@ -36,16 +46,6 @@ const QString Green = QStringLiteral("#2e7d32");
 
 QString num(double v) {
     return QString::number(v, 'f', 1);
-}
-
-QString cell(const QString& text, bool number = false) {
-    return (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) + xmlText(text) +
-           QStringLiteral("</td>");
-}
-
-QString headCell(const QString& text, bool number = false) {
-    return (number ? QStringLiteral("<th class=\"n\">") : QStringLiteral("<th>")) + xmlText(text) +
-           QStringLiteral("</th>");
 }
 
 QString bar(double x, double y, double w, double h, const QString& value, const QString& title) {
@@ -96,16 +96,18 @@ QString shortened(const QString& text) {
     return text.size() <= Most ? text : text.left(Most - 1) + QChar(0x2026);
 }
 
-QString questionsChart(const TestSummary& t) {
+// The bars of the questions from `from` to `to`, one chart that fits on a printed page.
+QString questionsChart(const TestSummary& t, size_t from, size_t to) {
     constexpr double LabelWidth = 300, BarWidth = 300, Row = 20, Top = 8, Width = 660;
-    const double height = Top + Row * double(t.questions.size()) + 30;
+    const double height = Top + Row * double(to - from) + 30;
     QString out = QStringLiteral(
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart questions\" "
                       "width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\">\n"
                       "<title>Share answered right per question of %3</title>\n")
                       .arg(num(Width), num(height), xmlText(t.title));
     double y = Top;
-    for (const QuestionFigures& q : t.questions) {
+    for (size_t i = from; i < to; ++i) {
+        const QuestionFigures& q = t.questions[i];
         const double p = q.percentRight();
         const QString figure = percentFigure(p) + QLatin1String(" %");
         out += svgText(LabelWidth - 6, y + 14, QStringLiteral("end"), shortened(q.shown));
@@ -123,12 +125,19 @@ QString questionsChart(const TestSummary& t) {
     return out + QStringLiteral("</svg>\n");
 }
 
+// The questions of a test as bar charts of at most this many bars, each kept on one page.
+constexpr size_t BarsPerChart = 30;
+
 QString testSection(const TestSummary& t, int index) {
     QString out =
-        QStringLiteral("<section class=\"test\" id=\"test-%1\">\n<h2>%2</h2>\n<p>%3</p>\n")
-            .arg(index)
-            .arg(xmlText(t.title), xmlText(testLine(t)));
-    out += QStringLiteral("<h3>Attempts, by time</h3>\n<table class=\"attempts\">\n<thead><tr>") +
+        QStringLiteral("<section class=\"test\" id=\"test-%1\">\n<div class=\"heading\">\n")
+            .arg(index) +
+        QStringLiteral("<h2>") + xmlText(t.title) + QStringLiteral("</h2>\n<p>") +
+        xmlText(testLine(t)) + QStringLiteral("</p>\n") + testFiguresTable(t) +
+        QStringLiteral("</div>\n");
+    out += QStringLiteral(
+               "<table class=\"attempts\">\n<caption>Attempts, by time</caption>\n"
+               "<thead><tr>") +
            headCell(QStringLiteral("Date and time")) + headCell(QStringLiteral("Student")) +
            headCell(QStringLiteral("Score"), true) + headCell(QStringLiteral("Percent"), true) +
            QStringLiteral("</tr></thead>\n<tbody>\n");
@@ -137,11 +146,17 @@ QString testSection(const TestSummary& t, int index) {
                cell(attemptScore(a), true) + cell(percentFigure(attemptPercent(a)), true) +
                QStringLiteral("</tr>\n");
     }
-    out += QStringLiteral("</tbody>\n</table>\n<h3>Score distribution</h3>\n");
-    out += distributionChart(t);
-    out += QStringLiteral("<h3>Answered right, per question (hardest first)</h3>\n");
-    out += questionsChart(t);
-    out += QStringLiteral("<table class=\"questions\">\n<thead><tr>") +
+    out += QStringLiteral("</tbody>\n</table>\n<figure>\n<h3>Score distribution</h3>\n");
+    out += distributionChart(t) + QStringLiteral("</figure>\n");
+    for (size_t from = 0; from < t.questions.size(); from += BarsPerChart) {
+        out += QStringLiteral("<figure>\n<h3>Answered right, per question (hardest first)") +
+               (from > 0 ? QStringLiteral(", continued") : QString()) + QStringLiteral("</h3>\n") +
+               questionsChart(t, from, std::min(t.questions.size(), from + BarsPerChart)) +
+               QStringLiteral("</figure>\n");
+    }
+    out += QStringLiteral(
+               "<table class=\"questions\">\n<caption>Questions, hardest "
+               "first</caption>\n<thead><tr>") +
            headCell(QStringLiteral("Right"), true) + headCell(QStringLiteral("Asked"), true) +
            headCell(QStringLiteral("Question")) +
            headCell(QStringLiteral("Wrong choice picked most")) +
@@ -153,6 +168,7 @@ QString testSection(const TestSummary& t, int index) {
                QStringLiteral("</tr>\n");
     }
     out += QStringLiteral("</tbody>\n</table>\n");
+    out += itemTable(t);
     if (t.unknownQuestions > 0) {
         out += QStringLiteral(
                    "<p>%1 answers counted for the score only: their question could "
@@ -200,7 +216,8 @@ QString xmlText(const QString& text) {
     return out;
 }
 
-QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems) {
+QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
+                      const QString& analysed) {
     qsizetype attempts = 0;
     for (const TestSummary& t : tests) attempts += qsizetype(t.attempts.size());
     QString out = QStringLiteral(
@@ -213,8 +230,11 @@ QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<P
                .arg(attempts == 1 ? QString() : QStringLiteral("s"))
                .arg(tests.size())
                .arg(tests.size() == 1 ? QString() : QStringLiteral("s"));
+    out += QStringLiteral("<p class=\"analysed\">Analysed: ") + xmlText(analysed) +
+           QStringLiteral(".</p>\n");
     int index = 0;
     for (const TestSummary& t : tests) out += testSection(t, ++index);
+    out += studentSections(tests);
     if (!problems.empty()) {
         out += QStringLiteral("<section class=\"problems\">\n<h2>Not read</h2>\n<ul>\n");
         for (const Problem& p : problems) {

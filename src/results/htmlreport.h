@@ -17,8 +17,13 @@ namespace velmora {
 // class "distribution") and a bar chart of the share answered right per question, hardest
 // first (class "questions"), both inline SVG; then the questions as a table. Every bar is a
 // rect of class "bar" whose data-value attribute holds its figure (attempts, or percent right)
-// and whose title tells it in words. The problems met in the input end the page.
-QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems);
+// and whose title tells it in words. Each test also has its figures (class "figures") and its
+// item analysis (class "items", rows to look at again of class "look-again"). A section per
+// student (class "student", a new page each in print) follows, with their attempts and each
+// attempt's answers folded in a details element. The problems met in the input end the page.
+// `analysed` says which attempts the page shows.
+QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
+                      const QString& analysed = QStringLiteral("all attempts"));
 
 // Text made safe for XML: markup characters escaped, characters XML cannot hold dropped.
 QString xmlText(const QString& text);

@@ -2,14 +2,14 @@
 #include "results/questionline.h"
 
 #include <array>
-#include <span>
 
 namespace velmora {
 
 namespace {
 
 constexpr int TextCount = 8;
-// Beyond this many ways of joining, a line is left unread rather than tried for long.
+// Beyond this many ways of joining, a line is left unread rather than tried for long, however
+// much budget is left.
 constexpr qint64 MostWays = 100000;
 
 enum Text { Stationary, Fluid, CorrectAnswer, Chosen, Choice1 };
@@ -26,15 +26,11 @@ qint64 waysToJoin(qsizetype pieces) {
 
 using Texts = std::array<QStringView, TextCount>;
 
-bool fits(const Texts& t, bool correct) {
-    const auto offered = [&](QStringView answer) {
-        for (int c = Choice1; c < TextCount; ++c) {
-            if (t[c] == answer) return true;
-        }
-        return false;
-    };
-    return offered(t[CorrectAnswer]) && offered(t[Chosen]) &&
-           (t[Chosen] == t[CorrectAnswer]) == correct;
+bool offered(const Texts& t, QStringView answer) {
+    for (int c = Choice1; c < TextCount; ++c) {
+        if (t[c] == answer) return true;
+    }
+    return false;
 }
 
 // What the ways that fit agree on. Texts are views of the line, so two ways agree on a text
@@ -72,9 +68,14 @@ void tryJoins(std::span<const QStringView> pieces, size_t from, int text, Texts&
               bool correct, Agreement& agreement) {
     if (text == TextCount - 1) {
         texts[text] = joined(pieces, from, pieces.size() - 1);
-        if (fits(texts, correct)) agreement.add(texts);
+        if (offered(texts, texts[CorrectAnswer]) && offered(texts, texts[Chosen])) {
+            agreement.add(texts);
+        }
         return;
     }
+    // Once both answers are set, a way whose answers disagree with the result cannot fit,
+    // whatever the choices.
+    if (text == Choice1 && (texts[Chosen] == texts[CorrectAnswer]) != correct) return;
     // Each remaining text needs at least one piece.
     const size_t last = pieces.size() - (TextCount - text);
     for (size_t end = from; end <= last; ++end) {
@@ -83,44 +84,47 @@ void tryJoins(std::span<const QStringView> pieces, size_t from, int text, Texts&
     }
 }
 
-TextSpan spanOf(QStringView text, QStringView part) {
-    return {part.data() - text.data(), part.size()};
-}
-
 }  // namespace
 
-bool readQuestionTexts(QStringView text, const std::vector<QStringView>& pieces,
-                       AnsweredQuestion& question) {
-    return readQuestionTexts(text, std::span<const QStringView>(pieces), question);
+bool JoinBudget::take(qint64 ways) {
+    if (ways > left_) return false;
+    left_ -= ways;
+    spent_ += ways;
+    return true;
 }
 
-bool readQuestionTexts(QStringView text, std::span<const QStringView> pieces, AnsweredQuestion& q) {
-    if (pieces.size() < TextCount) return false;
+QuestionTexts readQuestionTexts(std::span<const QStringView> pieces, bool correct,
+                                JoinBudget& budget) {
+    QuestionTexts out;
+    if (pieces.size() < TextCount) return out;
+    const auto key = [](QStringView stationary, QStringView fluid) {
+        return QStringView(stationary.data(), fluid.data() + fluid.size() - stationary.data());
+    };
     if (pieces.size() == TextCount) {
         // The usual line: one way only, every text known.
-        q.key = spanOf(text, QStringView(pieces[Stationary].data(), pieces[Fluid].data() +
-                                                                        pieces[Fluid].size() -
-                                                                        pieces[Stationary].data()));
-        q.stationarySize = pieces[Stationary].size();
-        q.chosen = spanOf(text, pieces[Chosen]);
-        q.correctAnswer = spanOf(text, pieces[CorrectAnswer]);
-        return true;
+        out.key = key(pieces[Stationary], pieces[Fluid]);
+        out.stationarySize = pieces[Stationary].size();
+        out.chosen = pieces[Chosen];
+        out.correctAnswer = pieces[CorrectAnswer];
+        return out;
+    }
+    const qint64 ways = waysToJoin(qsizetype(pieces.size()));
+    if (ways > MostWays || !budget.take(ways)) {
+        out.overBudget = true;
+        return out;
     }
     Agreement agreement;
-    if (waysToJoin(qsizetype(pieces.size())) <= MostWays) {
-        Texts t;
-        tryJoins(pieces, 0, 0, t, q.correct, agreement);
-    }
-    if (agreement.ways == 0) return false;
-    const Texts& t = agreement.first;
+    Texts t;
+    tryJoins(pieces, 0, 0, t, correct, agreement);
+    if (agreement.ways == 0) return out;
+    const Texts& f = agreement.first;
     if (agreement.keyAgrees) {
-        q.key = spanOf(text, QStringView(t[Stationary].data(),
-                                         t[Fluid].data() + t[Fluid].size() - t[Stationary].data()));
-        if (agreement.partsAgree) q.stationarySize = t[Stationary].size();
+        out.key = key(f[Stationary], f[Fluid]);
+        if (agreement.partsAgree) out.stationarySize = f[Stationary].size();
     }
-    if (agreement.chosenAgrees) q.chosen = spanOf(text, t[Chosen]);
-    if (agreement.correctAgrees) q.correctAnswer = spanOf(text, t[CorrectAnswer]);
-    return q.key.known() && q.chosen.known() && q.correctAnswer.known();
+    if (agreement.chosenAgrees) out.chosen = f[Chosen];
+    if (agreement.correctAgrees) out.correctAnswer = f[CorrectAnswer];
+    return out;
 }
 
 }  // namespace velmora

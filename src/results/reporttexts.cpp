@@ -3,6 +3,8 @@
 
 #include "taking/score.h"
 
+#include <QStringList>
+
 namespace velmora {
 
 QString attemptTime(const Attempt& a) {
@@ -21,10 +23,32 @@ QString bandLabel(int band) {
     return QStringLiteral("%1-%2").arg(band * 10).arg(band == 9 ? 100 : band * 10 + 9);
 }
 
+namespace {
+
+QString choiceAndCount(const std::pair<QString, qsizetype>& choice) {
+    return choice.first + QStringLiteral(" (") + QString::number(choice.second) + QLatin1Char(')');
+}
+
+}  // namespace
+
 QString wrongChoiceText(const QuestionFigures& q) {
-    if (q.mostPickedWrongCount == 0) return QStringLiteral("-");
-    return QStringLiteral("%1 (%2)").arg(q.mostPickedWrong,
-                                         QString::number(q.mostPickedWrongCount));
+    if (q.wrongChoices.empty()) return QStringLiteral("-");
+    const qsizetype most = q.wrongChoices.front().second;
+    if (most == 1 && q.wrongChoices.size() > 1) {
+        return QStringLiteral("none picked twice (%1 different)").arg(q.wrongChoices.size());
+    }
+    QStringList tied;
+    for (const auto& choice : q.wrongChoices) {
+        if (choice.second != most) break;
+        tied << choiceAndCount(choice);
+    }
+    return tied.join(QStringLiteral("; "));
+}
+
+QString allWrongChoicesText(const QuestionFigures& q) {
+    QStringList all;
+    for (const auto& choice : q.wrongChoices) all << choiceAndCount(choice);
+    return all.join(QStringLiteral("; "));
 }
 
 QString testLine(const TestSummary& t) {

@@ -18,8 +18,12 @@ QString attemptScore(const Attempt& attempt);
 QString percentFigure(double percent);
 // "0-9", "10-19", ..., "90-100".
 QString bandLabel(int band);
-// "Sacramento (2)", or "-" when there is none.
+// The wrong answer picked most: "Sacramento (2)"; every one tied for most, "Boise (2); Helena
+// (2)"; "none picked twice (3 different)" when several were each picked once; "-" when there
+// is none.
 QString wrongChoiceText(const QuestionFigures& q);
+// Every wrong answer picked, most picked first: "Boise (3); Helena (1)"; empty for none.
+QString allWrongChoicesText(const QuestionFigures& q);
 // "3 attempts, 6 questions, average 72.22 %".
 QString testLine(const TestSummary& test);
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resultscommand.h"
 
+#include "results/analysisoptions.h"
 #include "results/classsummary.h"
 #include "results/csvreport.h"
 #include "results/htmlreport.h"
 #include "results/reporttexts.h"
 #include "results/resultsfiles.h"
 #include "results/resultsreader.h"
+#include "results/statsreport.h"
 #include "results/textreport.h"
 #include "storage/atomicwrite.h"
 #include "storage/terminaltext.h"
@@ -37,6 +39,7 @@ struct Options {
     QStringList inputs;
     std::optional<QString> html, csv;
     bool help = false, version = false;
+    AnalysisOptions analysis;
 };
 
 // Parses the arguments; the message of a usage error, or nothing.
@@ -65,6 +68,8 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
             }
             if (file.isEmpty()) return QStringLiteral("option '%1' needs a file name").arg(a);
             (html ? o.html : o.csv) = file;
+        } else if (const auto analysis = parseAnalysisOption(args, i, o.analysis)) {
+            if (!analysis->isEmpty()) return *analysis;
         } else {
             return QStringLiteral("unknown option '%1'").arg(a);
         }
@@ -102,7 +107,22 @@ question line with more than ten fields (a text held a comma) always counts
 for the score; its texts are used only where they can be told apart in one
 way only. Texts from the files are printed with control and format characters
 (such as right-to-left overrides) written as escapes: \t, \n, \r, \e, \xNN,
-\uNNNN.
+\uNNNN. Lines may end with CR, LF or CR LF.
+
+After the tables it prints the figures of each test and the questions to look
+at again. Per test: attempts, students, questions, the mean, median, standard
+deviation (of the sample: n - 1), lowest and highest percent, KR-20 (the
+Kuder-Richardson 20 reliability over the questions every analysed attempt
+answered) and the SEM (SD x sqrt(1 - KR-20)). Per question: the facility (the
+share right, 0 to 1), the discrimination (the facility of the upper 27 % of
+the attempts by score, round(0.27 x attempts) of them and at least one, minus
+that of the lower 27 %; attempts tied at a group's boundary score share the
+places left equally, so no order among equal scores counts), the item-total r
+(the correlation of right or wrong with the share right on the attempt's
+other questions) and every wrong answer picked, with its count. A figure that
+is not defined (one attempt, no variance) is left empty. To look at again: a
+negative discrimination (stronger students got it wrong more often), one
+below 0.1, a facility above 0.9 or below 0.2.
 
 Options:
   --html FILE  also write the report as one web page (XHTML with bar charts of
@@ -113,6 +133,25 @@ Options:
   --help       print this text and exit
   --version    print the version and exit
   --           every argument after it is a file or folder
+
+Options of the item analysis:
+  --tests FILE     also write the figures of each test as a table (CSV)
+  --items FILE     also write the figures of each question as a table (CSV)
+  --matrix FILE    also write one row per attempt and one column per question:
+                   1 right, 0 wrong, empty not asked (CSV)
+  --attempts WHICH which of a student's attempts at a test to analyse: all
+                   (the default), first or last by time, or best (the highest
+                   score; of equal scores the first)
+  --test TITLE     only the attempts at this test (may be given more than once)
+  --student NAME   only the attempts of this student
+  --since DATE     only the attempts on or after this day (YYYY-MM-DD)
+  --until DATE     only the attempts on or before this day (YYYY-MM-DD)
+
+The tables, the page and the CSV files are made from the attempts these options
+choose, and each says which; when they choose none, the exit status is 2. The
+web page also holds the figures and a section per student with each attempt's
+answers folded. The CSV files are UTF-8 with a point as the decimal point, like
+--csv; their last column, "Analysed", says which attempts.
 
 Exit status:
   0  all input was read
@@ -179,12 +218,32 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
         return ResultsUsageOrNothingRead;
     }
 
+    const AttemptSelection& selection = o.analysis.selection;
+    numberAttempts(read.attempts);
+    read.attempts = selectAttempts(std::move(read.attempts), selection);
+    if (read.attempts.empty()) {
+        err << "velmora-results: no attempt is among " << selection.description() << '\n';
+        err.flush();
+        return ResultsUsageOrNothingRead;
+    }
+
     const std::vector<TestSummary> tests = summarise(std::move(read.attempts));
     out << textReport(tests);
+    out << statisticsText(tests, selection.description());
     out.flush();
     bool written = true;
-    if (o.html) written = writeReport(*o.html, htmlReport(tests, read.problems), err) && written;
+    if (o.html) {
+        const QByteArray page = htmlReport(tests, read.problems, selection.description());
+        written = writeReport(*o.html, page, err) && written;
+    }
     if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
+    const QString analysed = selection.description();
+    const AnalysisOptions& files = o.analysis;
+    if (files.tests) written = writeReport(*files.tests, testsCsv(tests, analysed), err) && written;
+    if (files.items) written = writeReport(*files.items, itemsCsv(tests, analysed), err) && written;
+    if (files.matrix) {
+        written = writeReport(*files.matrix, matrixCsv(tests, analysed), err) && written;
+    }
     err.flush();
     if (!written) return ResultsUsageOrNothingRead;
     return read.problems.empty() ? ResultsAllRead : ResultsSomeReported;

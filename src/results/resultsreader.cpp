@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resultsreader.h"
 
+#include "results/linesplitter.h"
 #include "results/questionline.h"
 #include "results/stamp.h"
 #include "storage/testfile.h"
-#include "storage/textencoding.h"
+#include "storage/textdecoder.h"
 
 #include <QStringView>
 
-#include <algorithm>
 #include <optional>
 #include <span>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace velmora {
 
@@ -31,44 +27,131 @@ struct OpenBlock {
     bool headerSeen = false;
 };
 
+// Whether the fields, from the first, read as a BOR record's: "BOR", then a score ending in
+// "%" (which may hold a decimal comma), then student, time stamp and title.
+bool looksLikeBor(const std::vector<QStringView>& fields) {
+    if (fields.empty() || fields[0] != QLatin1String("BOR")) return false;
+    for (size_t at = 1; at < fields.size() && at <= 2; ++at) {
+        if (fields[at].endsWith(QLatin1Char('%'))) return at + 4 <= fields.size();
+    }
+    return false;
+}
+
+// Where a BOR record starts inside a line that does not begin with one: after a fragment that
+// lost its line end (an editor's save, an append cut short), the next block's BOR was written
+// onto the same line. -1 when there is none.
+qsizetype gluedBor(QStringView line) {
+    std::vector<QStringView> fields;
+    // A search for the one character is much faster than one for the text, and most lines
+    // hold no "B" at all.
+    for (qsizetype at = line.indexOf(QLatin1Char('B'), 1); at > 0;
+         at = line.indexOf(QLatin1Char('B'), at + 1)) {
+        if (!line.mid(at).startsWith(QLatin1String("BOR,"))) continue;
+        splitFields(line.mid(at), fields);
+        if (looksLikeBor(fields)) return at;
+    }
+    return -1;
+}
+
 class FileReader {
 public:
-    FileReader(const QString& text, const QString& file, ResultsRead& into, const QLocale& home)
-        : text_(text), file_(file), into_(into), home_(home) {}
+    FileReader(const QString& file, ResultsRead& into, const QLocale& home)
+        : file_(file), into_(into), texts_(*into.texts), home_(home) {}
 
-    // A line without its end, and its fields (split at every comma), which it may change.
-    void line(qsizetype number, QStringView text, std::vector<QStringView>& fields);
+    // One line without its end, and its fields (split at every comma); false to stop.
+    bool line(qsizetype number, QStringView text, std::vector<QStringView>& fields, bool tooLong);
     void end();
-    bool stopped() const { return stopped_; }
+    // The attempts read, in order, and how many ways of joining were tried.
+    std::vector<Attempt>& attempts() { return attempts_; }
+    qint64 joinsTried() const { return budget_.spent(); }
 
 private:
     void report(qsizetype line, const QString& message) {
         into_.problems.push_back({file_, line, message});
     }
-    void beginBlock(qsizetype number);
-    void questionLine(qsizetype number);
+    void take(qsizetype number, QStringView text, std::vector<QStringView>& fields, bool tooLong);
+    void beginBlock(qsizetype number, const std::vector<QStringView>& fields);
+    void questionLine(qsizetype number, const std::vector<QStringView>& fields);
     void closeBlock();
     void cutOff(const QString& why);
+    void fragmentBeforeBor(qsizetype number, QStringView fragment);
+    void takePending(bool glued);
+    QString shared(QStringView text) { return texts_.string(texts_.add(text)); }
 
-    const QString& text_;
     QString file_;
     ResultsRead& into_;
-    std::vector<QStringView>* fields_ = nullptr;  // of the line being read
+    TextPool& texts_;
+    std::shared_ptr<const TextPool> sharedTexts_ = into_.texts;
     QLocale home_;
+    std::vector<Attempt> attempts_;
     std::optional<OpenBlock> block_;
+    JoinBudget budget_;
     bool anyLine_ = false;
     size_t questionsHint_ = 20;
     bool stopped_ = false;
+    // A line holding a glued BOR record, held until the next line tells whether it is one.
+    struct Pending {
+        qsizetype number = 0;
+        QString text;
+        qsizetype borAt = 0;
+    };
+    std::optional<Pending> pending_;
 };
 
-void FileReader::line(qsizetype number, QStringView text, std::vector<QStringView>& fields) {
-    if (text.isEmpty() && !block_) return;  // blank lines between blocks are harmless
-    fields_ = &fields;
+bool FileReader::line(qsizetype number, QStringView text, std::vector<QStringView>& fields,
+                      bool tooLong) {
+    budget_.addLine();
+    if (pending_) takePending(text == Header);
+    if (stopped_) return false;
+    if (!tooLong && fields[0] != QLatin1String("BOR")) {
+        const qsizetype at = gluedBor(text);
+        if (at > 0) {
+            pending_ = Pending{number, text.toString(), at};
+            return true;
+        }
+    }
+    take(number, text, fields, tooLong);
+    return !stopped_;
+}
+
+// The held line: a fragment and a BOR record when the header follows it, else one line.
+void FileReader::takePending(bool glued) {
+    Pending p = std::move(*pending_);
+    pending_.reset();
+    const QStringView text(p.text);
+    std::vector<QStringView> fields;
+    if (glued) {
+        fragmentBeforeBor(p.number, text.left(p.borAt));
+        if (stopped_) return;
+        splitFields(text.mid(p.borAt), fields);
+        take(p.number, text.mid(p.borAt), fields, false);
+    } else {
+        splitFields(text, fields);
+        take(p.number, text, fields, false);
+    }
+}
+
+void FileReader::fragmentBeforeBor(qsizetype number, QStringView fragment) {
+    anyLine_ = true;
+    if (block_) {
+        if (fragment == QLatin1String("EOR")) {
+            closeBlock();
+        } else {
+            cutOff(QStringLiteral("the next BOR record, on line %1").arg(number));
+        }
+    } else if (fragment != QLatin1String("EOR")) {
+        report(number, QStringLiteral("a line outside the BOR..EOR blocks, left out"));
+    }
+}
+
+void FileReader::take(qsizetype number, QStringView text, std::vector<QStringView>& fields,
+                      bool tooLong) {
+    if (text.isEmpty() && !tooLong && !block_) return;  // blank lines between blocks
     const bool first = !anyLine_;
     anyLine_ = true;
-    if (fields[0] == QLatin1String("BOR")) {
+    if (!tooLong && fields[0] == QLatin1String("BOR")) {
         if (block_) cutOff(QStringLiteral("the next BOR record comes first"));
-        beginBlock(number);
+        beginBlock(number, fields);
         return;
     }
     if (first) {
@@ -80,6 +163,12 @@ void FileReader::line(qsizetype number, QStringView text, std::vector<QStringVie
         report(number, QStringLiteral("a line outside the BOR..EOR blocks, left out"));
         return;
     }
+    if (tooLong) {
+        report(number, QStringLiteral("a line too long to be a results line; the block is "
+                                      "left out"));
+        block_->bad = true;
+        return;
+    }
     if (text == QLatin1String("EOR")) {
         closeBlock();
         return;
@@ -89,7 +178,7 @@ void FileReader::line(qsizetype number, QStringView text, std::vector<QStringVie
         if (text == Header) return;
         report(number, QStringLiteral("the header line of the block is missing or changed"));
     }
-    questionLine(number);
+    questionLine(number, fields);
 }
 
 // Whether the text is `n` as the program writes it: decimal digits, no sign, no leading zero.
@@ -103,22 +192,19 @@ bool isNumber(QStringView text, qsizetype n) {
     return value == n;
 }
 
-QString joined(const std::vector<QStringView>& fields, size_t from, size_t to) {
-    QString out;
-    for (size_t i = from; i < to; ++i) {
-        if (i > from) out += QLatin1Char(',');
-        out += fields[i];
-    }
-    return out;
+// The fields from `from` to `to` as one text, the commas between them included.
+QStringView joined(const std::vector<QStringView>& fields, size_t from, size_t to) {
+    if (from >= to) return QStringView();
+    const QChar* begin = fields[from].data();
+    return QStringView(begin, fields[to - 1].data() + fields[to - 1].size() - begin);
 }
 
-void FileReader::beginBlock(qsizetype number) {
-    const std::vector<QStringView>& fields = *fields_;
+void FileReader::beginBlock(qsizetype number, const std::vector<QStringView>& fields) {
     block_ = OpenBlock{};
     Attempt& a = block_->attempt;
     // Blocks of one file are mostly of one test: room for as many questions as the last.
     a.questions.reserve(questionsHint_);
-    a.text = text_;
+    a.texts = sharedTexts_;
     a.file = file_;
     a.line = number;
     // The percent is written with the locale's decimal separator, which may be a comma.
@@ -149,15 +235,14 @@ void FileReader::beginBlock(qsizetype number) {
         }
         stampAt = stamps.front();
     }
-    a.student = joined(fields, name, stampAt);
-    a.stamp = fields[stampAt].toString();
+    a.student = shared(joined(fields, name, stampAt));
+    a.stamp = shared(fields[stampAt]);
     a.when = parseStamp(a.stamp, home_);
-    a.title = joined(fields, stampAt + 1, fields.size());
+    a.title = shared(joined(fields, stampAt + 1, fields.size()));
 }
 
-void FileReader::questionLine(qsizetype number) {
+void FileReader::questionLine(qsizetype number, const std::vector<QStringView>& fields) {
     if (block_->bad) return;
-    const std::vector<QStringView>& fields = *fields_;
     Attempt& a = block_->attempt;
     const qsizetype expected = qsizetype(a.questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
@@ -171,15 +256,24 @@ void FileReader::questionLine(qsizetype number) {
         return;
     }
     AnsweredQuestion q;
-    q.line = number;
     q.correct = result == QLatin1String("Correct");
-    if (!readQuestionTexts(text_, std::span<const QStringView>(fields).subspan(2), q)) {
+    const QuestionTexts texts =
+        readQuestionTexts(std::span<const QStringView>(fields).subspan(2), q.correct, budget_);
+    if (texts.key) q.key = texts_.add(*texts.key);
+    q.stationarySize = qint32(texts.stationarySize);
+    if (texts.chosen) q.chosen = texts_.add(*texts.chosen);
+    if (texts.correctAnswer) q.correctAnswer = texts_.add(*texts.correctAnswer);
+    if (texts.overBudget) {
+        report(number, QStringLiteral("question %1: a text holds a comma and the line splits in "
+                                      "more ways than are tried; it counts for the score only")
+                           .arg(expected));
+    } else if (!texts.whole()) {
         report(number,
                QStringLiteral("question %1: a text holds a comma and the line splits in more than "
                               "one way; it counts for the score only")
                    .arg(expected));
     }
-    a.questions.push_back(std::move(q));
+    a.questions.push_back(q);
 }
 
 void FileReader::closeBlock() {
@@ -191,8 +285,8 @@ void FileReader::closeBlock() {
         return;
     }
     questionsHint_ = block.attempt.questions.size();
-    block.attempt.order = qsizetype(into_.attempts.size());
-    into_.attempts.push_back(std::move(block.attempt));
+    block.attempt.questions.shrink_to_fit();
+    attempts_.push_back(std::move(block.attempt));
 }
 
 void FileReader::cutOff(const QString& why) {
@@ -202,96 +296,79 @@ void FileReader::cutOff(const QString& why) {
 }
 
 void FileReader::end() {
+    if (pending_) takePending(false);
+    if (stopped_) return;
     if (block_) cutOff(QStringLiteral("the end of the file"));
     if (!anyLine_) report(0, QStringLiteral("no results file: it is empty"));
 }
 
-bool isAscii(const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    const char* const end = at + bytes.size();
-#ifdef __SSE2__
-    __m128i any = _mm_setzero_si128();
-    for (; end - at >= 16; at += 16) {
-        any = _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+// Reads a file's text, handed over in pieces by `pieces` (false at the end), into `into`.
+template <typename Pieces>
+void readPieces(const QString& file, ResultsRead& into, const QLocale& home, Pieces pieces) {
+    FileReader reader(file, into, home);
+    qsizetype number = 0;
+    LineSplitter lines([&](QStringView text, std::vector<QStringView>& fields, bool tooLong) {
+        return reader.line(++number, text, fields, tooLong);
+    });
+    QString piece;
+    bool going = true;
+    while (going && pieces(piece)) going = lines.feed(piece);
+    if (going) {
+        lines.finish();
+        reader.end();
     }
-    if (_mm_movemask_epi8(any) != 0) return false;
-#endif
-    for (; at < end; ++at) {
-        if (static_cast<unsigned char>(*at) >= 0x80) return false;
+    for (Attempt& a : reader.attempts()) {
+        a.order = qsizetype(into.attempts.size());
+        into.attempts.push_back(std::move(a));
     }
-    return true;
+    into.joinsTried += reader.joinsTried();
 }
 
 }  // namespace
 
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
                      const QLocale& home) {
-    FileReader reader(text, file, into, home);
-    // One pass over the text finds both the line ends and the commas.
-    std::vector<QStringView> fields;
-    const QChar* at = text.constData();
-    const QChar* const end = at + text.size();
-    const QChar* lineStart = at;
-    const QChar* fieldStart = at;
-    qsizetype number = 0;
-    const auto comma = [&](const QChar* c) {
-        fields.emplace_back(fieldStart, c);
-        fieldStart = c + 1;
-    };
-    // The line up to `lineFeed` (or the end of the text) is whole.
-    const auto lineEnds = [&](const QChar* lineFeed) {
-        const QChar* lineEnd = lineFeed;
-        if (lineEnd > lineStart && lineEnd[-1] == QLatin1Char('\r')) --lineEnd;
-        fields.emplace_back(fieldStart, std::max(fieldStart, lineEnd));
-        reader.line(++number, QStringView(lineStart, lineEnd), fields);
-        fields.clear();
-        lineStart = fieldStart = lineFeed + 1;
-    };
-#ifdef __SSE2__
-    // Sixteen characters at a time, narrowed to bytes: a character above FF hex becomes FF and
-    // one above 7FFF becomes 0, neither of them a comma or a line feed.
-    const __m128i commaBytes = _mm_set1_epi8(',');
-    const __m128i lineFeedBytes = _mm_set1_epi8('\n');
-    for (; end - at >= 16 && !reader.stopped(); at += 16) {
-        const __m128i narrow =
-            _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 8)));
-        const unsigned lineFeeds =
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(narrow, lineFeedBytes)));
-        unsigned hits = lineFeeds | unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(narrow, commaBytes)));
-        while (hits != 0 && !reader.stopped()) {
-            const int i = __builtin_ctz(hits);
-            hits &= hits - 1;
-            if (lineFeeds & (1u << i)) {
-                lineEnds(at + i);
-            } else {
-                comma(at + i);
-            }
-        }
-    }
-#endif
-    for (; at < end && !reader.stopped(); ++at) {
-        if (at->unicode() == u'\n') {
-            lineEnds(at);
-        } else if (at->unicode() == u',') {
-            comma(at);
-        }
-    }
-    if (!reader.stopped() && lineStart < end) lineEnds(end);
-    if (!reader.stopped()) reader.end();
+    bool given = false;
+    readPieces(file, into, home, [&](QString& piece) {
+        if (given) return false;
+        piece = text;
+        given = true;
+        return true;
+    });
 }
 
 void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home) {
     QString reason;
-    const std::optional<QByteArray> bytes = readWholeFile(path, &reason);
-    if (!bytes) {
+    const std::unique_ptr<QFile> file = openForReading(path, &reason);
+    if (!file) {
         into.problems.push_back({path, 0, QStringLiteral("cannot be read: %1").arg(reason)});
         return;
     }
-    // Bytes all below 80 hex read as the same characters in every encoding the program
-    // decodes (no byte-order mark can start them), so they need no decoder.
-    readResultsText(isAscii(*bytes) ? QString::fromLatin1(*bytes) : decodeFileText(*bytes).text,
-                    path, into, home);
+    TextDecoder decoder(*file, 256 * 1024);
+    const auto read = [&](ResultsRead& part) {
+        readPieces(path, part, home, [&](QString& piece) { return decoder.read(piece); });
+    };
+    // Read into a part of its own first: text that turns out not to be UTF-8 is read again
+    // from the start as Windows-1252, and only that reading counts.
+    ResultsRead part;
+    part.texts = into.texts;
+    read(part);
+    if (decoder.invalidUtf8()) {
+        decoder.restartAsWindows1252();
+        part.attempts.clear();
+        part.problems.clear();
+        read(part);
+    }
+    if (decoder.failed()) {
+        part.problems.push_back(
+            {path, 0, QStringLiteral("cannot be read to its end: %1").arg(file->errorString())});
+    }
+    for (Attempt& a : part.attempts) {
+        a.order = qsizetype(into.attempts.size());
+        into.attempts.push_back(std::move(a));
+    }
+    for (Problem& p : part.problems) into.problems.push_back(std::move(p));
+    into.joinsTried += part.joinsTried;
 }
 
 }  // namespace velmora

@@ -2,34 +2,45 @@
 #pragma once
 
 #include "results/attempt.h"
+#include "results/textpool.h"
 
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace velmora {
 
-// What was read from results files: the attempts, in reading order, and what was not read.
+// What was read from results files: the attempts, in reading order, what was not read, and
+// the texts the attempts name.
 struct ResultsRead {
     std::vector<Attempt> attempts;
     std::vector<Problem> problems;
+    std::shared_ptr<TextPool> texts = std::make_shared<TextPool>();
+    // Ways of joining the pieces of question lines tried, over all files.
+    qint64 joinsTried = 0;
 };
 
 // Reads the text of one results file named `file`, adding each complete BOR..EOR block as one
 // attempt and each thing that cannot be read as a problem:
+// - lines end with CR, LF or CR LF;
 // - a file whose first line is no BOR record is no results file, and is left out whole;
+// - a BOR record glued to the end of the line before it (a file whose last line had no line
+//   end, appended to) still begins a block where its header line follows it; an EOR record
+//   before it closes the block before;
 // - a block that ends without its EOR record (the file ends, or the next BOR comes first) is
 //   cut off and left out, and so is a block with a line that gives no number and result;
 // - a line outside the blocks is left out;
 // - a question line with more than ten fields (a text held a comma) still counts for the
-//   score; when its texts cannot be split in one way only it is reported and left out of the
-//   figures that need them.
+//   score; when its texts cannot be split in one way only, or the file's budget of ways to
+//   try is spent, it is reported and left out of the figures that need them.
 // Stamps are read with parseStamp in the locale `home`.
 void readResultsText(const QString& text, const QString& file, ResultsRead& into,
                      const QLocale& home = QLocale());
 
-// Reads the file at a real path (the whole of it, any of the program's text encodings).
+// Reads the file at a real path a piece at a time (any of the program's text encodings), so
+// that memory holds a piece of it and the attempts' numbers, never its whole text.
 void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home = QLocale());
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "results/textreport.h"
 
 #include "results/reporttexts.h"
+#include "results/texttable.h"
 #include "storage/terminaltext.h"
 
 #include <QStringList>
@@ -16,32 +17,8 @@ namespace {
 class Table {
 public:
     explicit Table(std::vector<bool> right) : right_(std::move(right)) {}
-    // The cells hold texts from the results files, shown as texts, never obeyed.
-    void row(QStringList cells) {
-        for (QString& cell : cells) cell = terminalText(cell);
-        rows_.push_back(std::move(cells));
-    }
-    QString text(const QString& indent) const {
-        std::vector<qsizetype> widths(right_.size(), 0);
-        for (const QStringList& r : rows_) {
-            for (qsizetype c = 0; c < r.size(); ++c) widths[c] = std::max(widths[c], r[c].size());
-        }
-        QString out;
-        for (const QStringList& r : rows_) {
-            QString line = indent;
-            for (qsizetype c = 0; c < r.size(); ++c) {
-                if (c > 0) line += QStringLiteral("  ");
-                const bool last = c + 1 == r.size();
-                if (right_[c]) {
-                    line += r[c].rightJustified(widths[c]);
-                } else {
-                    line += last ? r[c] : r[c].leftJustified(widths[c]);
-                }
-            }
-            out += line + QLatin1Char('\n');
-        }
-        return out;
-    }
+    void row(QStringList cells) { rows_.push_back(std::move(cells)); }
+    QString text(const QString& indent) const { return alignedColumns(rows_, right_, indent); }
 
 private:
     std::vector<bool> right_;

@@ -41,21 +41,20 @@ TEST(QuestionLine, TextsWithCommasAreUsedOnlyWhereTheySplitOneWay) {
     for (const Case& c : cases) {
         const QString line = QString::fromUtf8(c.line);
         const QList<QStringView> fields = QStringView(line).split(QLatin1Char(','));
-        AnsweredQuestion q;
-        q.correct = fields[1] == QLatin1String("Correct");
-        const bool whole =
-            readQuestionTexts(line, std::vector<QStringView>(fields.begin() + 2, fields.end()), q);
-        const auto text = [&](TextSpan span) {
-            return span.known()
-                       ? QStringView(line).mid(span.from, span.size).toString().toStdString()
-                       : std::string("(unknown)");
+        const std::vector<QStringView> pieces(fields.begin() + 2, fields.end());
+        JoinBudget budget;
+        const QuestionTexts q =
+            readQuestionTexts(pieces, fields[1] == QLatin1String("Correct"), budget);
+        const auto text = [&](const std::optional<QStringView>& t) {
+            return t ? t->toString().toStdString() : std::string("(unknown)");
         };
         SCOPED_TRACE(c.line);
         EXPECT_EQ(text(q.key), c.key ? c.key : "(unknown)");
         EXPECT_EQ(text(q.chosen), c.chosen ? c.chosen : "(unknown)");
         EXPECT_EQ(text(q.correctAnswer), c.correct ? c.correct : "(unknown)");
         EXPECT_EQ(q.stationarySize >= 0, c.parts);
-        EXPECT_EQ(whole, c.key && c.chosen && c.correct);
+        EXPECT_EQ(q.whole(), c.key && c.chosen && c.correct);
+        EXPECT_FALSE(q.overBudget);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "results/csvreport.h"
 #include "results/htmlreport.h"
 #include "results/resultscommand.h"
+#include "results/statsreport.h"
 #include "resultsfixture.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 
 namespace velmora {
@@ -213,8 +215,179 @@ TEST_F(Command, HelpAndVersion) {
     EXPECT_TRUE(out.startsWith("Usage: velmora-results [OPTION]... [FILE|FOLDER]...\n"));
     EXPECT_TRUE(out.contains("\n  --html FILE  "));
     EXPECT_TRUE(out.contains("\n  --version    "));
+    for (const char* option : {"--tests FILE", "--items FILE", "--matrix FILE", "--attempts WHICH",
+                               "--test TITLE", "--student NAME", "--since DATE", "--until DATE"}) {
+        EXPECT_TRUE(out.contains(QStringLiteral("\n  ") + option + " ")) << option;
+    }
+    // How ties at the boundaries of the groups are settled.
+    EXPECT_TRUE(
+        out.simplified().contains("attempts tied at a group's boundary score share the "
+                                  "places left equally"));
     EXPECT_EQ(run({"--version"}), ResultsAllRead);
     EXPECT_TRUE(out.startsWith("velmora-results "));
+}
+
+QStringList csvRows(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList rows = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(rows.takeLast(), QString());
+    return rows;
+}
+
+// The item analysis files of a class with a misleading question: its discrimination is
+// negative, and every file says which attempts it analysed.
+TEST_F(Command, WritesTheItemAnalysisTables) {
+    QStringList lines;
+    const char* rows[] = {"1110", "1101", "1100", "0001", "1010"};
+    int n = 0;
+    for (const char* row : rows) {
+        std::vector<bool> right;
+        for (const char* c = row; *c; ++c) right.push_back(*c == '1');
+        lines += block(QStringLiteral("S%1").arg(++n), Stamp, "T", right);
+    }
+    const QString file = put("T_Results.csv", crlf(lines));
+    const QString tests = dir.filePath("tests.csv"), items = dir.filePath("items.csv"),
+                  matrix = dir.filePath("matrix.csv");
+    ASSERT_EQ(run({"--tests", tests, "--items=" + items, "--matrix", matrix, file}), ResultsAllRead)
+        << err.toStdString();
+    // The terminal: the old tables first, then the statistics and the questions to look at.
+    EXPECT_TRUE(out.startsWith("Test \"T\": 5 attempts, 4 questions, average 55 %"));
+    EXPECT_TRUE(out.contains("Test statistics (all attempts):")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Questions to look at again:"));
+    EXPECT_TRUE(out.contains("negative discrimination"));
+
+    const QStringList t = csvRows(tests);
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_EQ(t[0],
+              "Test,Attempts,Students,Questions,Mean %,Median %,SD %,Lowest %,Highest %,"
+              "KR-20,SEM %,Analysed");
+    EXPECT_TRUE(t[1].startsWith("T,5,5,4,55.00,50.00,")) << t[1].toStdString();
+    EXPECT_TRUE(t[1].endsWith(",all attempts")) << t[1].toStdString();
+
+    const QStringList i = csvRows(items);
+    ASSERT_EQ(i.size(), 5);
+    EXPECT_EQ(i[0],
+              "Test,Stationary,Question,Correct Answer,Attempts,Right,Facility,"
+              "Discrimination,Item-total r,Wrong choices,Analysed");
+    // q4: right only for S2 and S4; upper S1 and S2 share one place, the lower is S4:
+    // (0 + 1) / 2 - 1.
+    const QString q4 =
+        *std::find_if(i.begin(), i.end(), [](const QString& r) { return r.contains(",q4,"); });
+    EXPECT_TRUE(q4.startsWith("T,s,q4,a4,5,2,0.400,-0.500,")) << q4.toStdString();
+    EXPECT_TRUE(q4.endsWith(",wrong4 (3),all attempts")) << q4.toStdString();
+
+    const QStringList m = csvRows(matrix);
+    ASSERT_EQ(m.size(), 6);
+    EXPECT_TRUE(m[0].startsWith("Test,Student,Attempt,Date and time,Percent,s q"))
+        << m[0].toStdString();
+    EXPECT_EQ(m[0].count(QLatin1Char(',')), 5 + 4);
+    EXPECT_TRUE(m[1].startsWith("T,S1,1,2024-03-15 14:05:09,75,")) << m[1].toStdString();
+    QStringList cells = m[1].split(QLatin1Char(',')).mid(5, 4);
+    cells.sort();
+    EXPECT_EQ(cells, (QStringList{"0", "1", "1", "1"}));
+}
+
+// Which attempts are analysed: the selection applies to every output and is told.
+TEST_F(Command, ChoosesTheAttemptsAnalysed) {
+    const auto at = [](int day, int hour) {
+        return QStringLiteral("3-%1-2024_%2 00 00_AM").arg(day).arg(hour);
+    };
+    // Ann tries T three times (50, 100 and 0 %), Ben once; Ann also takes U.
+    const QString file = put("Results.csv", crlf(block("Ann", at(2, 9), "T", {true, false}) +
+                                                 block("Ann", at(3, 9), "T", {true, true}) +
+                                                 block("Ann", at(4, 9), "T", {false, false}) +
+                                                 block("Ben", at(3, 10), "T", {true, false}) +
+                                                 block("Ann", at(5, 9), "U", {true})));
+    struct Case {
+        QStringList options;
+        const char* firstLine;  // of the terminal
+        const char* analysed;
+    };
+    const Case cases[] = {
+        {{}, "Test \"T\": 4 attempts, 2 questions, average 50 %", "all attempts"},
+        {{"--attempts", "first"},
+         "Test \"T\": 2 attempts, 2 questions, average 50 %",
+         "the first attempt of each student at each test"},
+        {{"--attempts=last"},
+         "Test \"T\": 2 attempts, 2 questions, average 25 %",
+         "the last attempt of each student at each test"},
+        {{"--attempts", "best"},
+         "Test \"T\": 2 attempts, 2 questions, average 75 %",
+         "the best attempt of each student at each test"},
+        {{"--test", "U"},
+         "Test \"U\": 1 attempt, 1 question, average 100 %",
+         "all attempts, test \"U\""},
+        {{"--student", "Ben"},
+         "Test \"T\": 1 attempt, 2 questions, average 50 %",
+         "all attempts, student \"Ben\""},
+        {{"--since", "2024-03-03", "--until", "2024-03-03"},
+         "Test \"T\": 2 attempts, 2 questions, average 75 %",
+         "all attempts, since 2024-03-03, until 2024-03-03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(" ").toStdString());
+        const QString html = dir.filePath("r.html");
+        EXPECT_EQ(run(c.options + QStringList{"--html", html, file}), ResultsAllRead);
+        EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.firstLine))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("Test statistics (%1):").arg(c.analysed)));
+        QFile page(html);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(page.readAll())
+                        .contains(xmlText(QStringLiteral("Analysed: ") + c.analysed)));
+    }
+    // Repeat attempts are told apart by their number among all of the student's attempts.
+    const QString matrix = dir.filePath("m.csv");
+    ASSERT_EQ(run({"--attempts", "last", "--test", "T", "--matrix", matrix, file}), ResultsAllRead);
+    const QStringList m = csvRows(matrix);
+    ASSERT_EQ(m.size(), 3);
+    // By time: Ben's only attempt, then Ann's third.
+    EXPECT_TRUE(m[1].startsWith("T,Ben,1,2024-03-03 10:00:00,50,")) << m[1].toStdString();
+    EXPECT_TRUE(m[2].startsWith("T,Ann,3,2024-03-04 09:00:00,0,")) << m[2].toStdString();
+
+    // Nothing left, and options given wrongly.
+    EXPECT_EQ(run({"--student", "Cy", file}), ResultsUsageOrNothingRead);
+    EXPECT_TRUE(err.contains("no attempt is among all attempts, student \"Cy\""));
+    for (const QStringList& bad : {QStringList{"--attempts", "most"},
+                                   {"--since", "3/3/2024"},
+                                   {"--until=2024-02-30"},
+                                   {"--tests"}}) {
+        EXPECT_EQ(run(QStringList{file} + bad), ResultsUsageOrNothingRead)
+            << bad.join(" ").toStdString();
+        EXPECT_TRUE(err.contains("Usage: velmora-results"));
+    }
+}
+
+// The page's item analysis and its sections per student.
+TEST(HtmlReport, ItemAnalysisAndStudents) {
+    const QByteArray page = htmlReport(sampleTests(), {});
+    int sections = 0;
+    barsOf(page, sections);  // well-formed
+    QXmlStreamReader xml(page);
+    std::map<QString, int> count;
+    QStringList studentHeadings;
+    QString last;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const QString cls = xml.attributes().value("class").toString();
+            ++count[xml.name().toString() + (cls.isEmpty() ? QString() : "." + cls)];
+            last = xml.name().toString();
+        } else if (xml.isCharacters() && last == "h2" && xml.text().startsWith(u"Student: ")) {
+            studentHeadings << xml.text().toString();
+            last.clear();
+        }
+    }
+    EXPECT_EQ(count["table.figures"], 2);
+    EXPECT_EQ(count["table.items"], 2);
+    EXPECT_EQ(count["section.student"], 5);
+    EXPECT_EQ(count["details"], 5);  // one a student's attempt
+    EXPECT_EQ(studentHeadings, (QStringList{"Student: =Dee, <x>", "Student: Ann", "Student: Ben",
+                                            "Student: Cy", "Student: Eve"}));
+    // T's q2 is right once in four: very hard? No: 0.25; U's q2 and q3 nobody: very hard.
+    EXPECT_GE(count["tr.look-again"], 2);
+    EXPECT_TRUE(page.contains("<summary>U &amp; V, 2024-03-15 14:05:09: 1 / 3</summary>"));
 }
 
 }  // namespace
