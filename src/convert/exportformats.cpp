@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/exportformats.h"
+
+#include "convert/giftformat.h"
+#include "convert/htmltext.h"
+#include "convert/sheetformat.h"
+
+#include <QXmlStreamWriter>
+
+namespace velmora {
+
+QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
+    QString out = QStringLiteral("// %1\n\n").arg(title.simplified());
+    for (const QuestionWithChoices& q : questions) {
+        out += escapeGift(q.question) + QStringLiteral(" {\n");
+        for (int n = 0; n < ChoiceCount; ++n) {
+            out += (n == q.right ? QLatin1Char('=') : QLatin1Char('~')) +
+                   escapeGift(q.choices[size_t(n)]) + QLatin1Char('\n');
+        }
+        out += QStringLiteral("}\n\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions) {
+    QString out;
+    for (const QuestionWithChoices& q : questions) {
+        out += q.question + QLatin1Char('\n');
+        for (int n = 0; n < ChoiceCount; ++n) {
+            out += QLatin1Char(char('A' + n)) + QStringLiteral(". ") + q.choices[size_t(n)] +
+                   QLatin1Char('\n');
+        }
+        out +=
+            QStringLiteral("ANSWER: ") + QLatin1Char(char('A' + q.right)) + QStringLiteral("\n\n");
+    }
+    return out.toUtf8();
+}
+
+namespace {
+
+void writeText(QXmlStreamWriter& xml, const char* element, const QString& html,
+               const char* format = nullptr) {
+    xml.writeStartElement(QLatin1String(element));
+    if (format) xml.writeAttribute(QStringLiteral("format"), QLatin1String(format));
+    xml.writeTextElement(QStringLiteral("text"), html);
+    xml.writeEndElement();
+}
+
+}  // namespace
+
+QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions) {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("quiz"));
+    for (const QuestionWithChoices& q : questions) {
+        xml.writeStartElement(QStringLiteral("question"));
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
+        // Moodle shows the name in its question bank; the text is HTML, so it is escaped for
+        // HTML first and for XML by the writer.
+        writeText(xml, "name", q.question.left(250));
+        writeText(xml, "questiontext", escapeHtml(q.question), "html");
+        xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
+        xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
+        xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
+        xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
+        for (int n = 0; n < ChoiceCount; ++n) {
+            xml.writeStartElement(QStringLiteral("answer"));
+            xml.writeAttribute(QStringLiteral("fraction"),
+                               n == q.right ? QStringLiteral("100") : QStringLiteral("0"));
+            xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
+            xml.writeTextElement(QStringLiteral("text"), escapeHtml(q.choices[size_t(n)]));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions) {
+    const QChar comma(QLatin1Char(','));
+    QString out = sheetLine({QStringLiteral("Stationary part"), QStringLiteral("Question"),
+                             QStringLiteral("Answer")},
+                            comma) +
+                  QStringLiteral("\r\n");
+    for (const ImportedQuestion& q : questions) {
+        out += sheetLine({q.stationary, q.question, q.answer}, comma) + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+}  // namespace velmora
