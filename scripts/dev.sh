@@ -21,12 +21,14 @@ packages=(
 )
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its
 # runtime is found from its version, below), the format checker, and the tools of the
-# real-window test and the start-up benchmark.
+# real-window test and the start-up benchmark, and xmllint for the Moodle XML that the converter
+# writes.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
     xvfb xdotool x11-utils imagemagick time
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
+    libxml2-utils
 )
 
 as_root() {

@@ -13,9 +13,23 @@ struct Pending {
     int line = 0;
     QString question;
     std::map<QChar, QString> choices;
-    QString broken;  // why the question cannot be read, once known
+    // The first fault found in the question, and its line.
+    QString broken;
+    int brokenLine = 0;
     bool started() const { return line != 0; }
+    void fault(int at, const QString& why) {
+        if (!broken.isEmpty()) return;
+        broken = why;
+        brokenLine = at;
+    }
 };
+
+// A fault on another line than the question's first names that line too.
+ImportIssue issueOf(const Pending& q) {
+    if (q.brokenLine == q.line) return {q.line, q.broken};
+    return {q.brokenLine,
+            QStringLiteral("%1; the question of line %2 is left out").arg(q.broken).arg(q.line)};
+}
 
 }  // namespace
 
@@ -33,32 +47,29 @@ ImportResult readAiken(const QString& text) {
         const QString l = lines[i].trimmed();
         if (l.isEmpty()) continue;
         if (const auto m = answerLine.match(l); m.hasMatch()) {
-            const QString named = m.captured(1).trimmed();
-            QString why = q.broken;
             if (!q.started()) {
                 result.leftOut.push_back(
                     {line, QStringLiteral("an ANSWER line without a question")});
                 continue;
             }
-            if (why.isEmpty() && q.choices.size() < 2) {
-                why = QStringLiteral("the question has fewer than two choices (\"A. ...\")");
+            const QString named = m.captured(1).trimmed();
+            if (q.choices.size() < 2) {
+                q.fault(q.line,
+                        QStringLiteral("the question has fewer than two choices (\"A. ...\")"));
             }
-            if (why.isEmpty() && !letters.match(named).hasMatch()) {
-                why = QStringLiteral("line %1: the ANSWER line names no choice letter").arg(line);
-            }
-            if (why.isEmpty() && named.size() > 1) {
-                why = QStringLiteral("several right answers (%1)").arg(named);
+            if (!letters.match(named).hasMatch()) {
+                q.fault(line, QStringLiteral("the ANSWER line names no choice letter"));
+            } else if (named.size() > 1) {
+                q.fault(line, QStringLiteral("several right answers (%1)").arg(named));
             }
             const QChar letter = named.isEmpty() ? QChar() : named.at(0).toUpper();
-            if (why.isEmpty() && !q.choices.count(letter)) {
-                why = QStringLiteral("line %1: the ANSWER %2 is none of the choices")
-                          .arg(line)
-                          .arg(letter);
+            if (!q.choices.count(letter)) {
+                q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
             }
-            if (why.isEmpty()) {
+            if (q.broken.isEmpty()) {
                 result.questions.push_back({QString(), q.question, q.choices[letter], q.line});
             } else {
-                result.leftOut.push_back({q.line, why});
+                result.leftOut.push_back(issueOf(q));
             }
             q = Pending();
             continue;
@@ -66,9 +77,8 @@ ImportResult readAiken(const QString& text) {
         const auto m = choiceLine.match(l);
         if (m.hasMatch() && !q.question.isEmpty()) {
             const QChar letter = m.captured(1).at(0);
-            if (q.choices.count(letter) && q.broken.isEmpty()) {
-                q.broken =
-                    QStringLiteral("line %1: the choice %2 is given twice").arg(line).arg(letter);
+            if (q.choices.count(letter)) {
+                q.fault(line, QStringLiteral("the choice %1 is given twice").arg(letter));
             }
             q.choices[letter] = m.captured(2);
             continue;
@@ -76,11 +86,9 @@ ImportResult readAiken(const QString& text) {
         if (!q.started()) q.line = line;
         if (q.choices.empty()) {
             q.question += QLatin1Char(' ') + l;
-        } else if (q.broken.isEmpty()) {
-            q.broken = QStringLiteral(
-                           "line %1 is neither a choice (\"A. ...\") nor the ANSWER "
-                           "line")
-                           .arg(line);
+        } else {
+            q.fault(line, QStringLiteral("the line is neither a choice (\"A. ...\") nor the "
+                                         "ANSWER line"));
         }
     }
     if (q.started()) {

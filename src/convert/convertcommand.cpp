@@ -249,7 +249,8 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         bytes = testFileBytes(title, questions);
         noteOnTest(read.questions, err);
     } else if (*to == QuestionFormat::Sheet) {
-        bytes = sheetBytes(read.questions);
+        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+        bytes = sheetBytes(read.questions, tabs ? QLatin1Char('\t') : QLatin1Char(','));
     } else {
         const qsizetype answers = differentAnswers(read.questions);
         if (answers < ChoiceCount) {
@@ -269,7 +270,6 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         return failure(err, QStringLiteral("cannot write '%1': %2").arg(output, written.reason));
     }
 
-    const std::optional<QuestionFormat> from = o.from ? o.from : detectFormat(input, QByteArray());
     out << output << ": " << plural(qsizetype(read.questions.size()), "question", "questions")
         << " written as " << formatName(*to);
     if (*to == QuestionFormat::Velmora) out << " test \"" << title << '"';
@@ -278,7 +278,7 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
             << " left out";
     }
     out << '\n';
-    if (from && carriesChoices(*from) && !carriesChoices(*to)) {
+    if (carriesChoices(read.format) && !carriesChoices(*to)) {
         out << "The wrong answers of '" << input << "' are not kept: the program draws each "
             << "question's choices from the other questions' answers.\n";
     }

@@ -7,6 +7,8 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace velmora {
 
 QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
@@ -80,15 +82,18 @@ QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions) {
     return bytes;
 }
 
-QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions) {
-    const QChar comma(QLatin1Char(','));
-    QString out = sheetLine({QStringLiteral("Stationary part"), QStringLiteral("Question"),
-                             QStringLiteral("Answer")},
-                            comma) +
-                  QStringLiteral("\r\n");
-    for (const ImportedQuestion& q : questions) {
-        out += sheetLine({q.stationary, q.question, q.answer}, comma) + QStringLiteral("\r\n");
-    }
+QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator) {
+    // Two columns when no question has a stationary part, as a plain sheet of questions has.
+    const bool stationary =
+        std::any_of(questions.begin(), questions.end(),
+                    [](const ImportedQuestion& q) { return !q.stationary.isEmpty(); });
+    auto row = [&](const QString& s, const QString& q, const QString& a) {
+        return sheetLine(stationary ? QStringList{s, q, a} : QStringList{q, a}, separator) +
+               QStringLiteral("\r\n");
+    };
+    QString out = row(QStringLiteral("Stationary part"), QStringLiteral("Question"),
+                      QStringLiteral("Answer"));
+    for (const ImportedQuestion& q : questions) out += row(q.stationary, q.question, q.answer);
     return out.toUtf8();
 }
 

@@ -20,7 +20,8 @@ QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
 // Moodle XML: a <quiz> of "multichoice" questions with one answer allowed, answers shuffled,
 // fraction 100 for the answer and 0 for the others.
 QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions);
-// A spreadsheet's CSV: a header row, then stationary part, question and answer.
-QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions);
+// A spreadsheet's CSV or TSV: a header row, then stationary part, question and answer, or only
+// question and answer when no question has a stationary part.
+QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator);
 
 }  // namespace velmora

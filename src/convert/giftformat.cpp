@@ -151,6 +151,7 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
     Marked m = unescape(raw);
     // The title is no part of the question.
     qsizetype from = 0;
+    int titleLines = 0;
     while (from < m.size() && m.text.at(from).isSpace()) ++from;
     if (m.isAt(from, "::")) {
         const qsizetype close = m.find("::", from + 2);
@@ -158,6 +159,7 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
             result.leftOut.push_back({line, QStringLiteral("the title's \"::\" is not closed")});
             return;
         }
+        titleLines = int(m.text.left(close + 2).count(QLatin1Char('\n')));
         m = m.mid(close + 2);
     }
     const qsizetype open = m.find("{", 0);
@@ -166,18 +168,16 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
             {line, QStringLiteral("no answers in braces: a description, not a question")});
         return;
     }
-    const int openLine = line + int(m.text.left(open).count(QLatin1Char('\n')));
+    const int openLine = line + titleLines + int(m.text.left(open).count(QLatin1Char('\n')));
     const qsizetype close = m.find("}", open + 1);
     if (close < 0) {
         result.leftOut.push_back(
-            {openLine,
-             QStringLiteral("line %1: the \"{\" of the answers is not closed").arg(openLine)});
+            {openLine, QStringLiteral("the \"{\" of the answers is not closed")});
         return;
     }
     if (m.find("{", open + 1) >= 0 && m.find("{", open + 1) < close) {
         result.leftOut.push_back(
-            {openLine, QStringLiteral("line %1: a \"{\" inside the answers (written \\{ as text)")
-                           .arg(openLine)});
+            {openLine, QStringLiteral("a \"{\" inside the answers (written \\{ as text)")});
         return;
     }
     const QString after = m.mid(close + 1).text.trimmed();
@@ -205,7 +205,6 @@ ImportResult readGift(const QString& text) {
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     QString block;
     int blockLine = 0;
-    int depth = 0;  // braces open, escapes skipped
     auto flush = [&] {
         if (blockLine != 0) readBlock(block, blockLine, result);
         block.clear();
@@ -216,24 +215,15 @@ ImportResult readGift(const QString& text) {
         const QString t = l.trimmed();
         if (t.startsWith(QLatin1String("//"))) continue;
         if (t.isEmpty()) {
-            if (depth == 0) flush();
+            flush();
             continue;
         }
-        if (depth == 0 && t.startsWith(QLatin1String("$CATEGORY:"))) {
+        if (t.startsWith(QLatin1String("$CATEGORY:"))) {
             flush();
             continue;
         }
         if (blockLine == 0) blockLine = i + 1;
         block += l + QLatin1Char('\n');
-        for (qsizetype k = 0; k < l.size(); ++k) {
-            if (l.at(k) == QLatin1Char('\\')) {
-                ++k;
-            } else if (l.at(k) == QLatin1Char('{')) {
-                ++depth;
-            } else if (l.at(k) == QLatin1Char('}') && depth > 0) {
-                --depth;
-            }
-        }
     }
     flush();
     return result;

@@ -37,7 +37,8 @@ bool looksLikeGift(const QString& text) {
     return gift.match(text).hasMatch();
 }
 bool looksLikeAiken(const QString& text) {
-    static const QRegularExpression aiken(QStringLiteral("(^|\\n)\\s*ANSWER\\s*:\\s*[A-Z]\\b"));
+    static const QRegularExpression aiken(QStringLiteral("(^|\\n)\\s*ANSWER\\s*:\\s*[A-Z]\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
     return aiken.match(text).hasMatch();
 }
 
@@ -113,6 +114,7 @@ ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> 
         }
         result.title = QFileInfo(path).completeBaseName();
     }
+    result.format = *format;
     if (!result.error.isEmpty()) {
         result.questions.clear();
         return result;

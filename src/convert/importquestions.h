@@ -30,6 +30,8 @@ struct ImportIssue {
 };
 
 struct ImportResult {
+    // The format the file was read in.
+    QuestionFormat format = QuestionFormat::Velmora;
     // The test's name for a Velmora test file; the file's name without its ending otherwise.
     QString title;
     std::vector<ImportedQuestion> questions;

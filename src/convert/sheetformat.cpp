@@ -4,8 +4,15 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 
 namespace velmora {
+
+qsizetype usedWidth(const QStringList& cells) {
+    qsizetype n = cells.size();
+    while (n > 0 && cells[n - 1].trimmed().isEmpty()) --n;
+    return n;
+}
 
 std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
     std::vector<SheetRow> rows;
@@ -21,8 +28,7 @@ std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
     };
     auto endRow = [&] {
         endCell();
-        while (!row.cells.isEmpty() && row.cells.last().trimmed().isEmpty()) row.cells.removeLast();
-        if (!row.cells.isEmpty()) rows.push_back(row);
+        if (usedWidth(row.cells) > 0) rows.push_back(row);
         row = SheetRow{line, {}};
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -99,19 +105,43 @@ bool isHeaderRow(const QStringList& cells) {
 ImportResult readSheet(const QString& text, const QString& path) {
     ImportResult result;
     std::vector<SheetRow> rows = splitSheet(text, sheetSeparator(text, path));
-    if (!rows.empty() && isHeaderRow(rows.front().cells)) rows.erase(rows.begin());
-    for (const SheetRow& row : rows) {
-        const QStringList& c = row.cells;
-        if (c.size() == 2) {
-            result.questions.push_back({QString(), c[0], c[1], row.line});
-        } else if (c.size() == 3) {
-            result.questions.push_back({c[0], c[1], c[2], row.line});
-        } else {
+    if (rows.empty()) {
+        result.error = QStringLiteral("the file holds no rows");
+        return result;
+    }
+    // The sheet's columns: the header's, or those most rows use, so that a row whose last cells
+    // are empty (a question without its answer) still reads in the right columns.
+    qsizetype width = 0;
+    if (isHeaderRow(rows.front().cells)) {
+        width = usedWidth(rows.front().cells);
+        rows.erase(rows.begin());
+    } else {
+        std::map<qsizetype, int> widths;
+        for (const SheetRow& row : rows) ++widths[usedWidth(row.cells)];
+        for (const auto& [w, n] : widths) {
+            if (n >= widths[width]) width = w;
+        }
+    }
+    if (width != 2 && width != 3) {
+        result.error = QStringLiteral(
+                           "the rows hold %1 cells; a sheet has 2 columns (question, "
+                           "answer) or 3 (stationary part, question, answer)")
+                           .arg(width);
+        return result;
+    }
+    for (SheetRow& row : rows) {
+        QStringList& c = row.cells;
+        const qsizetype used = usedWidth(c);
+        if (used > width) {
             result.leftOut.push_back(
-                {row.line, QStringLiteral("the row holds %1 cell%2, not 2 (question, answer) or "
-                                          "3 (stationary part, question, answer)")
-                               .arg(c.size())
-                               .arg(c.size() == 1 ? QString() : QStringLiteral("s"))});
+                {row.line, QStringLiteral("the row holds %1 cells, not %2").arg(used).arg(width)});
+            continue;
+        }
+        while (c.size() < width) c << QString();
+        if (width == 2) {
+            result.questions.push_back({QString(), c[0], c[1], row.line});
+        } else {
+            result.questions.push_back({c[0], c[1], c[2], row.line});
         }
     }
     return result;

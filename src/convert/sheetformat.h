@@ -20,7 +20,7 @@ struct SheetRow {
 // Splits a spreadsheet's CSV or TSV text into rows, as the program reads test files: a quoted
 // cell runs to the next double quote that is not doubled (two stand for one; separators and
 // line breaks inside are text), an unquoted cell is trimmed of spaces, CR LF, LF and CR end a
-// row. Empty cells at a row's end are dropped, and rows with no text left out.
+// row. Rows with no text are left out.
 std::vector<SheetRow> splitSheet(const QString& text, QChar separator);
 
 // The separator of the text's first line, outside quotes: the most frequent of tab, semicolon
@@ -30,6 +30,9 @@ QChar sheetSeparator(const QString& text, const QString& path);
 // Whether a row is a header: every cell names a column ("Question", "Answer", "Stationary
 // part" ...).
 bool isHeaderRow(const QStringList& cells);
+
+// The number of cells up to the last that holds text.
+qsizetype usedWidth(const QStringList& cells);
 
 // A sheet of two columns, question and answer, or three: stationary part, question, answer.
 ImportResult readSheet(const QString& text, const QString& path);

@@ -29,7 +29,11 @@ ImportResult readVelmoraTest(std::unique_ptr<QIODevice> device) {
         // The row that received the end record holds no question.
         if (rows > 0) result.questions.resize(size_t(rows - 1));
     });
-    if (file.failed()) return ImportResult{{}, {}, {}, QStringLiteral("reading it failed")};
+    if (file.failed()) {
+        ImportResult failed;
+        failed.error = QStringLiteral("reading it failed");
+        return failed;
+    }
     return result;
 }
 
