@@ -33,7 +33,9 @@ QString severityText(Severity severity) {
 
 QString formatReport(const QString& name, const CheckResult& result) {
     QString summary;
-    if (result.isTest) {
+    if (!result.summary.isEmpty()) {
+        summary = result.summary;
+    } else if (result.isTest) {
         summary = QStringLiteral("test %1, %2 question record%3, %4 used")
                       .arg(shownText(result.testName))
                       .arg(result.questionRecords)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktestfile.h"
 
+#include "check/causes.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
@@ -245,6 +246,7 @@ Verdict verdictOf(const std::vector<Finding>& findings) {
 }  // namespace
 
 CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
+    QIODevice* const raw = device.get();
     OpenTestFile file(std::move(device));
     QuestionPart part;
     file.readRecords([&part](RecordReader& reader) { part = readQuestionPart(reader); });
@@ -281,6 +283,8 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
     std::stable_sort(result.findings.begin(), result.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     result.verdict = verdictOf(result.findings);
+    // The file is read once more for the layout of its lines; a pipe cannot be.
+    if (!raw->isSequential() && raw->seek(0)) nameCauses(scanLineShapes(*raw), result);
     return result;
 }
 

@@ -10,11 +10,15 @@ Severity severityOf(FindingKind kind) {
         case FindingKind::TooFewAnswers:
         case FindingKind::RecordOverLineEnd:
         case FindingKind::LineWithExtraFields:
+        case FindingKind::OtherSeparator:
+        case FindingKind::NumberColumnMissing:
+        case FindingKind::EmptyLine:
             return Severity::Error;
         case FindingKind::Encoding:
         case FindingKind::EndRecord:
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
+        case FindingKind::QuestionsInColumns:
             return Severity::Note;
         default:
             return Severity::Warning;
@@ -22,7 +26,8 @@ Severity severityOf(FindingKind kind) {
 }
 
 bool takenButNotAsIntended(FindingKind kind) {
-    return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields;
+    return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields ||
+           kind == FindingKind::NumberColumnMissing || kind == FindingKind::EmptyLine;
 }
 
 Finding makeFinding(FindingKind kind, qsizetype line, QString message,

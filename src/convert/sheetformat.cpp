@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -112,8 +113,11 @@ ImportResult readSheet(const QString& text, const QString& path) {
     // The sheet's columns: the header's, or those most rows use, so that a row whose last cells
     // are empty (a question without its answer) still reads in the right columns.
     qsizetype width = 0;
-    if (isHeaderRow(rows.front().cells)) {
-        width = usedWidth(rows.front().cells);
+    // A test file saved by a spreadsheet with another separator: its header, its number
+    // column and its end row.
+    const bool testColumns = rows.front().cells.value(0).trimmed() == QLatin1String("BOT");
+    if (testColumns || isHeaderRow(rows.front().cells)) {
+        width = testColumns ? 4 : usedWidth(rows.front().cells);
         rows.erase(rows.begin());
     } else {
         std::map<qsizetype, int> widths;
@@ -122,7 +126,13 @@ ImportResult readSheet(const QString& text, const QString& path) {
             if (n >= widths[width]) width = w;
         }
     }
-    if (width != 2 && width != 3) {
+    if (testColumns) {
+        const auto end = std::find_if(rows.begin(), rows.end(), [](const SheetRow& r) {
+            return r.cells.value(0).trimmed() == QLatin1String("EOT");
+        });
+        rows.erase(end, rows.end());
+    }
+    if (width < 2 || width > 4) {
         result.error = QStringLiteral(
                            "the rows hold %1 cells; a sheet has 2 columns (question, "
                            "answer) or 3 (stationary part, question, answer)")
@@ -140,6 +150,9 @@ ImportResult readSheet(const QString& text, const QString& path) {
         while (c.size() < width) c << QString();
         if (width == 2) {
             result.questions.push_back({QString(), c[0], c[1], row.line});
+        } else if (width == 4) {
+            // The first column numbers the questions, which the writer numbers afresh.
+            result.questions.push_back({c[1], c[2], c[3], row.line});
         } else {
             result.questions.push_back({c[0], c[1], c[2], row.line});
         }

@@ -34,7 +34,9 @@ bool isHeaderRow(const QStringList& cells);
 // The number of cells up to the last that holds text.
 qsizetype usedWidth(const QStringList& cells);
 
-// A sheet of two columns, question and answer, or three: stationary part, question, answer.
+// A sheet of two columns, question and answer, or three: stationary part, question, answer;
+// or four, as a test file that a spreadsheet saved with semicolons or tabs: number,
+// stationary part, question, answer, from its "BOT" row to its "EOT" row.
 ImportResult readSheet(const QString& text, const QString& path);
 
 // Cells joined by the separator, each quoted where it holds a separator, a quote or a line

@@ -284,6 +284,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"s", "q1", "a1"}, {"s", "q3", "a3"}},
                  {{2, "the question has no right answer"}},
                  {}},
+        // A test file that a spreadsheet saved with semicolons: its number column is dropped.
+        FormCase{"TestColumns",
+                 QuestionFormat::Sheet,
+                 "\"BOT\";\"Caps\";\"Question\";\"Answer\"\r\n\"1\";\"The Capital of :\";"
+                 "\"Alabama\";\"Montgomery\"\r\n\"EOT\";;;\r\n\"2\";\"x\";\"y\";\"z\"\r\n",
+                 {{"The Capital of :", "Alabama", "Montgomery"}},
+                 {},
+                 {}},
         FormCase{"Windows1252",
                  QuestionFormat::Sheet,
                  "Caf\xE9,cr\xE8me\n",
