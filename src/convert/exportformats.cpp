@@ -11,13 +11,42 @@
 
 namespace velmora {
 
+namespace {
+
+// Whether GIFT readers would take some text of the question for more than its characters:
+// HTML's "<" and "&" (GIFT's own format lets HTML through), a "->" of a matching question, an
+// answer starting with a "%" weight.
+bool needsHtml(const QuestionWithChoices& q) {
+    auto special = [](const QString& t) {
+        return t.contains(QLatin1Char('<')) || t.contains(QLatin1Char('&')) ||
+               t.contains(QLatin1String("->"));
+    };
+    if (special(q.question)) return true;
+    return std::any_of(q.choices.begin(), q.choices.end(), [&](const QString& c) {
+        return special(c) || c.startsWith(QLatin1Char('%'));
+    });
+}
+
+// The text for GIFT: in HTML, with every character HTML or GIFT would read written as a
+// character reference, or as it is; then GIFT's own marks escaped.
+QString giftText(const QString& text, bool html) {
+    if (!html) return escapeGift(text);
+    QString out = escapeHtml(text);
+    out.replace(QLatin1Char('%'), QLatin1String("&#37;"));
+    return escapeGift(out);
+}
+
+}  // namespace
+
 QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
     QString out = QStringLiteral("// %1\n\n").arg(title.simplified());
     for (const QuestionWithChoices& q : questions) {
-        out += escapeGift(q.question) + QStringLiteral(" {\n");
+        const bool html = needsHtml(q);
+        out += (html ? QStringLiteral("[html]") : QString()) + giftText(q.question, html) +
+               QStringLiteral(" {\n");
         for (int n = 0; n < ChoiceCount; ++n) {
             out += (n == q.right ? QLatin1Char('=') : QLatin1Char('~')) +
-                   escapeGift(q.choices[size_t(n)]) + QLatin1Char('\n');
+                   giftText(q.choices[size_t(n)], html) + QLatin1Char('\n');
         }
         out += QStringLiteral("}\n\n");
     }

@@ -13,7 +13,9 @@ namespace velmora {
 
 // The files of the formats that carry choices, UTF-8 with LF line ends. Each question has its
 // answer as the one right answer and its three drawn others as wrong ones, in the order drawn.
-// GIFT: "=" and "~" answers, one a line, the texts escaped, a comment line with the title.
+// GIFT: "=" and "~" answers, one a line, the texts escaped, a comment line with the title. A
+// question whose texts GIFT readers would take for HTML, a matching pair or a weight is
+// written in HTML, its texts' specials as character references.
 QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions);
 // Aiken: the question, "A." to "D." and the ANSWER line.
 QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);

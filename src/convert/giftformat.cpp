@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace velmora {
@@ -64,14 +65,20 @@ Marked unescape(const QString& s) {
     return m;
 }
 
-// The text without a leading format marker; HTML made plain.
-QString plainOf(const QString& text) {
+// The text without a leading format marker, HTML made plain. A text without a marker of its
+// own is in `format`, the question's (answers take the question text's format).
+QString plainOf(const QString& text, QString* format = nullptr) {
     static const QRegularExpression marker(
         QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
     const auto m = marker.match(text);
-    if (!m.hasMatch()) return text;
-    const QString rest = text.mid(m.capturedEnd());
-    return m.captured(1) == QLatin1String("html") ? htmlToPlain(rest) : rest;
+    QString own = format ? *format : QString();
+    QString rest = text;
+    if (m.hasMatch()) {
+        own = m.captured(1);
+        rest = text.mid(m.capturedEnd());
+        if (format) *format = own;
+    }
+    return own == QLatin1String("html") ? htmlToPlain(rest) : rest;
 }
 
 struct Answer {
@@ -87,7 +94,7 @@ struct Parsed {
     QString why;  // not empty when the question is left out
 };
 
-Parsed parseAnswers(const Marked& block) {
+Parsed parseAnswers(const Marked& block, QString format) {
     Parsed p;
     // Everything after an unescaped "#" at the start is numerical.
     qsizetype start = 0;
@@ -125,13 +132,17 @@ Parsed parseAnswers(const Marked& block) {
         }
         answer.right = w >= 100;
         answer.partial = w > 0 && w < 100;
-        answer.text = plainOf(t);
+        QString own = format;
+        answer.text = plainOf(t, &own);
         answers.push_back(answer);
+    }
+    // Pairs "a -> b" in every answer make a matching question; one "->" alone is text.
+    if (std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.matching; })) {
+        return {{}, {}, QStringLiteral("a matching question")};
     }
     int rights = 0;
     bool partial = false;
     for (const Answer& a : answers) {
-        if (a.matching) return {{}, {}, QStringLiteral("a matching question")};
         if (a.right) {
             ++rights;
             p.answer = a.text;
@@ -186,15 +197,16 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
                                                        "question")});
         return;
     }
-    Parsed p = parseAnswers(m.mid(open + 1, close - open - 1));
+    QString format;
+    QString question = plainOf(m.text.left(open), &format);
+    Parsed p = parseAnswers(m.mid(open + 1, close - open - 1), format);
     if (!p.why.isEmpty()) {
         result.leftOut.push_back({line, p.why});
         return;
     }
-    QString question = plainOf(m.text.left(open));
     // Text after the answers makes the answers a gap in the sentence.
     if (!after.isEmpty())
-        question = question.trimmed() + QStringLiteral(" _____ ") + plainOf(after);
+        question = question.trimmed() + QStringLiteral(" _____ ") + plainOf(after, &format);
     result.questions.push_back({QString(), question, p.answer, line});
 }
 

@@ -122,25 +122,46 @@ TEST(DrawChoices, SameSeedSameDrawOtherSeedOther) {
     EXPECT_NE(draw(11), draw(12));
 }
 
-// The writers on a question whose choices are known: the answer in the first box.
+// The writers on questions whose choices are known: the answer in the first box, then in the
+// third. The second question's texts hold what GIFT readers take for HTML, a matching pair
+// and a weight.
 TEST(ExportBytes, EachFormatEscapesAsItNeeds) {
     const std::vector<QuestionWithChoices> q{
         {QStringLiteral("Sets: is {a} = b?"),
          QStringLiteral("x ~ y # z"),
-         {QStringLiteral("x ~ y # z"), QStringLiteral("<i>&</i>"), QStringLiteral("C:\\"),
+         {QStringLiteral("x ~ y # z"), QStringLiteral("two"), QStringLiteral("C:\\"),
           QStringLiteral("four")},
-         0}};
-    EXPECT_EQ(giftBytes(QStringLiteral("T"), q),
-              QByteArray("// T\n\nSets\\: is \\{a\\} \\= b? {\n=x \\~ y \\# z\n~<i>&</i>\n"
-                         "~C\\:\\\\\n~four\n}\n\n"));
-    EXPECT_EQ(aikenBytes(q), QByteArray("Sets: is {a} = b?\nA. x ~ y # z\nB. <i>&</i>\nC. C:\\\n"
-                                        "D. four\nANSWER: A\n\n"));
+         0},
+        {QStringLiteral("Is a < b?"),
+         QStringLiteral("a -> b"),
+         {QStringLiteral("<i>&</i>"), QStringLiteral("%50% off"), QStringLiteral("a -> b"),
+          QStringLiteral("four")},
+         2}};
+    EXPECT_EQ(
+        giftBytes(QStringLiteral("T"), q),
+        QByteArray("// T\n\n"
+                   "Sets\\: is \\{a\\} \\= b? {\n=x \\~ y \\# z\n~two\n~C\\:\\\\\n~four\n}\n\n"
+                   "[html]Is a &lt; b? {\n~&lt;i&gt;&amp;&lt;/i&gt;\n~&\\#37;50&\\#37; off\n"
+                   "=a -&gt; b\n~four\n}\n\n"));
+    EXPECT_EQ(aikenBytes(q),
+              QByteArray("Sets: is {a} = b?\nA. x ~ y # z\nB. two\nC. C:\\\nD. four\nANSWER: A\n\n"
+                         "Is a < b?\nA. <i>&</i>\nB. %50% off\nC. a -> b\nD. four\nANSWER: C\n\n"));
     const QByteArray xml = moodleXmlBytes(q);
     EXPECT_TRUE(xml.contains("<text>&amp;lt;i&amp;gt;&amp;amp;&amp;lt;/i&amp;gt;</text>"))
         << xml.constData();
-    EXPECT_TRUE(xml.contains("<question type=\"multichoice\">"));
-    EXPECT_EQ(xml.count("<answer fraction=\"100\""), 1);
-    EXPECT_EQ(xml.count("<answer fraction=\"0\""), 3);
+    EXPECT_EQ(xml.count("<question type=\"multichoice\">"), 2);
+    EXPECT_EQ(xml.count("<answer fraction=\"100\""), 2);
+    EXPECT_EQ(xml.count("<answer fraction=\"0\""), 6);
+
+    // Each format's own reader gives the questions and answers back.
+    for (const auto& [name, bytes] : {std::pair{"q.gift", giftBytes(QStringLiteral("T"), q)},
+                                      std::pair{"q.txt", aikenBytes(q)}, std::pair{"q.xml", xml}}) {
+        const ScratchFile file(QLatin1String(name), bytes);
+        const ImportResult back = importQuestions(file.path(), std::nullopt);
+        EXPECT_EQ(questionsOf(back), (std::vector<Q>{{"", "Sets: is {a} = b?", "x ~ y # z"},
+                                                     {"", "Is a < b?", "a -> b"}}))
+            << name;
+    }
 }
 
 }  // namespace
