@@ -22,9 +22,7 @@ namespace velmora {
 
 namespace {
 
-const char kUsage[] =
-    "Usage: velmora-convert [--from FORMAT] [--to FORMAT] [--title TITLE] [--seed N]\n"
-    "                       INPUT OUTPUT\n";
+const char kUsage[] = "Usage: velmora-convert [OPTION]... INPUT OUTPUT\n";
 
 int usageError(QTextStream& err, const QString& message) {
     err << "velmora-convert: " << message << '\n'
