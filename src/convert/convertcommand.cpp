@@ -4,7 +4,7 @@
 #include "convert/choicedraw.h"
 #include "convert/exportformats.h"
 #include "convert/importquestions.h"
-#include "convert/seededrandom.h"
+#include "convert/repeatablerandom.h"
 #include "storage/atomicwrite.h"
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
@@ -256,7 +256,7 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
                                                "three others as wrong answers")
                                     .arg(plural(answers, "different answer", "different answers")));
         }
-        SeededRandom random(o.seed.value_or(0));
+        RepeatableRandom random(o.seed.value_or(0));
         if (!o.seed) random.seedFromClock();
         const auto drawn = drawChoices(read.questions, random);
         bytes = *to == QuestionFormat::Gift    ? giftBytes(title, drawn)

@@ -21,9 +21,13 @@ bool needsHtml(const QuestionWithChoices& q) {
         return t.contains(QLatin1Char('<')) || t.contains(QLatin1Char('&')) ||
                t.contains(QLatin1String("->"));
     };
-    if (special(q.question)) return true;
+    // A line starting with "//" is a comment, a text starting with "[" may be read as a format.
+    if (special(q.question) || q.question.startsWith(QLatin1String("//")) ||
+        q.question.startsWith(QLatin1Char('['))) {
+        return true;
+    }
     return std::any_of(q.choices.begin(), q.choices.end(), [&](const QString& c) {
-        return special(c) || c.startsWith(QLatin1Char('%'));
+        return special(c) || c.startsWith(QLatin1Char('%')) || c.startsWith(QLatin1Char('['));
     });
 }
 
@@ -33,6 +37,9 @@ QString giftText(const QString& text, bool html) {
     if (!html) return escapeGift(text);
     QString out = escapeHtml(text);
     out.replace(QLatin1Char('%'), QLatin1String("&#37;"));
+    // Only at the start do they mean a format or a comment.
+    if (out.startsWith(QLatin1Char('['))) out.replace(0, 1, QLatin1String("&#91;"));
+    if (out.startsWith(QLatin1Char('/'))) out.replace(0, 1, QLatin1String("&#47;"));
     return escapeGift(out);
 }
 

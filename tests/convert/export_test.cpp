@@ -4,7 +4,7 @@
 #include "convert/convertcommand.h"
 #include "convert/exportformats.h"
 #include "convert/importfixture.h"
-#include "convert/seededrandom.h"
+#include "convert/repeatablerandom.h"
 
 #include <QFile>
 #include <QSet>
@@ -95,7 +95,7 @@ TEST(DrawChoices, AnswerAndThreeOthersDistinctByText) {
     QSet<QString> all;
     for (const auto& q : questions) all.insert(q.answer);
     for (std::uint64_t seed = 0; seed < 50; ++seed) {
-        SeededRandom random(seed);
+        RepeatableRandom random(seed);
         const auto drawn = drawChoices(questions, random);
         ASSERT_EQ(drawn.size(), questions.size());
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -111,7 +111,7 @@ TEST(DrawChoices, AnswerAndThreeOthersDistinctByText) {
 TEST(DrawChoices, SameSeedSameDrawOtherSeedOther) {
     const auto questions = questionsWithAnswers({"a", "b", "c", "d", "e", "f", "g", "h"});
     auto draw = [&](std::uint64_t seed) {
-        SeededRandom random(seed);
+        RepeatableRandom random(seed);
         QStringList flat;
         for (const auto& d : drawChoices(questions, random)) {
             for (const QString& c : d.choices) flat << c;

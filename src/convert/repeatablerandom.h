@@ -10,9 +10,9 @@ namespace velmora {
 
 // Values in [0, 1) from a seed that is given, so that a run can be repeated; seedFromClock
 // makes the run's values new each time.
-class SeededRandom : public RandomSource {
+class RepeatableRandom : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit RepeatableRandom(std::uint64_t seed) : engine_(seed) {}
     void seedFromClock() override;
     double next() override;
 
