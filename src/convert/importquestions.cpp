@@ -30,12 +30,13 @@ constexpr std::array<FormatName, 5> kNames{{{QuestionFormat::Velmora, "velmora"}
                                             {QuestionFormat::MoodleXml, "moodle-xml"},
                                             {QuestionFormat::Sheet, "sheet"}}};
 
-// A GIFT answer block, a title or a category; an Aiken ANSWER line.
+// A GIFT answer block, a title or a category.
 bool looksLikeGift(const QString& text) {
     static const QRegularExpression gift(
         QStringLiteral("(^|\\n)\\s*(::|\\$CATEGORY:)|\\{\\s*(=|~|T\\s*\\}|F\\s*\\}|TRUE|FALSE|#)"));
     return gift.match(text).hasMatch();
 }
+// An Aiken ANSWER line.
 bool looksLikeAiken(const QString& text) {
     static const QRegularExpression aiken(QStringLiteral("(^|\\n)\\s*ANSWER\\s*:\\s*[A-Z]\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
