@@ -15,9 +15,11 @@
 #include "storage/textencoding.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 using namespace velmora;
 
@@ -42,7 +44,10 @@ void checkSettled(const ImportResult& r) {
 // cannot hold.
 QString kept(const QString& text, bool xml) {
     QString out;
-    for (const QChar c : QString::fromUtf8(text.toUtf8())) {
+    // A leading U+FEFF is text here, not a byte-order mark to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString valid = utf8.decode(text.toUtf8());
+    for (const QChar c : valid) {
         const bool invalid = c.unicode() < 0x20 || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF;
         if (!xml || !invalid) out += c;
     }
@@ -53,8 +58,12 @@ void checkRoundTrip(const ImportResult& read, ImportResult back, bool xml) {
     settleQuestions(back);
     require(back.questions.size() == read.questions.size(), "every exported question is read back");
     for (size_t i = 0; i < read.questions.size(); ++i) {
-        require(back.questions[i].question == kept(shownQuestion(read.questions[i]), xml),
-                "the question reads back as shown");
+        const QString shown = kept(shownQuestion(read.questions[i]), xml);
+        if (back.questions[i].question != shown) {
+            std::fprintf(stderr, "written %s\nread    %s\n", shown.toUtf8().toHex(' ').constData(),
+                         back.questions[i].question.toUtf8().toHex(' ').constData());
+        }
+        require(back.questions[i].question == shown, "the question reads back as shown");
         require(back.questions[i].answer == kept(read.questions[i].answer, xml),
                 "the answer reads back");
     }
