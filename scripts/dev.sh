@@ -22,7 +22,8 @@ packages=(
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its
 # runtime is found from its version, below), the format checker, and the tools of the
 # real-window test and the start-up benchmark, the accessibility bus with its reader for the
-# screen-reader test, and the browser and PDF tools of the printed report's test.
+# screen-reader test, the browser and PDF tools of the printed report's test, and xmllint for
+# the Moodle XML that the converter writes.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
@@ -30,6 +31,7 @@ test_packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
     chromium poppler-utils
+    libxml2-utils
 )
 
 as_root() {

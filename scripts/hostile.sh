@@ -13,6 +13,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_HOSTILE_BUILD_DIR:-$here/build-hostile}"
 reader_runs="${VELMORA_FUZZ_READER_RUNS:-20000}"
 loader_runs="${VELMORA_FUZZ_LOADER_RUNS:-3000}"
+convert_runs="${VELMORA_FUZZ_CONVERT_RUNS:-3000}"
 # A fixed seed makes a run repeatable, so the test command gives the same answer on every
 # machine; set another seed to explore further.
 seed="${VELMORA_FUZZ_SEED:-1}"
@@ -63,4 +64,5 @@ fuzz() {
 
 fuzz reader_fuzz "$here/fuzz/corpus/reader" "$reader_runs" 120
 fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120
+fuzz convert_fuzz "$here/fuzz/corpus/convert" "$convert_runs" 120
 echo "hostile: all passed"

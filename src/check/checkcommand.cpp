@@ -45,10 +45,16 @@ control and format characters (such as right-to-left overrides) written as
 escapes: \t, \n, \r, \e, \xNN, \uNNNN.
 
 Errors (the test cannot be taken):
-  the first field is not exactly "BOT" ("bot" or "Bot" is no test);
+  the first field is not exactly "BOT" ("bot" or "Bot" is no test); a file
+  of questions and answers in columns is told that velmora-convert --from
+  sheet makes a test of it;
+  a first line separated by semicolons or tabs, not commas (then nothing
+  else is listed);
   fewer than 6 questions;
   too few different answers to give a question three different wrong choices.
 Errors that make a test that cannot be taken as intended:
+  question lines of three fields throughout: the number column is missing;
+  empty lines, which put the records after them out of step;
   a line with fewer than four fields, so that a record runs over its line end;
   a line with more than four fields whose fields after the fourth are not all
   empty (empty ones, as a spreadsheet writes its empty columns, are dropped);
@@ -63,14 +69,15 @@ Warnings (the test can be taken, but maybe not as meant):
   a text longer than {longest} characters: only its start is kept;
   text after a closing quote, which is dropped (a double quote inside a
   quoted field is written as two: "say ""hi""");
-  a first line separated by semicolons or tabs, not commas;
   more than 498 questions: only the first 498 are used;
   questions sharing a fluid part: the later one's answer is recorded as the
   correct answer of each;
   questions sharing an answer: none of them is offered it as a wrong choice.
-Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16 with
-its byte-order mark, or Windows-1252 for bytes that are not UTF-8), where the questions end, empty fields and fields
-with a space at their start or end.
+Findings that only follow from one of these causes are not listed again.
+Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16
+with its byte-order mark, or Windows-1252 for bytes that are not UTF-8),
+where the questions end, empty fields and fields with a space at their start
+or end.
 
 Options:
   --quiet   print only the files that cannot be taken (as intended)

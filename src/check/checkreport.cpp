@@ -34,7 +34,9 @@ QString severityText(Severity severity) {
 
 QString formatReport(const QString& name, const CheckResult& result) {
     QString summary;
-    if (result.isTest) {
+    if (!result.summary.isEmpty()) {
+        summary = result.summary;
+    } else if (result.isTest) {
         // One arg() over all the parts: a text holding "%1" stays as it is.
         summary = QStringLiteral("test %1, %2 question record%3, %4 used")
                       .arg(shownText(result.testName), QString::number(result.questionRecords),

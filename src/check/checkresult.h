@@ -27,6 +27,10 @@ struct CheckResult {
     qsizetype questionRecords = 0;
     qsizetype questionsUsed = 0;
 
+    // When not empty, stands in the verdict line for the test's name and counts, which a cause
+    // named in the findings makes meaningless.
+    QString summary;
+
     Verdict verdict = Verdict::CannotBeTaken;
     // In the order of their lines.
     std::vector<Finding> findings;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktestfile.h"
 
+#include "check/causes.h"
 #include "check/findinglimit.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
@@ -298,6 +299,7 @@ Verdict verdictOf(const std::vector<Finding>& findings) {
 }  // namespace
 
 CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
+    QIODevice* const raw = device.get();
     OpenTestFile file(std::move(device));
     QuestionPart part;
     file.readRecords([&part](RecordReader& reader) { part = readQuestionPart(reader); });
@@ -341,6 +343,8 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
     const std::vector<Finding> more = part.limit.moreFindings();
     result.findings.insert(result.findings.end(), more.begin(), more.end());
     std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
+    // The file is read once more for the layout of its lines; a pipe cannot be.
+    if (!raw->isSequential() && raw->seek(0)) nameCauses(scanLineShapes(*raw), result);
     return result;
 }
 

@@ -11,11 +11,15 @@ Severity severityOf(FindingKind kind) {
         case FindingKind::RecordOverLineEnd:
         case FindingKind::LineWithExtraFields:
         case FindingKind::LineBreakInResults:
+        case FindingKind::OtherSeparator:
+        case FindingKind::NumberColumnMissing:
+        case FindingKind::EmptyLine:
             return Severity::Error;
         case FindingKind::Encoding:
         case FindingKind::EndRecord:
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
+        case FindingKind::QuestionsInColumns:
             return Severity::Note;
         default:
             return Severity::Warning;
@@ -24,7 +28,8 @@ Severity severityOf(FindingKind kind) {
 
 bool takenButNotAsIntended(FindingKind kind) {
     return kind == FindingKind::RecordOverLineEnd || kind == FindingKind::LineWithExtraFields ||
-           kind == FindingKind::LineBreakInResults;
+           kind == FindingKind::LineBreakInResults || kind == FindingKind::NumberColumnMissing ||
+           kind == FindingKind::EmptyLine;
 }
 
 Finding makeFinding(FindingKind kind, qsizetype line, QString message,

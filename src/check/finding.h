@@ -26,7 +26,7 @@ enum class FindingKind {
     RecordOverLineEnd,    // error, as intended: a line of fewer than four fields
     LineWithExtraFields,  // error, as intended: fields after the fourth that are not all empty
     TextAfterQuote,       // warning: text after a closing quote, which is dropped
-    OtherSeparator,       // warning: the first line is separated by semicolons or tabs
+    OtherSeparator,       // error: the first line is separated by semicolons or tabs
     QuestionsDropped,     // warning: questions beyond the loader's limit are not used
     TooFewQuestions,      // error: fewer questions than a test needs
     TooFewAnswers,        // error: some question cannot get three different wrong choices
@@ -37,6 +37,10 @@ enum class FindingKind {
     TextCut,              // warning: a text longer than the reader keeps
     MoreOfAKind,          // the count of the findings of one kind beyond those shown; its
                           // severity is that kind's
+    // Causes named once in place of the findings that follow from them.
+    NumberColumnMissing,  // error, as intended: every question line holds three fields
+    EmptyLine,            // error, as intended: empty lines put the records after them out of step
+    QuestionsInColumns,   // note: no test, but a sheet that velmora-convert reads
 };
 
 Severity severityOf(FindingKind kind);

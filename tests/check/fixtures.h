@@ -65,7 +65,7 @@ inline std::vector<CheckFixture> checkFixtures() {
          false,
          0,
          Verdict::CannotBeTaken,
-         {{K::NotATest, 1}}},
+         {{K::NotATest, 1}, {K::QuestionsInColumns, 1}}},
         {"EmptyFile", "", false, 0, Verdict::CannotBeTaken, {{K::NotATest, 1}}},
         {"FourHundredNinetyEight",
          quiz().numbered(498),

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/aikenformat.h"
+
+#include <QRegularExpression>
+
+#include <map>
+
+namespace velmora {
+
+namespace {
+
+struct Pending {
+    int line = 0;
+    QString question;
+    std::map<QChar, QString> choices;
+    // The first fault found in the question, and its line.
+    QString broken;
+    int brokenLine = 0;
+    bool started() const { return line != 0; }
+    void fault(int at, const QString& why) {
+        if (!broken.isEmpty()) return;
+        broken = why;
+        brokenLine = at;
+    }
+};
+
+// A fault on another line than the question's first names that line too.
+ImportIssue issueOf(const Pending& q) {
+    if (q.brokenLine == q.line) return {q.line, q.broken};
+    return {q.brokenLine,
+            QStringLiteral("%1; the question of line %2 is left out").arg(q.broken).arg(q.line)};
+}
+
+}  // namespace
+
+ImportResult readAiken(const QString& text) {
+    static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)]\\s+(.*)$"));
+    static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z](?:[\\s,;]+[A-Za-z])*$"));
+
+    ImportResult result;
+    Pending q;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int line = i + 1;
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty()) continue;
+        if (const auto m = answerLine.match(l); m.hasMatch()) {
+            if (!q.started()) {
+                result.leftOut.push_back(
+                    {line, QStringLiteral("an ANSWER line without a question")});
+                continue;
+            }
+            const QString named = m.captured(1).trimmed();
+            if (q.choices.size() < 2) {
+                q.fault(q.line,
+                        QStringLiteral("the question has fewer than two choices (\"A. ...\")"));
+            }
+            if (!letters.match(named).hasMatch()) {
+                q.fault(line, QStringLiteral("the ANSWER line names no choice letter"));
+            } else if (named.size() > 1) {
+                q.fault(line, QStringLiteral("several right answers (%1)").arg(named));
+            }
+            const QChar letter = named.isEmpty() ? QChar() : named.at(0).toUpper();
+            if (!q.choices.count(letter)) {
+                q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
+            }
+            if (q.broken.isEmpty()) {
+                result.questions.push_back({QString(), q.question, q.choices[letter], q.line});
+            } else {
+                result.leftOut.push_back(issueOf(q));
+            }
+            q = Pending();
+            continue;
+        }
+        const auto m = choiceLine.match(l);
+        if (m.hasMatch() && !q.question.isEmpty()) {
+            const QChar letter = m.captured(1).at(0);
+            if (q.choices.count(letter)) {
+                q.fault(line, QStringLiteral("the choice %1 is given twice").arg(letter));
+            }
+            q.choices[letter] = m.captured(2);
+            continue;
+        }
+        if (!q.started()) q.line = line;
+        if (q.choices.empty()) {
+            q.question += QLatin1Char(' ') + l;
+        } else {
+            q.fault(line, QStringLiteral("the line is neither a choice (\"A. ...\") nor the "
+                                         "ANSWER line"));
+        }
+    }
+    if (q.started()) {
+        result.leftOut.push_back({q.line, QStringLiteral("the question has no ANSWER line")});
+    }
+    return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/convertcommand.h"
+
+#include "convert/choicedraw.h"
+#include "convert/exportformats.h"
+#include "convert/importquestions.h"
+#include "convert/repeatablerandom.h"
+#include "storage/atomicwrite.h"
+#include "storage/testwriter.h"
+#include "storage/textcleaning.h"
+#include "taking/testlimits.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0"
+#endif
+
+namespace velmora {
+
+namespace {
+
+const char kUsage[] = "Usage: velmora-convert [OPTION]... INPUT OUTPUT\n";
+
+int usageError(QTextStream& err, const QString& message) {
+    err << "velmora-convert: " << message << '\n'
+        << kUsage << "Try 'velmora-convert --help' for more information.\n";
+    err.flush();
+    return ConvertFailed;
+}
+
+int failure(QTextStream& err, const QString& message) {
+    err << "velmora-convert: " << message << '\n';
+    err.flush();
+    return ConvertFailed;
+}
+
+struct Options {
+    std::optional<QuestionFormat> from, to;
+    std::optional<QString> title;
+    std::optional<quint64> seed;
+    QStringList files;
+    bool help = false, version = false;
+};
+
+std::optional<QString> parse(const QStringList& args, Options& o) {
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            o.files << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == QLatin1String("--help")) {
+            o.help = true;
+            continue;
+        }
+        if (a == QLatin1String("--version")) {
+            o.version = true;
+            continue;
+        }
+        // --name VALUE or --name=VALUE
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        const QString name = eq >= 0 ? a.left(eq) : a;
+        const bool known = name == QLatin1String("--from") || name == QLatin1String("--to") ||
+                           name == QLatin1String("--title") || name == QLatin1String("--seed");
+        if (!known) return QStringLiteral("unknown option '%1'").arg(a);
+        QString value;
+        if (eq >= 0) {
+            value = a.mid(eq + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            return QStringLiteral("option '%1' needs a value").arg(a);
+        }
+        if (name == QLatin1String("--title")) {
+            o.title = value;
+        } else if (name == QLatin1String("--seed")) {
+            bool ok = false;
+            o.seed = value.toULongLong(&ok);
+            if (!ok) return QStringLiteral("the seed '%1' is no whole number from 0").arg(value);
+        } else {
+            const auto format = formatFromName(value);
+            if (!format) {
+                return QStringLiteral(
+                           "unknown format '%1' (velmora, aiken, gift, moodle-xml or "
+                           "sheet)")
+                    .arg(value);
+            }
+            (name == QLatin1String("--from") ? o.from : o.to) = format;
+        }
+    }
+    if (!o.help && !o.version && o.files.size() != 2) {
+        return o.files.size() < 2 ? QStringLiteral("an input and an output file are needed")
+                                  : QStringLiteral("more than one input and one output file");
+    }
+    return std::nullopt;
+}
+
+// The output's format from its name's ending: a ".csv" is a test file.
+std::optional<QuestionFormat> formatOfOutput(const QString& path) {
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("csv")) return QuestionFormat::Velmora;
+    if (ending == QLatin1String("gift")) return QuestionFormat::Gift;
+    if (ending == QLatin1String("xml")) return QuestionFormat::MoodleXml;
+    if (ending == QLatin1String("txt")) return QuestionFormat::Aiken;
+    if (ending == QLatin1String("tsv")) return QuestionFormat::Sheet;
+    return std::nullopt;
+}
+
+bool carriesChoices(QuestionFormat f) {
+    return f == QuestionFormat::Aiken || f == QuestionFormat::Gift ||
+           f == QuestionFormat::MoodleXml;
+}
+
+QString plural(qsizetype n, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+// Notes on a test the program would not take as it is.
+void noteOnTest(const std::vector<ImportedQuestion>& questions, QTextStream& err) {
+    const auto n = qsizetype(questions.size());
+    if (n < MinimumQuestions) {
+        err << "velmora-convert: warning: the test has " << plural(n, "question", "questions")
+            << "; the program takes a test of at least " << MinimumQuestions
+            << " (Combine Tests can join it with others)\n";
+    }
+    if (n > MaximumQuestions) {
+        err << "velmora-convert: note: the test has " << n << " questions; the program asks "
+            << "only the first " << MaximumQuestions << '\n';
+    }
+    const qsizetype answers = differentAnswers(questions);
+    if (answers < ChoiceCount) {
+        err << "velmora-convert: warning: the questions have "
+            << plural(answers, "different answer", "different answers")
+            << "; the program needs at least " << ChoiceCount
+            << " to offer each question three wrong choices\n";
+    }
+}
+
+}  // namespace
+
+QString convertHelpText() {
+    return QString::fromLatin1(kUsage) + QStringLiteral(R"(
+Converts questions between Velmora's test files and the formats of learning
+platforms and spreadsheets. FORMAT is one of
+  velmora     a Velmora test file (.csv)
+  aiken       Aiken (.txt)
+  gift        GIFT (.gift)
+  moodle-xml  Moodle XML (.xml)
+  sheet       a spreadsheet's CSV or TSV of two columns, question and answer,
+              or three: stationary part, question, answer (a header row is
+              dropped)
+Without --from the input's format comes from its contents and its name;
+without --to the output's from its name (.csv a Velmora test, .txt Aiken,
+.gift GIFT, .xml Moodle XML, .tsv a sheet).
+
+Into a Velmora test, each multiple-choice question with exactly one right
+answer becomes one question: its text into the question (the right question
+box), its right answer as the answer. The file's wrong answers are not kept:
+the program draws each question's choices from the other questions' answers.
+True/false, matching, numerical and essay questions, questions with several
+right answers and short answers with several accepted answers are left out,
+each reported as INPUT:LINE: why. The test is written as the program writes
+tests, its title from --title or the output's name.
+
+Out of a test, each question gets its answer and three wrong answers drawn
+as the program draws them when the test is taken; the question reads as the
+main window shows it, its two parts joined.
+
+Options:
+  --from FORMAT  the input's format
+  --to FORMAT    the output's format
+  --title TITLE  the test's title (into a Velmora test; a comment in GIFT)
+  --seed N       draw the wrong answers from this seed, so a run repeats
+  --help         print this text and exit
+  --version      print the version and exit
+
+Exit status:
+  0  every question was converted
+  1  some questions were left out (each reported)
+  2  a usage error, an input that cannot be read, nothing to convert, or an
+     output that cannot be written (no output file is then left)
+)");
+}
+
+int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Options o;
+    if (const auto problem = parse(arguments, o)) return usageError(err, *problem);
+    if (o.help) {
+        out << convertHelpText();
+        out.flush();
+        return ConvertedAll;
+    }
+    if (o.version) {
+        out << "velmora-convert " << VELMORA_VERSION << '\n';
+        out.flush();
+        return ConvertedAll;
+    }
+    const QString input = o.files[0];
+    const QString output = o.files[1];
+    const QFileInfo inInfo(input), outInfo(output);
+    if (outInfo.exists() && inInfo.exists() &&
+        inInfo.canonicalFilePath() == outInfo.canonicalFilePath()) {
+        return usageError(err, QStringLiteral("the output '%1' is the input").arg(output));
+    }
+    const std::optional<QuestionFormat> to = o.to ? o.to : formatOfOutput(output);
+    if (!to) {
+        return usageError(err, QStringLiteral("the output's format is not told by its name "
+                                              "'%1': name it with --to")
+                                   .arg(output));
+    }
+
+    ImportResult read = importQuestions(input, o.from);
+    if (!read.error.isEmpty()) {
+        return failure(err, QStringLiteral("cannot read '%1': %2").arg(input, read.error));
+    }
+    for (const ImportIssue& issue : read.leftOut) {
+        err << input << ':' << issue.line << ": left out: " << issue.why << '\n';
+    }
+    if (read.questions.empty()) {
+        return failure(err,
+                       QStringLiteral("'%1' holds no question that can be converted").arg(input));
+    }
+
+    QByteArray bytes;
+    QString title =
+        o.title.value_or(*to == QuestionFormat::Velmora ? outInfo.completeBaseName() : read.title);
+    if (*to == QuestionFormat::Velmora) {
+        title = savedTestName(title);
+        if (title == QLatin1String("EOT")) {
+            return usageError(err, QStringLiteral("the title \"EOT\" would end the test at its "
+                                                  "first line"));
+        }
+        std::vector<Question> questions;
+        questions.reserve(read.questions.size());
+        for (const ImportedQuestion& q : read.questions) {
+            questions.push_back(
+                {QString::number(questions.size() + 1), q.stationary, q.question, q.answer});
+        }
+        bytes = testFileBytes(title, questions);
+        noteOnTest(read.questions, err);
+    } else if (*to == QuestionFormat::Sheet) {
+        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+        bytes = sheetBytes(read.questions, tabs ? QLatin1Char('\t') : QLatin1Char(','));
+    } else {
+        const qsizetype answers = differentAnswers(read.questions);
+        if (answers < ChoiceCount) {
+            return failure(err, QStringLiteral("the questions have %1; each question needs "
+                                               "three others as wrong answers")
+                                    .arg(plural(answers, "different answer", "different answers")));
+        }
+        RepeatableRandom random(o.seed.value_or(0));
+        if (!o.seed) random.seedFromClock();
+        const auto drawn = drawChoices(read.questions, random);
+        bytes = *to == QuestionFormat::Gift    ? giftBytes(title, drawn)
+                : *to == QuestionFormat::Aiken ? aikenBytes(drawn)
+                                               : moodleXmlBytes(drawn);
+    }
+    const WriteOutcome written = replaceNativeFile(output, bytes);
+    if (!written.ok) {
+        return failure(err, QStringLiteral("cannot write '%1': %2").arg(output, written.reason));
+    }
+
+    out << output << ": " << plural(qsizetype(read.questions.size()), "question", "questions")
+        << " written as " << formatName(*to);
+    if (*to == QuestionFormat::Velmora) out << " test \"" << title << '"';
+    if (!read.leftOut.empty()) {
+        out << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
+            << " left out";
+    }
+    out << '\n';
+    if (carriesChoices(read.format) && !carriesChoices(*to)) {
+        out << "The wrong answers of '" << input << "' are not kept: the program draws each "
+            << "question's choices from the other questions' answers.\n";
+    }
+    if (carriesChoices(*to)) {
+        out << "Each question's three wrong answers were drawn from the other questions' "
+            << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
+    }
+    out.flush();
+    err.flush();
+    return read.leftOut.empty() ? ConvertedAll : ConvertedSomeLeftOut;
+}
+
+}  // namespace velmora

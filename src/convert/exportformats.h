@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "convert/choicedraw.h"
+#include "convert/importquestions.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+
+// The files of the formats that carry choices, UTF-8 with LF line ends. Each question has its
+// answer as the one right answer and its three drawn others as wrong ones, in the order drawn.
+// GIFT: "=" and "~" answers, one a line, the texts escaped, a comment line with the title. A
+// question whose texts GIFT readers would take for HTML, a matching pair or a weight is
+// written in HTML, its texts' specials as character references.
+QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions);
+// Aiken: the question, "A." to "D." and the ANSWER line.
+QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
+// Moodle XML: a <quiz> of "multichoice" questions with one answer allowed, answers shuffled,
+// fraction 100 for the answer and 0 for the others.
+QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions);
+// A spreadsheet's CSV or TSV: a header row, then stationary part, question and answer, or only
+// question and answer when no question has a stationary part.
+QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator);
+
+}  // namespace velmora

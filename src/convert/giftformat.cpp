@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/giftformat.h"
+
+#include "convert/htmltext.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// A block's text with its escapes worked out: each character and whether it was escaped, so
+// that an escaped "{" or "=" is text and never structure.
+struct Marked {
+    QString text;
+    std::vector<bool> escaped;
+
+    qsizetype size() const { return text.size(); }
+    bool is(qsizetype i, char c) const {
+        return text.at(i) == QLatin1Char(c) && !escaped[size_t(i)];
+    }
+    bool isAt(qsizetype i, const char* s) const {
+        for (qsizetype k = 0; s[k]; ++k) {
+            if (i + k >= size() || !is(i + k, s[k])) return false;
+        }
+        return true;
+    }
+    qsizetype find(const char* s, qsizetype from) const {
+        for (qsizetype i = from; i < size(); ++i) {
+            if (isAt(i, s)) return i;
+        }
+        return -1;
+    }
+    Marked mid(qsizetype from, qsizetype n = -1) const {
+        if (n < 0) n = size() - from;
+        return {text.mid(from, n), {escaped.begin() + from, escaped.begin() + from + n}};
+    }
+};
+
+Marked unescape(const QString& s) {
+    Marked m;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < s.size()) {
+            const QChar next = s.at(i + 1);
+            if (QStringLiteral("~=#{}:\\").contains(next)) {
+                m.text += next;
+                m.escaped.push_back(true);
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('n')) {
+                m.text += QLatin1Char('\n');
+                m.escaped.push_back(true);
+                ++i;
+                continue;
+            }
+        }
+        m.text += c;
+        m.escaped.push_back(false);
+    }
+    return m;
+}
+
+// The text without a leading format marker, HTML made plain. A text without a marker of its
+// own is in `format`, the question's (answers take the question text's format).
+QString plainOf(const QString& text, QString* format = nullptr) {
+    static const QRegularExpression marker(
+        QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
+    const auto m = marker.match(text);
+    QString own = format ? *format : QString();
+    QString rest = text;
+    if (m.hasMatch()) {
+        own = m.captured(1);
+        rest = text.mid(m.capturedEnd());
+        if (format) *format = own;
+    }
+    return own == QLatin1String("html") ? htmlToPlain(rest) : rest;
+}
+
+struct Answer {
+    bool right = false;    // "=" or a weight of 100
+    bool partial = false;  // a weight between 0 and 100
+    bool matching = false;
+    QString text;
+};
+
+struct Parsed {
+    QString question;
+    QString answer;
+    QString why;  // not empty when the question is left out
+};
+
+Parsed parseAnswers(const Marked& block, QString format) {
+    Parsed p;
+    // Everything after an unescaped "#" at the start is numerical.
+    qsizetype start = 0;
+    while (start < block.size() && block.text.at(start).isSpace()) ++start;
+    const QString whole = block.text.trimmed();
+    if (whole.isEmpty()) return {{}, {}, QStringLiteral("an essay question (no answers)")};
+    if (block.is(start, '#')) return {{}, {}, QStringLiteral("a numerical question")};
+    static const QRegularExpression truth(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    if (truth.match(whole).hasMatch()) return {{}, {}, QStringLiteral("a true/false question")};
+
+    std::vector<Answer> answers;
+    bool anyWrong = false;
+    qsizetype i = start;
+    if (!block.is(i, '=') && !block.is(i, '~')) {
+        return {{}, {}, QStringLiteral("the answers do not start with \"=\" or \"~\"")};
+    }
+    while (i < block.size()) {
+        const bool right = block.is(i, '=');
+        anyWrong = anyWrong || !right;
+        qsizetype end = i + 1;
+        while (end < block.size() && !block.is(end, '=') && !block.is(end, '~')) ++end;
+        Marked a = block.mid(i + 1, end - i - 1);
+        i = end;
+        const qsizetype feedback = a.find("#", 0);
+        if (feedback >= 0) a = a.mid(0, feedback);
+        Answer answer;
+        answer.matching = a.find("->", 0) >= 0;
+        QString t = a.text.trimmed();
+        static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]+)?)%"));
+        double w = right ? 100 : 0;
+        if (const auto m = weight.match(t); m.hasMatch()) {
+            w = m.captured(1).toDouble();
+            t = t.mid(m.capturedEnd());
+        }
+        answer.right = w >= 100;
+        answer.partial = w > 0 && w < 100;
+        QString own = format;
+        answer.text = plainOf(t, &own);
+        answers.push_back(answer);
+    }
+    // Pairs "a -> b" in every answer make a matching question; one "->" alone is text.
+    if (std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.matching; })) {
+        return {{}, {}, QStringLiteral("a matching question")};
+    }
+    int rights = 0;
+    bool partial = false;
+    for (const Answer& a : answers) {
+        if (a.right) {
+            ++rights;
+            p.answer = a.text;
+        }
+        partial = partial || a.partial;
+    }
+    if (!anyWrong && (rights > 1 || partial)) {
+        return {{}, {}, QStringLiteral("a short answer with several accepted answers")};
+    }
+    if (rights > 1 || partial) return {{}, {}, QStringLiteral("several right answers")};
+    if (rights == 0) return {{}, {}, QStringLiteral("no right answer (\"=\")")};
+    return p;
+}
+
+// One question, from the block of lines it stands on.
+void readBlock(const QString& raw, int line, ImportResult& result) {
+    Marked m = unescape(raw);
+    // The title is no part of the question.
+    qsizetype from = 0;
+    int titleLines = 0;
+    while (from < m.size() && m.text.at(from).isSpace()) ++from;
+    if (m.isAt(from, "::")) {
+        const qsizetype close = m.find("::", from + 2);
+        if (close < 0) {
+            result.leftOut.push_back({line, QStringLiteral("the title's \"::\" is not closed")});
+            return;
+        }
+        titleLines = int(m.text.left(close + 2).count(QLatin1Char('\n')));
+        m = m.mid(close + 2);
+    }
+    const qsizetype open = m.find("{", 0);
+    if (open < 0) {
+        result.leftOut.push_back(
+            {line, QStringLiteral("no answers in braces: a description, not a question")});
+        return;
+    }
+    const int openLine = line + titleLines + int(m.text.left(open).count(QLatin1Char('\n')));
+    const qsizetype close = m.find("}", open + 1);
+    if (close < 0) {
+        result.leftOut.push_back(
+            {openLine, QStringLiteral("the \"{\" of the answers is not closed")});
+        return;
+    }
+    if (m.find("{", open + 1) >= 0 && m.find("{", open + 1) < close) {
+        result.leftOut.push_back(
+            {openLine, QStringLiteral("a \"{\" inside the answers (written \\{ as text)")});
+        return;
+    }
+    const QString after = m.mid(close + 1).text.trimmed();
+    if (m.find("{", close + 1) >= 0) {
+        result.leftOut.push_back({line, QStringLiteral("several answer blocks: an embedded-answers "
+                                                       "question")});
+        return;
+    }
+    QString format;
+    QString question = plainOf(m.text.left(open), &format);
+    Parsed p = parseAnswers(m.mid(open + 1, close - open - 1), format);
+    if (!p.why.isEmpty()) {
+        result.leftOut.push_back({line, p.why});
+        return;
+    }
+    // Text after the answers makes the answers a gap in the sentence.
+    if (!after.isEmpty())
+        question = question.trimmed() + QStringLiteral(" _____ ") + plainOf(after, &format);
+    result.questions.push_back({QString(), question, p.answer, line});
+}
+
+}  // namespace
+
+ImportResult readGift(const QString& text) {
+    ImportResult result;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    QString block;
+    int blockLine = 0;
+    auto flush = [&] {
+        if (blockLine != 0) readBlock(block, blockLine, result);
+        block.clear();
+        blockLine = 0;
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& l = lines[i];
+        const QString t = l.trimmed();
+        if (t.startsWith(QLatin1String("//"))) continue;
+        if (t.isEmpty()) {
+            flush();
+            continue;
+        }
+        if (t.startsWith(QLatin1String("$CATEGORY:"))) {
+            flush();
+            continue;
+        }
+        if (blockLine == 0) blockLine = i + 1;
+        block += l + QLatin1Char('\n');
+    }
+    flush();
+    return result;
+}
+
+QString escapeGift(const QString& text) {
+    QString out;
+    for (const QChar c : text) {
+        if (QStringLiteral("~=#{}:\\").contains(c)) out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "convert/importquestions.h"
+
+#include "convert/aikenformat.h"
+#include "convert/giftformat.h"
+#include "convert/moodlexmlformat.h"
+#include "convert/questiontext.h"
+#include "convert/sheetformat.h"
+#include "convert/velmoraformat.h"
+#include "storage/recordreader.h"
+#include "storage/testfile.h"
+#include "storage/textencoding.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+struct FormatName {
+    QuestionFormat format;
+    const char* name;
+};
+constexpr std::array<FormatName, 5> kNames{{{QuestionFormat::Velmora, "velmora"},
+                                            {QuestionFormat::Aiken, "aiken"},
+                                            {QuestionFormat::Gift, "gift"},
+                                            {QuestionFormat::MoodleXml, "moodle-xml"},
+                                            {QuestionFormat::Sheet, "sheet"}}};
+
+// A GIFT answer block, a title or a category.
+bool looksLikeGift(const QString& text) {
+    static const QRegularExpression gift(
+        QStringLiteral("(^|\\n)\\s*(::|\\$CATEGORY:)|\\{\\s*(=|~|T\\s*\\}|F\\s*\\}|TRUE|FALSE|#)"));
+    return gift.match(text).hasMatch();
+}
+// An Aiken ANSWER line.
+bool looksLikeAiken(const QString& text) {
+    static const QRegularExpression aiken(QStringLiteral("(^|\\n)\\s*ANSWER\\s*:\\s*[A-Z]\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return aiken.match(text).hasMatch();
+}
+
+}  // namespace
+
+std::optional<QuestionFormat> formatFromName(const QString& name) {
+    for (const FormatName& n : kNames) {
+        if (name == QLatin1String(n.name)) return n.format;
+    }
+    return std::nullopt;
+}
+
+QString formatName(QuestionFormat format) {
+    for (const FormatName& n : kNames) {
+        if (n.format == format) return QLatin1String(n.name);
+    }
+    return {};
+}
+
+std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView head) {
+    const QString text = decodeFileText(head.toByteArray()).text;
+    const QString start = text.trimmed();
+    if (start.startsWith(QLatin1String("<?xml")) || start.startsWith(QLatin1String("<quiz"))) {
+        return QuestionFormat::MoodleXml;
+    }
+    if (RecordReader(text).nextFieldIs(QLatin1StringView("BOT"))) return QuestionFormat::Velmora;
+    const QString ending = QFileInfo(path).suffix().toLower();
+    if (ending == QLatin1String("gift")) return QuestionFormat::Gift;
+    if (ending == QLatin1String("xml")) return QuestionFormat::MoodleXml;
+    if (ending == QLatin1String("csv") || ending == QLatin1String("tsv")) {
+        return QuestionFormat::Sheet;
+    }
+    if (looksLikeGift(text)) return QuestionFormat::Gift;
+    if (looksLikeAiken(text)) return QuestionFormat::Aiken;
+    return std::nullopt;
+}
+
+ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format) {
+    ImportResult failed;
+    auto file = openForReading(path, &failed.error);
+    if (!file) return failed;
+    if (!format) {
+        format = detectFormat(path, file->peek(64 * 1024));
+        if (!format) {
+            failed.error = QStringLiteral(
+                "its format is not told by its contents or its name: name it with --from");
+            return failed;
+        }
+    }
+    ImportResult result;
+    if (*format == QuestionFormat::Velmora) {
+        result = readVelmoraTest(std::move(file));
+    } else {
+        const QByteArray bytes = file->readAll();
+        if (file->error() != QFileDevice::NoError) {
+            failed.error = file->errorString();
+            return failed;
+        }
+        switch (*format) {
+            case QuestionFormat::Aiken:
+                result = readAiken(decodeFileText(bytes).text);
+                break;
+            case QuestionFormat::Gift:
+                result = readGift(decodeFileText(bytes).text);
+                break;
+            case QuestionFormat::MoodleXml:
+                result = readMoodleXml(bytes);
+                break;
+            case QuestionFormat::Sheet:
+            case QuestionFormat::Velmora:
+                result = readSheet(decodeFileText(bytes).text, path);
+                break;
+        }
+        result.title = QFileInfo(path).completeBaseName();
+    }
+    result.format = *format;
+    if (!result.error.isEmpty()) {
+        result.questions.clear();
+        return result;
+    }
+    settleQuestions(result);
+    return result;
+}
+
+}  // namespace velmora

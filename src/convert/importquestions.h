@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+// The question formats read and written: the program's own test file, the Aiken and GIFT
+// text formats, Moodle's XML and a spreadsheet's CSV or TSV.
+enum class QuestionFormat { Velmora, Aiken, Gift, MoodleXml, Sheet };
+
+// One question as the program holds it: the stationary part (the left question box), the
+// question itself (the fluid part, the right box) and its right answer. Each text is one line,
+// trimmed, never exactly "EOT"; the question and the answer are never empty.
+struct ImportedQuestion {
+    QString stationary;
+    QString question;
+    QString answer;
+    int line = 0;  // of the file, from 1, where the question starts
+};
+
+// A question of the file that is not imported, and why.
+struct ImportIssue {
+    int line = 0;
+    QString why;
+};
+
+struct ImportResult {
+    // The format the file was read in.
+    QuestionFormat format = QuestionFormat::Velmora;
+    // The test's name for a Velmora test file; the file's name without its ending otherwise.
+    QString title;
+    std::vector<ImportedQuestion> questions;
+    std::vector<ImportIssue> leftOut;  // in the order of their lines
+    // Not empty when nothing could be read (the file cannot be opened, is no file of the format
+    // or is broken as a whole); then `questions` is empty. Starts with "line N: " when a line
+    // is to blame.
+    QString error;
+};
+
+// "velmora", "aiken", "gift", "moodle-xml" or "sheet"; nothing for any other name.
+std::optional<QuestionFormat> formatFromName(const QString& name);
+QString formatName(QuestionFormat format);
+
+// The format of a file from its first bytes and, where they do not tell, its name's ending.
+// Nothing when neither tells.
+std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView head);
+
+// Reads the questions of a file at a real path, in the format given or, without one, in the
+// format detectFormat finds. Multiple-choice questions with exactly one right answer (and
+// short answers with one accepted answer) are imported; the author's wrong answers are not
+// kept. Every other kind of question is left out with its line and the reason.
+ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format);
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "convert/importquestions.h"
+
+#include <QByteArray>
+
+namespace velmora {
+
+// Moodle's XML: a <quiz> of <question type="..."> elements. Multiple-choice questions whose
+// one answer of fraction 100 is the only one with credit, and short answers with one accepted
+// answer, are read; categories are passed over; HTML becomes plain text. XML that is not
+// well-formed is refused whole, with its line.
+ImportResult readMoodleXml(const QByteArray& bytes);
+
+}  // namespace velmora

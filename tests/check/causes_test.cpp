@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/checkcommand.h"
+#include "check/checkreport.h"
+#include "check/checktestfile.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using Found = std::vector<std::pair<FindingKind, qsizetype>>;
+
+// A file whose one cause of many findings is named once, with what else is still listed.
+struct CauseCase {
+    const char* name;
+    QByteArray bytes;
+    Verdict verdict;
+    Found findings;   // every finding but the encoding note, in order
+    QString summary;  // the verdict line's parenthesis, when a cause replaces it
+    QString message;  // a part of the cause's message
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QByteArray lines(std::initializer_list<const char*> ls) {
+    QByteArray out;
+    for (const char* l : ls) out += QByteArray(l) + "\r\n";
+    return out;
+}
+
+class Causes : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(Causes, AreNamedOnceWithoutTheirConsequences) {
+    const CauseCase& c = GetParam();
+    const CheckResult r = checkTestBytes(c.bytes);
+    EXPECT_EQ(r.verdict, c.verdict);
+    Found found;
+    for (const Finding& f : r.findings) {
+        EXPECT_EQ(f.severity, severityOf(f.kind));
+        if (f.kind != FindingKind::Encoding) found.emplace_back(f.kind, f.line);
+    }
+    EXPECT_EQ(found, c.findings);
+    const QString report = formatReport(QStringLiteral("f.csv"), r);
+    if (!c.summary.isEmpty()) {
+        EXPECT_TRUE(report.startsWith(
+            QStringLiteral("f.csv: %1 (%2)\n").arg(verdictText(c.verdict), c.summary)))
+            << report.toStdString();
+    }
+    EXPECT_TRUE(report.contains(c.message)) << report.toStdString();
+}
+
+using K = FindingKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Causes,
+    ::testing::Values(
+        CauseCase{"SemicolonsQuoted",
+                  lines({"\"BOT\";\"Caps\";\"Question\";\"Answer\"", "\"1\";\"s\";\"a\";\"b\"",
+                         "\"2\";\"s\";\"c\";\"d\"", "\"EOT\";;;"}),
+                  Verdict::CannotBeTaken,
+                  {{K::OtherSeparator, 1}},
+                  QStringLiteral("separated by semicolons"),
+                  QStringLiteral("velmora-convert --from sheet")},
+        CauseCase{"Tabs",
+                  lines({"BOT\tCaps\tQuestion\tAnswer", "1\ts\ta\tb", "EOT\t\t\t"}),
+                  Verdict::CannotBeTaken,
+                  {{K::OtherSeparator, 1}},
+                  QStringLiteral("separated by tabs"),
+                  QStringLiteral("the first line is separated by tabs")},
+        CauseCase{
+            "NumberColumnMissing",
+            lines({"\"BOT\",\"Caps\",\"Question\",\"Answer\"", "\"s\",\"a\",\"1\"",
+                   "\"s\",\"b\",\"2\"", "\"s\",\"c\",\"3\"", "\"s\",\"d\",\"4\"",
+                   "\"s\",\"e\",\"5\"", "\"s\",\"f\",\"6\"", "\"s\",\"g\",\"7\"", "\"EOT\",,,"}),
+            Verdict::CannotBeTaken,
+            {{K::NumberColumnMissing, 2}},
+            QStringLiteral("test \"Caps\" without the number column"),
+            QStringLiteral("the number column seems to be missing")},
+        CauseCase{
+            "OneEmptyLine",
+            lines({"\"BOT\",\"T\",\"Question\",\"Answer\"", "\"1\",\"s\",\"a\",\"1\"", "",
+                   "\"2\",\"s\",\"b\",\"2\"", "\"3\",\"s\",\"c\",\"3\"", "\"4\",\"s\",\"d\",\"4\"",
+                   "\"5\",\"s\",\"e\",\"5\"", "\"6\",\"s\",\"f\",\"6\"", "\"EOT\",,,"}),
+            Verdict::CannotBeTakenAsIntended,
+            {{K::EmptyLine, 3}},
+            QString(),
+            QStringLiteral("f.csv:3: error: line 3 is empty")},
+        // A shared fluid part before the first empty line is no consequence of it.
+        CauseCase{"EmptyLinesAfterARealFinding",
+                  lines({"\"BOT\",\"T\",\"Question\",\"Answer\"", "\"1\",\"s\",\"a\",\"1\"",
+                         "\"2\",\"s\",\"a\",\"2\"", "\"3\",\"s\",\"c\",\"3\"", "",
+                         "\"4\",\"s\",\"d\",\"4\"", "  ", "\"5\",\"s\",\"e\",\"5\"",
+                         "\"6\",\"s\",\"f\",\"6\"", "\"7\",\"s\",\"g\",\"7\"", "\"EOT\",,,"}),
+                  Verdict::CannotBeTakenAsIntended,
+                  {{K::SharedFluidPart, 3}, {K::EmptyLine, 5}},
+                  QString(),
+                  QStringLiteral("lines 5, 7 are empty")},
+        CauseCase{"QuestionsInColumns",
+                  lines({"Question,Answer", "Alabama,Montgomery", "\"Alaska, north\",Juneau"}),
+                  Verdict::CannotBeTaken,
+                  {{K::NotATest, 1}, {K::QuestionsInColumns, 1}},
+                  QStringLiteral("no test"),
+                  QStringLiteral("velmora-convert --from sheet makes a test of it")},
+        CauseCase{"QuestionsInSemicolonColumns",
+                  lines({"Frage;Antwort", "Bayern;M\xC3\xBCnchen", "Wien;Wien"}),
+                  Verdict::CannotBeTaken,
+                  {{K::NotATest, 1}, {K::QuestionsInColumns, 1}},
+                  QStringLiteral("no test"),
+                  QStringLiteral("questions and answers in columns")},
+        // Empty lines after the end record are never read: no cause to name.
+        CauseCase{
+            "EmptyLinesAfterTheEnd",
+            lines({"\"BOT\",\"T\",\"Question\",\"Answer\"", "\"1\",\"s\",\"a\",\"1\"",
+                   "\"2\",\"s\",\"b\",\"2\"", "\"3\",\"s\",\"c\",\"3\"", "\"4\",\"s\",\"d\",\"4\"",
+                   "\"5\",\"s\",\"e\",\"5\"", "\"6\",\"s\",\"f\",\"6\"", "\"EOT\",,,", "", ""}),
+            Verdict::Ok,
+            {{K::EndRecord, 8}},
+            QString(),
+            QStringLiteral("ok")}));
+
+TEST(CheckHelp, FitsSeventyNineColumnsAndNamesTheCauses) {
+    const QString help = checkHelpText();
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
+    EXPECT_TRUE(help.contains(QStringLiteral("the number column is missing")));
+    EXPECT_TRUE(help.contains(QStringLiteral("empty lines")));
+}
+
+}  // namespace
+
+}  // namespace velmora

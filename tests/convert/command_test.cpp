@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/checktestfile.h"
+#include "convert/importfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the built tool, as a teacher would.
+ToolRun runConvert(const QStringList& arguments) {
+    QProcess p;
+    p.start(QStringLiteral(VELMORA_CONVERT_PROGRAM), arguments);
+    ToolRun run;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "velmora-convert did not finish normally";
+        return run;
+    }
+    run.status = p.exitCode();
+    run.out = QString::fromUtf8(p.readAllStandardOutput());
+    run.err = QString::fromUtf8(p.readAllStandardError());
+    return run;
+}
+
+struct FixtureRun {
+    const char* file;
+    int status;
+    qsizetype leftOut;  // lines "FILE:LINE: left out: ..." on the standard error
+    bool wrongAnswersNote;
+};
+
+class Fixtures : public ::testing::TestWithParam<FixtureRun> {};
+
+// Every format's fixture becomes a test that the checker passes, titled by the output's name.
+TEST_P(Fixtures, BecomeTestsTheCheckerPasses) {
+    const FixtureRun& c = GetParam();
+    QTemporaryDir dir;
+    const QString input = fixturePath(c.file);
+    const QString output = dir.filePath(QStringLiteral("Bank One.csv"));
+    const ToolRun run = runConvert({input, output});
+    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(input + QLatin1Char(':')), c.leftOut) << run.err.toStdString();
+    EXPECT_EQ(run.out.contains(QStringLiteral("are not kept")), c.wrongAnswersNote);
+    const CheckResult check = checkTestFile(output);
+    EXPECT_TRUE(check.takenAsIntended());
+    EXPECT_EQ(check.verdict, Verdict::Ok);
+    EXPECT_EQ(check.testName, QStringLiteral("BankOne"));
+    EXPECT_EQ(check.questionsUsed, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Fixtures,
+                         ::testing::Values(FixtureRun{"capitals.txt", 0, 0, true},
+                                           FixtureRun{"mixed.gift", 1, 8, true},
+                                           FixtureRun{"quiz.xml", 1, 6, true},
+                                           FixtureRun{"twocolumns.csv", 1, 1, false},
+                                           FixtureRun{"threecolumns.tsv", 0, 0, false}));
+
+// What cannot be done exits with 2 and leaves no output file, whatever was there before.
+struct FailureCase {
+    const char* name;
+    QStringList arguments;  // "IN" and "OUT" stand for the input and output paths
+    QByteArray input;
+    const char* message;
+};
+
+class Failures : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failures, ExitTwoAndWriteNothing) {
+    const FailureCase& c = GetParam();
+    const ScratchFile in(QStringLiteral("bank.txt"), c.input);
+    const QString out = in.sibling(QStringLiteral("out.csv"));
+    QStringList args;
+    for (const QString& a : c.arguments) {
+        args << (a == QLatin1String("IN") ? in.path() : a == QLatin1String("OUT") ? out : a);
+    }
+    const ToolRun run = runConvert(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QLatin1String(c.message))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(QDir(in.sibling(QString())).entryList(QDir::Files),
+              QStringList{QStringLiteral("bank.txt")});
+}
+
+const QByteArray kBank =
+    "Q1?\nA. a\nB. b\nANSWER: A\nQ2?\nA. b\nB. a\nANSWER: A\nQ3?\nA. c\nB. a\nANSWER: A\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, Failures,
+    ::testing::Values(
+        FailureCase{"NoOutput", {QStringLiteral("IN")}, kBank, "an input and an output file"},
+        FailureCase{"UnknownFormat",
+                    {QStringLiteral("--from"), QStringLiteral("moodle"), QStringLiteral("IN"),
+                     QStringLiteral("OUT")},
+                    kBank,
+                    "unknown format 'moodle'"},
+        FailureCase{"BadSeed",
+                    {QStringLiteral("--seed"), QStringLiteral("-1"), QStringLiteral("IN"),
+                     QStringLiteral("OUT")},
+                    kBank,
+                    "the seed '-1'"},
+        FailureCase{"MissingInput",
+                    {QStringLiteral("/nonexistent/bank.txt"), QStringLiteral("OUT")},
+                    kBank,
+                    "cannot read '/nonexistent/bank.txt'"},
+        FailureCase{"UnknownInputFormat",
+                    {QStringLiteral("IN"), QStringLiteral("OUT")},
+                    "just notes\n",
+                    "name it with --from"},
+        FailureCase{"NothingConvertible",
+                    {QStringLiteral("IN"), QStringLiteral("OUT")},
+                    "Q?\nA. a\nANSWER: B\n",
+                    "holds no question that can be converted"},
+        FailureCase{"BrokenXml",
+                    {QStringLiteral("--from"), QStringLiteral("moodle-xml"), QStringLiteral("IN"),
+                     QStringLiteral("OUT")},
+                    "<quiz>\n<question>\n</quiz>\n",
+                    "line 3: the XML is not well-formed"},
+        FailureCase{"TooFewAnswersToExport",
+                    {QStringLiteral("IN"), QStringLiteral("OUT.gift")},
+                    kBank,
+                    "3 different answers"},
+        FailureCase{"EndTitle",
+                    {QStringLiteral("--title"), QStringLiteral("EOT"), QStringLiteral("IN"),
+                     QStringLiteral("OUT")},
+                    kBank,
+                    "the title \"EOT\""},
+        FailureCase{"OutputIsInput",
+                    {QStringLiteral("--to"), QStringLiteral("aiken"), QStringLiteral("IN"),
+                     QStringLiteral("IN")},
+                    kBank,
+                    "is the input"}));
+
+TEST(Output, UnwritableIsReportedAndLeavesTheOldFile) {
+    const ScratchFile in(QStringLiteral("bank.txt"), kBank);
+    const ToolRun missingFolder =
+        runConvert({in.path(), in.sibling(QStringLiteral("no/such/folder/out.csv"))});
+    EXPECT_EQ(missingFolder.status, 2);
+    EXPECT_TRUE(missingFolder.err.contains(QStringLiteral("cannot write")))
+        << missingFolder.err.toStdString();
+
+    // A failed export leaves an old output as it was.
+    const QString old = in.sibling(QStringLiteral("old.gift"));
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    EXPECT_EQ(runConvert({in.path(), old}).status, 2);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+TEST(Output, SeedRepeatsTheExport) {
+    QTemporaryDir dir;
+    const QString input = fixturePath("capitals.txt");
+    auto exportWith = [&](const QString& seed, const QString& name) {
+        const QString out = dir.filePath(name);
+        EXPECT_EQ(runConvert({QStringLiteral("--seed"), seed, input, out}).status, 0);
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    };
+    const QByteArray first = exportWith(QStringLiteral("42"), QStringLiteral("a.xml"));
+    EXPECT_EQ(exportWith(QStringLiteral("42"), QStringLiteral("b.xml")), first);
+    EXPECT_NE(exportWith(QStringLiteral("43"), QStringLiteral("c.xml")), first);
+}
+
+TEST(Help, FitsSeventyNineColumns) {
+    const ToolRun run = runConvert({QStringLiteral("--help")});
+    EXPECT_EQ(run.status, 0);
+    for (const QString& line : run.out.split(QLatin1Char('\n'))) {
+        EXPECT_LE(line.size(), 79) << line.toStdString();
+    }
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: velmora-convert")));
+}
+
+}  // namespace
+
+}  // namespace velmora
