@@ -6,6 +6,7 @@
 #include "convert/importquestions.h"
 #include "convert/repeatablerandom.h"
 #include "storage/atomicwrite.h"
+#include "storage/terminaltext.h"
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
 #include "taking/testlimits.h"
@@ -25,14 +26,14 @@ namespace {
 const char kUsage[] = "Usage: velmora-convert [OPTION]... INPUT OUTPUT\n";
 
 int usageError(QTextStream& err, const QString& message) {
-    err << "velmora-convert: " << message << '\n'
+    err << "velmora-convert: " << terminalText(message) << '\n'
         << kUsage << "Try 'velmora-convert --help' for more information.\n";
     err.flush();
     return ConvertFailed;
 }
 
 int failure(QTextStream& err, const QString& message) {
-    err << "velmora-convert: " << message << '\n';
+    err << "velmora-convert: " << terminalText(message) << '\n';
     err.flush();
     return ConvertFailed;
 }
@@ -222,7 +223,8 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         return failure(err, QStringLiteral("cannot read '%1': %2").arg(input, read.error));
     }
     for (const ImportIssue& issue : read.leftOut) {
-        err << input << ':' << issue.line << ": left out: " << issue.why << '\n';
+        err << terminalText(input) << ':' << issue.line << ": left out: " << terminalText(issue.why)
+            << '\n';
     }
     if (read.questions.empty()) {
         return failure(err,
@@ -263,26 +265,31 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
                 : *to == QuestionFormat::Aiken ? aikenBytes(drawn)
                                                : moodleXmlBytes(drawn);
     }
-    const WriteOutcome written = replaceNativeFile(output, bytes);
+    // An output named onto a FIFO, a device or standard output is written into, never
+    // replaced; the words about the run then go where they do not mix with it.
+    QTextStream& said = namesStandardOutput(output) ? err : out;
+    const WriteOutcome written = writeReportFile(output, bytes);
     if (!written.ok) {
         return failure(err, QStringLiteral("cannot write '%1': %2").arg(output, written.reason));
     }
 
-    out << output << ": " << plural(qsizetype(read.questions.size()), "question", "questions")
-        << " written as " << formatName(*to);
-    if (*to == QuestionFormat::Velmora) out << " test \"" << title << '"';
+    said << terminalText(output) << ": "
+         << plural(qsizetype(read.questions.size()), "question", "questions") << " written as "
+         << formatName(*to);
+    if (*to == QuestionFormat::Velmora) said << " test \"" << terminalText(title) << '"';
     if (!read.leftOut.empty()) {
-        out << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
-            << " left out";
+        said << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
+             << " left out";
     }
-    out << '\n';
+    said << '\n';
     if (carriesChoices(read.format) && !carriesChoices(*to)) {
-        out << "The wrong answers of '" << input << "' are not kept: the program draws each "
-            << "question's choices from the other questions' answers.\n";
+        said << "The wrong answers of '" << terminalText(input)
+             << "' are not kept: the program draws each "
+             << "question's choices from the other questions' answers.\n";
     }
     if (carriesChoices(*to)) {
-        out << "Each question's three wrong answers were drawn from the other questions' "
-            << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
+        said << "Each question's three wrong answers were drawn from the other questions' "
+             << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
     }
     out.flush();
     err.flush();

@@ -324,6 +324,13 @@ WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& byte
     return failure(reason);
 }
 
+bool namesStandardOutput(const QString& path) {
+    struct stat named {};
+    struct stat open {};
+    return ::stat(native(path).constData(), &named) == 0 && ::fstat(1, &open) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) {
     // Standard output (or error) named by its path, such as /dev/stdout: written into, at
     // where it stands, whatever it is.

@@ -1,35 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktestfile.h"
 #include "convert/importfixture.h"
+#include "support/toolrun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // Runs the built tool, as a teacher would.
 ToolRun runConvert(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral(VELMORA_CONVERT_PROGRAM), arguments);
-    ToolRun run;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-        ADD_FAILURE() << "velmora-convert did not finish normally";
-        return run;
-    }
-    run.status = p.exitCode();
-    run.out = QString::fromUtf8(p.readAllStandardOutput());
-    run.err = QString::fromUtf8(p.readAllStandardError());
+    const ToolRun run = runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM), arguments);
+    EXPECT_TRUE(run.finished) << "velmora-convert did not finish normally";
     return run;
 }
 
@@ -173,6 +165,68 @@ TEST(Output, SeedRepeatsTheExport) {
     const QByteArray first = exportWith(QStringLiteral("42"), QStringLiteral("a.xml"));
     EXPECT_EQ(exportWith(QStringLiteral("42"), QStringLiteral("b.xml")), first);
     EXPECT_NE(exportWith(QStringLiteral("43"), QStringLiteral("c.xml")), first);
+}
+
+class ConvertOutput : public ::testing::TestWithParam<ReportOutput> {};
+
+// The run's summary on a standard output that fails is exit 2 with a message, never a success
+// that nobody saw.
+TEST_P(ConvertOutput, ASummaryThatCannotBeWrittenExitsTwoWithAMessage) {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("Capitals.csv"));
+    const ToolRun run =
+        runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM), {fixturePath("capitals.txt"), out},
+                [&](QProcess& p) { GetParam().prepare(p, folder.path()); });
+    EXPECT_TRUE(run.finished);  // not ended by a signal
+    if (GetParam().arrives) {
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    } else {
+        // Under the file-size limit the output file already fails to be written; either way
+        // the run ends in exit 2 with the reason, never as a success.
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("velmora-convert: the report could not be "
+                                                    "written")) ||
+                    (GetParam().what == std::string("SizeLimit") &&
+                     run.err.contains(QStringLiteral("cannot write"))))
+            << run.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ConvertOutput, ::testing::ValuesIn(ReportOutputs),
+                         reportOutputName);
+
+// An output named onto a FIFO or onto standard output is written into as a stream: the FIFO
+// stays a FIFO, and the summary keeps off the converted bytes.
+TEST(Output, AFifoOrStandardOutputIsWrittenIntoNeverReplaced) {
+    QTemporaryDir folder;
+    const QString input = fixturePath("capitals.txt");
+    const QString fifo = folder.filePath(QStringLiteral("out.gift"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Held open for reading and writing, the FIFO has a reader without blocking; the few
+    // kilobytes of the export wait in its buffer.
+    const int held = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    const ToolRun intoFifo =
+        runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM), {"--seed", "1", input, fifo});
+    QByteArray fromFifo;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(held, buffer, sizeof buffer)) > 0;) fromFifo.append(buffer, n);
+    ::close(held);
+    EXPECT_EQ(intoFifo.status, 0) << intoFifo.err.toStdString();
+    EXPECT_TRUE(fromFifo.contains("What is the capital of France? {")) << fromFifo.constData();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    const ToolRun toStdout =
+        runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM),
+                {"--seed", "1", "--to", "gift", input, "/dev/stdout"},
+                [&](QProcess& p) { p.setStandardOutputFile(folder.filePath("shown.gift")); });
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err.toStdString();
+    QFile shown(folder.filePath(QStringLiteral("shown.gift")));
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shown.readAll(), fromFifo);
+    EXPECT_TRUE(toStdout.err.contains(QStringLiteral("written as")));
 }
 
 TEST(Help, FitsSeventyNineColumns) {
