@@ -2,10 +2,13 @@
 #include "shell/pressqueue.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <deque>
 #include <utility>
@@ -27,6 +30,60 @@ bool scheduled = false;
 bool running = false;
 std::optional<qint64> budgetForTests;
 
+bool isInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool inMenuBar(const QWidget* w) {
+    for (; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QMenuBar*>(w)) return true;
+    }
+    return false;
+}
+
+// Drops the user's input to the windows of queued presses. It is installed on the
+// application when a chain begins, so it is the newest event filter and sees input before
+// every other, and removed when the chain ends.
+class InputGate : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!isInput(e->type()) || !watched->isWidgetType()) return false;
+        return inputHeldBack(static_cast<QWidget*>(watched));
+    }
+};
+
+InputGate* gate = nullptr;
+
+void openGate() {
+    if (!gate) return;
+    qApp->removeEventFilter(gate);
+    delete gate;
+    gate = nullptr;
+}
+
+void closeGate() {
+    if (gate || !qApp) return;
+    gate = new InputGate;
+    qApp->installEventFilter(gate);
+}
+
 qint64 frameNanoseconds() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
@@ -35,12 +92,17 @@ qint64 frameNanoseconds() {
 
 void schedule();
 
-// Clears `running` and schedules what is left, also when a press throws.
+// Clears `running` and schedules what is left, also when a press throws; the input comes back
+// once nothing is left.
 struct Turn {
     Turn() { running = true; }
     ~Turn() {
         running = false;
-        if (!queue().empty()) schedule();
+        if (!queue().empty()) {
+            schedule();
+        } else {
+            openGate();
+        }
     }
 };
 
@@ -68,7 +130,20 @@ void schedule() {
 
 void pressAfterHandler(QObject* context, std::function<void()> press) {
     queue().push_back({context, std::move(press)});
+    closeGate();
     schedule();
+}
+
+bool inputHeldBack(const QWidget* widget) {
+    if (!widget || inMenuBar(widget)) return false;
+    const QWidget* window = widget->window();
+    for (const Press& p : queue()) {
+        if (p.context && p.context->isWidgetType() &&
+            static_cast<const QWidget*>(p.context.data())->window() == window) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void setPressChainBudgetForTests(std::optional<qint64> nanoseconds) {
