@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -28,6 +29,16 @@ std::deque<Press>& queue() {
 }
 bool scheduled = false;
 bool running = false;
+
+struct Show {
+    const void* owner;
+    int what;
+    std::function<void()> run;
+};
+std::vector<Show>& shows() {
+    static std::vector<Show> waiting;
+    return waiting;
+}
 std::optional<qint64> budgetForTests;
 
 bool isInput(QEvent::Type type) {
@@ -98,6 +109,7 @@ struct Turn {
     Turn() { running = true; }
     ~Turn() {
         running = false;
+        showPending();
         if (!queue().empty()) {
             schedule();
         } else {
@@ -132,6 +144,31 @@ void pressAfterHandler(QObject* context, std::function<void()> press) {
     queue().push_back({context, std::move(press)});
     closeGate();
     schedule();
+}
+
+void showWhenPressesPause(const void* owner, int what, std::function<void()> show) {
+    if (!running) {
+        show();
+        return;
+    }
+    for (Show& s : shows()) {
+        if (s.owner == owner && s.what == what) {
+            s.run = std::move(show);
+            return;
+        }
+    }
+    shows().push_back({owner, what, std::move(show)});
+}
+
+void dropShow(const void* owner) {
+    std::erase_if(shows(), [owner](const Show& s) { return s.owner == owner; });
+}
+
+void showPending() {
+    // A show may change what another waits for: each runs on its own copy of the list.
+    std::vector<Show> now;
+    now.swap(shows());
+    for (Show& s : now) s.run();
 }
 
 bool inputHeldBack(const QWidget* widget) {

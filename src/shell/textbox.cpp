@@ -4,6 +4,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
+#include "shell/pressqueue.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,18 +66,23 @@ QString TextBox::text() const {
 
 void TextBox::setText(const QString& text) {
     if (!w_ || text == last_) return;
-    {
-        const QSignalBlocker block(w_);
-        if (line_) {
-            line_->setText(text);
-        } else {
-            // The alignment is the document's own (see applyLook), so the text is laid out
-            // once, not once for the text and again for its alignment.
-            area_->setPlainText(text);
-        }
-    }
     last_ = text;
+    // During an automatic run a box's text changes many times before the screen shows it;
+    // it is laid out once, for the text it has then.
+    showWhenPressesPause(this, 0, [this] { showText(); });
     if (Change) Change();
+}
+
+void TextBox::showText() {
+    if (!w_) return;
+    const QSignalBlocker block(w_);
+    if (line_) {
+        if (line_->text() != last_) line_->setText(last_);
+    } else if (area_->toPlainText() != last_) {
+        // The alignment is the document's own (see applyLook), so the text is laid out once,
+        // not once for the text and again for its alignment.
+        area_->setPlainText(last_);
+    }
 }
 
 void TextBox::userChanged() {

@@ -33,6 +33,7 @@ public:
     void userKey(int keyAscii);
 
 private:
+    void showText();
     void paintColours() override;
     QLineEdit* line_ = nullptr;
     QTextEdit* area_ = nullptr;
