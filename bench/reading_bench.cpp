@@ -13,8 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 namespace velmora {
 
@@ -124,8 +126,54 @@ void BM_ReadingPeakMemory(benchmark::State& state) {
     }
 }
 
+// The wall time of one process run to its end, in seconds; negative when it failed.
+double processSeconds(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    const auto start = std::chrono::steady_clock::now();
+    p.start(program, arguments);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Whole processes on the large test, one after another in each iteration: `wc -l` on the file
+// (the yardstick), velmora-check on it, and the loader's reading in a process of its own.
+// "check_x" and "loader_x" are the medians of the ratios paired within each iteration.
+void BM_ReadLargeTestProcesses(benchmark::State& state) {
+    ReadingTree& tree = ReadingTree::get();
+    const QString native = tree.native(LargeName);
+    std::vector<double> wc, check, loader, checkX, loaderX;
+    for (auto _ : state) {
+        const double w = processSeconds(QStringLiteral("wc"), {QStringLiteral("-l"), native});
+        const double c =
+            processSeconds(QStringLiteral(VELMORA_CHECK), {QStringLiteral("--quiet"), native});
+        const double l = processSeconds(QStringLiteral(VELMORA_READMEMORY),
+                                        {QStringLiteral("loader"), tree.dir.path(), LargeName});
+        if (w <= 0 || c <= 0 || l <= 0) {
+            state.SkipWithError("a process failed");
+            break;
+        }
+        wc.push_back(w);
+        check.push_back(c);
+        loader.push_back(l);
+        checkX.push_back(c / w);
+        loaderX.push_back(l / w);
+    }
+    state.counters["wc_ms"] = 1e3 * medianOf(wc);
+    state.counters["check_ms"] = 1e3 * medianOf(check);
+    state.counters["loader_ms"] = 1e3 * medianOf(loader);
+    state.counters["check_x"] = medianOf(checkX);
+    state.counters["loader_x"] = medianOf(loaderX);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ReadLargeTestProcesses)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(BM_ReadLargeTestPaired)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ReadingPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

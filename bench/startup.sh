@@ -9,9 +9,11 @@
 # the report is the median of the paired ratios with their quartiles and extremes, and the
 # same for Velmora with the 498-question test loaded and for Velmora started with its data tree
 # already there (paired with the same bare run). Every other run starts in a fresh home, as a
-# first start does, which also writes the sample tests. It needs
-# the targets velmora_startup and bare_window built in BUILD_FOLDER, and /usr/bin/time
-# (Debian's package "time").
+# first start does, which also writes the sample tests. Each pair also runs plain_window, the
+# main window's controls as plain Qt widgets in the program's places, fonts, menus and style,
+# against which the program's start is given too. It needs the targets velmora_startup,
+# bare_window and plain_window built in BUILD_FOLDER, and /usr/bin/time (Debian's package
+# "time").
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,10 +25,10 @@ if [ ! -x /usr/bin/time ]; then
     echo "GNU time is missing: apt-get install time" >&2
     exit 2
 fi
-for exe in velmora_startup bare_window; do
+for exe in velmora_startup bare_window plain_window; do
     if [ ! -x "$bin/$exe" ]; then
         echo "$bin/$exe is missing; build it first:" >&2
-        echo "  cmake --build $build --target velmora_startup bare_window" >&2
+        echo "  cmake --build $build --target velmora_startup bare_window plain_window" >&2
         exit 2
     fi
 done
@@ -62,12 +64,13 @@ measure() {
         'BEGIN { printf "%.2f %s\n", (b - a) * 1000, m }'
 }
 
-# One pair: "bare_ms bare_kib velmora_ms velmora_kib loaded_ms loaded_kib usual_ms usual_kib";
-# $1 even or odd decides whether the bare window runs first or last.
+# One pair: "bare_ms bare_kib velmora_ms velmora_kib loaded_ms loaded_kib usual_ms usual_kib
+# plain_ms plain_kib"; $1 even or odd decides whether the yardsticks run first or last.
 pair() {
-    local bare velmora loaded usual
+    local bare velmora loaded usual plain
     if (($1 % 2 == 0)); then
         bare="$(measure "$bin/bare_window")"
+        plain="$(measure "$bin/plain_window")"
         velmora="$(measure "$bin/velmora_startup")"
         usual="$(measure env VELMORA_STARTUP_HOME="$work/home" "$bin/velmora_startup")"
         loaded="$(measure "$bin/velmora_startup" --load "$largest")"
@@ -75,9 +78,10 @@ pair() {
         usual="$(measure env VELMORA_STARTUP_HOME="$work/home" "$bin/velmora_startup")"
         loaded="$(measure "$bin/velmora_startup" --load "$largest")"
         velmora="$(measure "$bin/velmora_startup")"
+        plain="$(measure "$bin/plain_window")"
         bare="$(measure "$bin/bare_window")"
     fi
-    echo "$bare $velmora $loaded $usual"
+    echo "$bare $velmora $loaded $usual $plain"
 }
 
 # The warm-up pair's run of the usual start makes its data tree.
@@ -113,6 +117,7 @@ printf '%-36s %9s %14s\n' "bare window, 769 x 505, one label" "$(median 1)" "$(m
 printf '%-36s %9s %14s\n' "velmora" "$(median 3)" "$(median 4)"
 printf '%-36s %9s %14s\n' "velmora, 498-question test loaded" "$(median 5)" "$(median 6)"
 printf '%-36s %9s %14s\n' "velmora, data tree already there" "$(median 7)" "$(median 8)"
+printf '%-36s %9s %14s\n' "main window of plain Qt widgets" "$(median 9)" "$(median 10)"
 echo
 printf '%-36s %7s   %-14s   %-14s\n' "paired ratio to the bare window" "median" "quartiles" "extremes"
 printf '%-36s %s\n' "velmora wall time" "$(stats 1 3)"
@@ -121,3 +126,8 @@ printf '%-36s %s\n' "velmora loaded, wall time" "$(stats 1 5)"
 printf '%-36s %s\n' "velmora loaded, peak memory" "$(stats 2 6)"
 printf '%-36s %s\n' "velmora usual start, wall time" "$(stats 1 7)"
 printf '%-36s %s\n' "velmora usual start, peak memory" "$(stats 2 8)"
+echo
+printf '%-36s %7s   %-14s   %-14s\n' "paired ratio to the plain widgets" "median" "quartiles" "extremes"
+printf '%-36s %s\n' "velmora wall time" "$(stats 9 3)"
+printf '%-36s %s\n' "velmora usual start, wall time" "$(stats 9 7)"
+printf '%-36s %s\n' "velmora usual start, peak memory" "$(stats 10 8)"

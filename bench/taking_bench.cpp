@@ -6,10 +6,15 @@
 #include "benchwindow.h"
 #include "paintwatch.h"
 #include "storage/datafolders.h"
+#include "xroundtrips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -19,9 +24,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace velmora {
 
@@ -53,6 +60,20 @@ void clickCircle(OptionButton& o) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
 }
 
+// In a real X window: makes `window` the active window, as the window a user works in is, with
+// the mouse pointer resting over it, as after a click on START. (The offscreen platform has no
+// pointer and no active window.)
+void makeActive(QWidget& window) {
+    if (!onX()) return;
+    window.raise();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("the window did not become active");
+    QCursor::setPos(window.mapToGlobal(window.rect().center()));
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+}
+
 // The main window over a temporary data tree holding the 498-question test, shown and painted.
 struct Bench {
     QTemporaryDir home;
@@ -70,6 +91,7 @@ struct Bench {
         w.Form_Load();
         w.form().setShown(true);
         if (!watch.settle(&w.form())) throw std::runtime_error("the main window did not paint");
+        makeActive(w.form());
     }
     // Name, order and the chooser shown, with the main window painted: the step before a pick.
     void readyToPick(const QString& name) {
@@ -83,6 +105,8 @@ struct Bench {
         readyToPick(name);
         w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
         settle(w.form());
+        makeActive(w.form());
+        watch.drain();
     }
     void settle(const QWidget& window) {
         if (!watch.settle(&window)) {
@@ -138,6 +162,7 @@ BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 // the slowest such step seen. The answer to the last question also ends the test (the results
 // file written and synced, the review shown): that answer is timed on its own, as
 // "finish_ms" (the slowest seen, 0 when the run never got there), and a fresh start follows.
+// "x_round_trips": the X round trips of the step, on average (0 off X).
 void BM_AnswerStep(benchmark::State& state) {
     const int step = int(state.range(0));
     Bench b;
@@ -145,11 +170,15 @@ void BM_AnswerStep(benchmark::State& state) {
     double worst = 0;
     double finish = 0;
     double took[3] = {};
+    std::int64_t trips[3] = {};
+    std::int64_t allTrips = 0;
     auto timed = [&](int which, auto&& doIt) {
+        const std::int64_t tripsBefore = xRoundTrips();
         const auto start = std::chrono::steady_clock::now();
         doIt();
         b.settle(b.w.form());
         took[which] = seconds(std::chrono::steady_clock::now() - start);
+        trips[which] = xRoundTrips() - tripsBefore;
     };
     // A question from NEXT (or START) to its answer.
     auto answerQuestion = [&] {
@@ -168,8 +197,11 @@ void BM_AnswerStep(benchmark::State& state) {
         answerQuestion();
         state.SetIterationTime(took[step]);
         worst = std::max(worst, took[step]);
+        allTrips += trips[step];
     }
     state.counters["worst_ms"] = worst * 1000;
+    state.counters["x_round_trips"] =
+        benchmark::Counter(double(allTrips), benchmark::Counter::kAvgIterations);
     state.counters["finish_ms"] = finish * 1000;
 }
 BENCHMARK(BM_AnswerStep)
@@ -180,21 +212,84 @@ BENCHMARK(BM_AnswerStep)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The yardstick of the automatic run: a window of plain Qt widgets of the main window's size,
+// with the kinds of controls a question shows (labels, four option buttons, a button), stepped
+// through 498 questions, each step's texts and choice set and the window painted at once.
+struct PlainSteps {
+    QWidget window;
+    QLabel number{&window};
+    QLabel stationary{&window};
+    QLabel fluid{&window};
+    std::array<QRadioButton*, 4> choices{};
+    QPushButton next{&window};
+
+    explicit PlainSteps(QSize size) {
+        window.setFixedSize(size);
+        number.setGeometry(20, 20, 80, 30);
+        stationary.setGeometry(20, 60, size.width() / 2 - 30, 60);
+        fluid.setGeometry(size.width() / 2, 60, size.width() / 2 - 30, 60);
+        for (int i = 0; i < 4; ++i) {
+            choices[size_t(i)] = new QRadioButton(&window);
+            choices[size_t(i)]->setGeometry(20, 140 + 50 * i, size.width() - 200, 40);
+        }
+        next.setGeometry(size.width() - 160, 140, 140, 60);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            throw std::runtime_error("the plain window was not shown");
+    }
+    // The 498 steps; returns their time in seconds.
+    double run() {
+        const auto start = std::chrono::steady_clock::now();
+        for (int q = 1; q <= 498; ++q) {
+            number.setText(QString::number(q));
+            stationary.setText(QStringLiteral("The capital of :"));
+            fluid.setText(QStringLiteral("Place number %1").arg(q));
+            for (int i = 0; i < 4; ++i)
+                choices[size_t(i)]->setText(QStringLiteral("Capital %1").arg(q + i));
+            choices[size_t(q % 4)]->setChecked(true);
+            next.setText(q % 2 ? QStringLiteral("NEXT") : QString());
+            window.repaint();
+        }
+        return seconds(std::chrono::steady_clock::now() - start);
+    }
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 // The automatic run of the 498-question test: from the click on START to the results file
-// written and the window in review painted.
+// written and the window in review painted. In each iteration the plain-Qt yardstick above
+// runs right before it, in the same conditions (in a real X window: active, the pointer
+// over it): "vs_plain_steps" is the median of the paired ratios, "plain_steps_ms" the
+// yardstick's median. "x_round_trips": the X round trips of one run (0 off X).
 void BM_DemoPlayerRun(benchmark::State& state) {
     Bench b;
+    PlainSteps plain(b.w.form().size());
     qint64 paints = 0;
+    std::int64_t trips = 0;
+    std::vector<double> ratios;
+    std::vector<double> yardstick;
     for (auto _ : state) {
         state.PauseTiming();
         b.dropResults();
+        makeActive(plain.window);
+        const double plainSeconds = plain.run();
         b.pick(QStringLiteral("demo player"));
         const qint64 before = b.watch.paints(&b.w.form());
+        const std::int64_t tripsBefore = xRoundTrips();
+        const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         click(b.w.StartNext);
         while (b.w.state().TestFinished == 0) QCoreApplication::processEvents();
         b.settle(b.w.form());
         state.PauseTiming();
+        const double runSeconds = seconds(std::chrono::steady_clock::now() - start);
+        trips = xRoundTrips() - tripsBefore;
+        ratios.push_back(runSeconds / plainSeconds);
+        yardstick.push_back(plainSeconds);
         paints = b.watch.paints(&b.w.form()) - before;
         if (QDir(*b.drives.nativePath(QStringLiteral("c:\\Test\\Results")))
                 .entryList(QDir::Files)
@@ -207,6 +302,9 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         state.SkipWithError("the run did not answer every question");
     // How often the window was painted during the last run: the questions seen going by.
     state.counters["paints"] = double(paints);
+    state.counters["x_round_trips"] = double(trips);
+    state.counters["vs_plain_steps"] = median(ratios);
+    state.counters["plain_steps_ms"] = median(yardstick) * 1000;
     b.dropResults();
 }
 BENCHMARK(BM_DemoPlayerRun)->Unit(benchmark::kMillisecond);

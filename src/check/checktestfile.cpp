@@ -112,8 +112,9 @@ void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
 }
 
 void addEndTextInWrongCase(const TestRecord& r, qsizetype question, std::vector<Finding>& out) {
-    const QString first = r.fields[0];
-    if (first.trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
+    const QString& first = r.fields[0];
+    // Looked at for every record: trimmed as a view, without a copy.
+    if (QStringView(first).trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
         out.push_back(makeFinding(
             FindingKind::EndTextInWrongCase, r.lines[0],
             QStringLiteral("the first field is %1, not \"EOT\": this record is read as a "

@@ -56,6 +56,7 @@ bool CombineTests::gatherQuestions() {
     // The files are read ahead on worker threads; their questions are taken here in list order.
     QuestionReadAhead files(drives_, paths);
     std::vector<WorkRows> workRows;
+    bool reserved = false;
     for (qsizetype i = 0; i < files.count(); ++i) {
         std::unique_ptr<FileQuestions> file = files.take(i);
         // Merging without a listed file would write a test that silently lacks its questions.
@@ -74,8 +75,17 @@ bool CombineTests::gatherQuestions() {
             while (!workRows.empty() && workRows.back().rows <= file->rows) workRows.pop_back();
             workRows.push_back({NewData1.count(), file->rows});
         }
+        // Room for as many questions in each file to come as in the first: the index is not
+        // moved again and again while it grows, for files of about the same size.
+        if (!reserved && file->questions() > 0) {
+            reserved = true;
+            const qsizetype guess =
+                std::min<qsizetype>(file->questions() * (files.count() - i), qsizetype(1) << 24);
+            for (PackedTextList* list : gathered) list->reserve(list->count() + guess);
+        }
+        // The file's texts stay where its worker wrote them: the lists take its blocks over.
         for (int k = 0; k < RecordFieldCount; ++k)
-            gathered[size_t(k)]->appendRows(file->fields[size_t(k)], 0, file->questions());
+            gathered[size_t(k)]->takeRows(std::move(file->fields[size_t(k)]), file->questions());
         QuestionTotal = QuestionTotal + file->questions();
         TotalQuestions.setCaption(QString::number(QuestionTotal));
     }

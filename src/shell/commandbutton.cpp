@@ -138,8 +138,14 @@ QString CommandButton::caption() const {
 void CommandButton::setCaption(const QString& text) {
     if (!w_) return;
     w_->setProperty("caption", text);
+    // During an automatic run a caption changes several times before the screen shows it.
+    showWhenPressesPause(this, 0, [this] { showCaption(); });
+}
+
+void CommandButton::showCaption() {
+    if (!w_) return;
     // An ampersand in a caption is a character, not an access key.
-    QString shown = wrapped(text, QFontMetrics(w_->font()), w_->width() - 6);
+    QString shown = wrapped(caption(), QFontMetrics(w_->font()), w_->width() - 6);
     shown.replace(QLatin1Char('&'), QLatin1String("&&"));
     static_cast<ButtonWidget*>(w_.data())->showCaption(shown);
     nameFromCaption();

@@ -35,6 +35,7 @@ public:
 
 private:
     void paintColours() override;
+    void showCaption();
     QPushButton* button() const;
     void nameFromCaption();
     QString meaning_;

@@ -2,12 +2,14 @@
 #include "shell/control.h"
 
 #include "shell/colours.h"
+#include "shell/pressqueue.h"
 
 namespace velmora {
 
 Control::Control(QWidget* w, QColor back) : w_(w), back_(back), fore_(Colours::windowText()) {}
 
 Control::~Control() {
+    dropShow(this);
     // A control whose widget never went into a window still owns it.
     if (w_ && !w_->parent()) delete w_.data();
 }

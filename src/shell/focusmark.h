@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFocusFrame>
+#include <QPointer>
+#include <QWidget>
 
 namespace velmora {
 
@@ -9,19 +10,33 @@ namespace velmora {
 // in a dark highlight colour, so that the focus shows on every control, read-only boxes and
 // lists included, and on every background. It follows the focus while the window is active
 // and is not a control of its own: it takes no clicks and no focus, and screen readers skip it.
-class FocusMark : public QFocusFrame {
+//
+// The ring is a child of the window, shown once and kept shown above the window's controls; a
+// change of focus only moves it and gives it the shape of the new control's ring. A widget
+// shown, hidden or given another parent asks the window system where the mouse pointer is (a
+// round trip to the X server), and the focus moves at every step of a test. During a chain of
+// automatic presses the ring is placed once a turn of the event loop, where the focus is then.
+class FocusMark : public QWidget {
 public:
     explicit FocusMark(QWidget* window);
+    ~FocusMark() override;
 
     // The control it rings, or none.
-    QWidget* marked() const { return widget(); }  // For tests only.
+    QWidget* marked() const { return marked_; }  // For tests only.
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void follow(QWidget* now);
+    // Puts the ring around the marked control, or makes it empty.
+    void place();
+    void placeSoon();
+    void watch(QWidget* control, bool on);
+
     QWidget* window_;
+    QPointer<QWidget> marked_;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "shell/formwindow.h"
 
 #include "shell/focusmark.h"
+#include "shell/pressqueue.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -105,6 +106,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool FormWindow::event(QEvent* e) {
+    // What automatic presses changed is shown before the window paints.
+    if (e->type() == queuedRepaint() || e->type() == QEvent::UpdateRequest) showPending();
     if (e->type() == queuedRepaint()) {
         repaintQueued_ = false;
         inputStep_ = false;

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
@@ -16,7 +18,26 @@ namespace velmora {
 // by; then the event loop gets its turn, the windows paint what changed and input is handled.
 // A chain of presses is thus shown as it goes, at the screen's frame rate, instead of being
 // painted after every single step.
+//
+// While presses are queued, a chain of them is under way, and no mouse button, wheel, key or
+// shortcut reaches the window of a queued press's `context` (a widget) outside its menu bar:
+// such input is dropped, not kept for later, so that nothing the user does between two presses
+// changes what the chain does. Paints go on as usual, and the menus stay open to the user, so
+// that a chain can be stopped from a menu.
 void pressAfterHandler(QObject* context, std::function<void()> press);
+
+// Whether input to the window of `widget` is now dropped, as above.
+bool inputHeldBack(const QWidget* widget);
+
+// What a control shows, as the screen draws it: runs `show` at once, or, while a chain of
+// presses runs, once the presses of this turn of the event loop have run (or before a window
+// paints, if that comes first). A control that several presses of one turn change is then
+// brought up to date once, for the last of them. `show` replaces one still waiting for the
+// same `owner` and `what`; the owner drops what waits for it when it goes (dropShow).
+void showWhenPressesPause(const void* owner, int what, std::function<void()> show);
+void dropShow(const void* owner);
+// Runs every `show` still waiting; the windows call it before they paint.
+void showPending();
 
 // For tests only: how long a chain of presses runs before the event loop gets its turn, in
 // nanoseconds; 0 gives it its turn after every press, nothing goes back to a screen frame.

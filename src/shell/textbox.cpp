@@ -5,6 +5,7 @@
 #include "shell/event.h"
 #include "shell/keys.h"
 #include "shell/lineeditaccessible.h"
+#include "shell/pressqueue.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -74,21 +75,28 @@ QString TextBox::text() const {
 
 void TextBox::setText(const QString& text) {
     if (!w_ || text == last_) return;
-    cut_ = text.size() > ShownLength;
-    {
-        const QSignalBlocker block(w_);
-        const QString shown = cut_ ? shownPart(text) : text;
-        if (line_) {
-            line_->setText(shown);
-        } else {
-            // The alignment is the document's own (see applyLook), so the text is laid out
-            // once, not once for the text and again for its alignment.
-            area_->setPlainText(shown);
-        }
+    if (const bool cut = text.size() > ShownLength; cut != cut_) {
+        cut_ = cut;
+        applyReadOnly();
     }
-    applyReadOnly();
     last_ = text;
+    // During an automatic run a box's text changes many times before the screen shows it;
+    // it is laid out once, for the text it has then.
+    showWhenPressesPause(this, 0, [this] { showText(); });
     if (Change) Change();
+}
+
+void TextBox::showText() {
+    if (!w_) return;
+    const QSignalBlocker block(w_);
+    const QString shown = cut_ ? shownPart(last_) : last_;
+    if (line_) {
+        if (line_->text() != shown) line_->setText(shown);
+    } else if (area_->toPlainText() != shown) {
+        // The alignment is the document's own (see applyLook), so the text is laid out once,
+        // not once for the text and again for its alignment.
+        area_->setPlainText(shown);
+    }
 }
 
 void TextBox::userChanged() {

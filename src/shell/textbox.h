@@ -40,6 +40,7 @@ public:
     void userKey(int keyAscii);
 
 private:
+    void showText();
     void paintColours() override;
     void applyReadOnly();
     QLineEdit* line_ = nullptr;

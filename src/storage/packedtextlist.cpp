@@ -9,19 +9,23 @@
 
 namespace velmora {
 
-// The texts, each as a length tag followed by its bytes, in blocks of whole starts of 1 MiB
-// that never move once made, so that an offset names a place for as long as the blocks live.
-// A text never spans two blocks. The tag is the byte count shifted left by one, with the low
-// bit telling UTF-16, written seven bits a byte from the lowest with the top bit set on every
-// byte but the last. Offset 0 holds the empty text.
+// The texts, each as a length tag followed by its bytes, in blocks that never move once made,
+// each starting a slot of 1 MiB of the offsets, so that an offset names a place for as long as
+// the blocks live. A text never spans two blocks. The first block of a list is small and each
+// next one twice as large, up to a slot, so that a short list takes little and costs no
+// mapping of its own. The tag is the byte count shifted left by one, with the low bit telling
+// UTF-16, written seven bits a byte from the lowest with the top bit set on every byte but the
+// last. Offset 0 holds the empty text.
 struct PackedTextList::Blocks {
     static constexpr int SlotBits = 20;
     static constexpr std::uint64_t SlotBytes = std::uint64_t(1) << SlotBits;
+    static constexpr std::uint64_t FirstBlockBytes = 64 * 1024;
 
     std::vector<std::unique_ptr<char[]>> owned;
     std::vector<char*> starts;  // where the byte at offset k << SlotBits lies
     std::uint64_t end = 0;      // the next text's offset
     std::uint64_t limit = 0;    // the end of the block that `end` lies in
+    std::uint64_t nextBlock = FirstBlockBytes;
     QStringEncoder utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 
     Blocks() {
@@ -35,13 +39,27 @@ struct PackedTextList::Blocks {
     // Makes sure `bytes` bytes in a row are free from `end` on, in a new block when needed.
     void room(std::uint64_t bytes) {
         if (end + bytes <= limit) return;
-        const std::uint64_t count = std::max<std::uint64_t>(1, (bytes + SlotBytes - 1) >> SlotBits);
+        const std::uint64_t size = std::max(bytes, nextBlock);
+        nextBlock = std::min(2 * nextBlock, SlotBytes);
+        const std::uint64_t count = (size + SlotBytes - 1) >> SlotBits;
         // Left unset, so that pages not yet written take no memory.
-        owned.push_back(std::make_unique_for_overwrite<char[]>(size_t(count * SlotBytes)));
+        owned.push_back(std::make_unique_for_overwrite<char[]>(size_t(size)));
         end = std::uint64_t(starts.size()) << SlotBits;
         for (std::uint64_t k = 0; k < count; ++k)
             starts.push_back(owned.back().get() + k * SlotBytes);
-        limit = std::uint64_t(starts.size()) << SlotBits;
+        limit = end + size;
+    }
+    // Takes the blocks of `other` over, after these, and gives the offset that its offset 0
+    // has now. What is left of the last block here stays unused.
+    std::uint64_t adopt(Blocks& other) {
+        const std::uint64_t base = std::uint64_t(starts.size()) << SlotBits;
+        for (auto& block : other.owned) owned.push_back(std::move(block));
+        starts.insert(starts.end(), other.starts.begin(), other.starts.end());
+        end = base + other.end;
+        limit = base + other.limit;
+        other.owned.clear();
+        other.starts.clear();
+        return base;
     }
 };
 
@@ -199,6 +217,33 @@ void PackedTextList::appendRows(const PackedTextList& from, qsizetype first, qsi
         }
     }
     appendEmpty(n - before - inside);
+}
+
+void PackedTextList::takeRows(PackedTextList&& from, qsizetype n) {
+    if (&from == this || n <= 0 || !from.blocks_ || from.blocks_.use_count() != 1 ||
+        (blocks_ && blocks_.use_count() != 1 && count() > 0)) {
+        appendRows(from, 0, n);
+        from.clear();
+        return;
+    }
+    growFor(n);
+    const qsizetype inside = std::min(n, from.count());
+    std::uint64_t base = 0;
+    if (!blocks_ || count() == 0) {
+        blocks_ = std::move(from.blocks_);
+    } else {
+        base = blocks_->adopt(*from.blocks_);
+    }
+    for (qsizetype r = 0; r < inside; ++r) {
+        const std::uint64_t offset = from.offsetOf(r);
+        place(count(), offset == 0 ? 0 : offset + base);
+    }
+    appendEmpty(n - inside);
+    from.clear();
+}
+
+void PackedTextList::reserve(qsizetype n) {
+    growFor(n - count());
 }
 
 void PackedTextList::appendEmpty(qsizetype n) {

@@ -38,6 +38,11 @@ public:
     void setItem(qsizetype i, QStringView text);
     // Appends items first .. first + n - 1 of `from` (the empty text for those past its end).
     void appendRows(const PackedTextList& from, qsizetype first, qsizetype n);
+    // Appends items 0 .. n - 1 of `from` as appendRows does, taking its blocks over where no
+    // other list shares them, so that no text is copied; `from` is left empty.
+    void takeRows(PackedTextList&& from, qsizetype n);
+    // Makes room in the index for `n` items in all, so that appending up to them moves nothing.
+    void reserve(qsizetype n);
     // Empties the list and gives its storage back.
     void clear();
 

@@ -215,13 +215,12 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
     }
     if (length == 0) empty(field.value);
     if (!more()) return FieldEnd::EndOfText;
-    readDropped(field);
+    // Almost always the closing quote stands right before its comma or line end.
+    if (!isSeparator(text_.at(pos_))) readDropped(field);
     return readSeparator();
 }
 
 void RecordReader::readDropped(Field& field) {
-    // Almost always the closing quote stands right before its comma or line end.
-    if (!more() || isSeparator(text_.at(pos_))) return;
     qsizetype seen = 0;
     while (more()) {
         const QChar* d = text_.constData();

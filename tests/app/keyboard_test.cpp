@@ -90,7 +90,11 @@ TEST_F(Keyboard, EscapeClosesTheChooserAndTheAbout) {
 // The ring of the focus mark, just above the control, in the mark's colour.
 void expectFocusShown(QWidget& window, QWidget* control) {
     ASSERT_EQ(QApplication::focusWidget(), control);
-    const QList<FocusMark*> marks = window.findChildren<FocusMark*>();
+    // The mark has no meta-object of its own, so findChildren<FocusMark*> would take any widget.
+    QList<FocusMark*> marks;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (auto* mark = dynamic_cast<FocusMark*>(child)) marks << mark;
+    }
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ(marks[0]->marked(), control);
     EXPECT_TRUE(marks[0]->isVisible());

@@ -93,6 +93,53 @@ TEST(PackedTextList, AppendedRowsStayWhenTheirSourceChanges) {
 // Windows of rows before, across and past the source's rows, taken into a list that shares the
 // source's texts (it starts empty, so each window after the first is shared as well) and into
 // one with texts of its own: every row is the source's row, or empty outside it.
+TEST(PackedTextList, TakenRowsKeepTheirTextsAndTheListGoesOnAfterThem) {
+    const QStringList texts = kinds();
+    // Into an empty list, a list of its own, and one whose blocks another list shares; from a
+    // list of its own and from one sharing its blocks with another.
+    struct Case {
+        const char* name;
+        bool intoFilled, intoShared, fromShared;
+    };
+    for (const Case& c :
+         {Case{"empty", false, false, false}, Case{"own", true, false, false},
+          Case{"into shared", true, true, false}, Case{"from shared", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        PackedTextList list, sharer, source, sourceSharer;
+        QStringList want;
+        if (c.intoFilled) {
+            for (int k = 0; k < 3; ++k) {
+                list.setItem(list.count(), texts[k + 1]);
+                want << texts[k + 1];
+            }
+        }
+        if (c.intoShared) sharer.appendRows(list, 0, list.count());
+        for (int round = 0; round < 3; ++round) {
+            for (const QString& t : texts) source.setItem(source.count(), t);
+        }
+        if (c.fromShared) sourceSharer.appendRows(source, 0, source.count());
+        // Two rows past the source's end come as empty texts.
+        const qsizetype taken = source.count() + 2;
+        list.takeRows(std::move(source), taken);
+        for (int round = 0; round < 3; ++round) want << texts;
+        want << QString() << QString();
+        EXPECT_EQ(source.count(), 0);
+        // Texts set after the taken ones go into room of their own.
+        for (const QString& t : texts) {
+            list.setItem(list.count(), t);
+            want << t;
+        }
+        ASSERT_EQ(list.count(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i) EXPECT_EQ(list.item(i), want[i]) << i;
+        if (c.intoShared) {
+            for (qsizetype i = 0; i < 3; ++i) EXPECT_EQ(sharer.item(i), texts[i + 1]);
+        }
+        if (c.fromShared) {
+            EXPECT_EQ(sourceSharer.item(4), texts[4]);
+        }
+    }
+}
+
 TEST(PackedTextList, AppendedWindowsMatchTheSourceRowForRow) {
     PackedTextList source;
     for (const char* t : {"zero", "one", "", "three", "Жёлтый"})

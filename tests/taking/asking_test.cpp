@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
+#include "shell/pressqueue.h"
 #include "support/pixels.h"
 #include "velmorafixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace velmora {
 
@@ -180,6 +187,91 @@ TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
     EXPECT_TRUE(lines[499].startsWith("498,Correct,s498,f498,a498,a498,"))
         << lines[499].toStdString();
     EXPECT_EQ(lines[500], QByteArray("EOR\r"));
+}
+
+// A click on an option button's circle, the part of it that its choice box leaves uncovered.
+void clickCircle(OptionButton& o) {
+    auto* radio = static_cast<QRadioButton*>(o.widget());
+    QStyleOptionButton opt;
+    opt.initFrom(radio);
+    const QRect circle =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, radio);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, circle.center());
+}
+
+// Counts the paints of one window and its controls.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window_) {
+            ++paints;
+        }
+        return false;
+    }
+    QWidget* window_;
+    int paints = 0;
+};
+
+TEST_F(Asking, DemoPlayerRunTakesNoClickOrKeyBetweenItsPresses) {
+    // The event loop gets its turn after every automatic press, so the input below comes
+    // between each press and the next, while the run waits with an answer chosen or scored.
+    setPressChainBudgetForTests(0);
+    const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
+    PaintCount painted(&w->form());
+    startTest(numberedTestFile(30), true, "demo player");
+    // Keys go to the control that has the focus in the window (the window of the offscreen
+    // platform is never active), or to the first choice.
+    auto focused = [&] {
+        QWidget* f = w->form().focusWidget();
+        return f ? f : w->Option1[0].widget();
+    };
+    // What a student might do while it runs: a wrong choice by the mouse, the arrow keys and
+    // Space on the choice with the focus, the answer button and NEXT by the mouse and Enter.
+    const std::function<void()> inputs[] = {
+        [&] {
+            const QString right = w->state().CorrectAnswer.item(w->state().CurrentQuestion);
+            for (int i = 0; i < ChoiceCount; ++i) {
+                if (w->Text2[i].text() != right) clickCircle(w->Option1[i]);
+            }
+        },
+        [&] { QTest::keyClick(focused(), Qt::Key_Down); },
+        [&] { QTest::keyClick(focused(), Qt::Key_Up); },
+        [&] { QTest::keyClick(focused(), Qt::Key_Space); },
+        [&] { QTest::keyClick(focused(), Qt::Key_Tab); },
+        [&] { QTest::mouseClick(w->SelectDone.widget(), Qt::LeftButton); },
+        [&] { QTest::mouseClick(w->StartNext.widget(), Qt::LeftButton); },
+        [&] { QTest::keyClick(focused(), Qt::Key_Return); },
+    };
+    int sent = 0;
+    for (int turn = 0; turn < 5000 && w->state().TestFinished == 0; ++turn) {
+        QCoreApplication::processEvents();
+        if (w->state().TestFinished == 0) inputs[sent++ % 8]();
+    }
+    ASSERT_EQ(w->state().TestFinished, 1);
+    // Input came between every two presses: the answer button and NEXT of each question but
+    // the last, whose answer ends the run.
+    EXPECT_GE(sent, 30 * 2 - 2);
+    EXPECT_GT(painted.paints, 0) << "the window was not painted during the run";
+    const QStringList written = QDir(tree.real("c:\\Test\\Results")).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0].toStdString(),
+              "T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
+    const QList<QByteArray> lines =
+        tree.get(QStringLiteral("c:\\Test\\Results\\") + written[0]).split('\n');
+    ASSERT_EQ(lines.size(), 30 + 3 + 1);
+    for (int k = 1; k <= 30; ++k) {
+        EXPECT_TRUE(lines[k + 1].startsWith(QByteArray::number(k) + ",Correct,"))
+            << lines[k + 1].toStdString();
+    }
+    EXPECT_EQ(w->state().CorrectCount, 30);
+
+    // Once the run is over, the window takes input again.
+    clickCircle(w->Option1[0]);
+    QTest::mouseClick(w->Forward.widget(), Qt::LeftButton);
+    EXPECT_EQ(w->state().CurrentQuestion, 29);
+    QTest::mouseClick(w->Backward.widget(), Qt::LeftButton);
+    EXPECT_EQ(w->state().CurrentQuestion, 28);
 }
 
 TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
