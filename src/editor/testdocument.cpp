@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/testdocument.h"
 
+#include "convert/importquestions.h"
+
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
 #include "storage/testwriter.h"
@@ -75,13 +77,44 @@ OpenedTest openTestForEditing(const QString& nativePath) {
 }
 
 OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
-    Q_UNUSED(nativePath);
-    Q_UNUSED(head);
-    OpenedTest refused;
-    refused.error = QStringLiteral(
-        "it is no Velmora test (its first field is not \"BOT\"), and this version of the "
-        "editor reads no other format");
-    return refused;
+    OpenedTest opened;
+    // A test whose header is only misspelt ("Bot") is a test to mend, not a sheet to import.
+    QByteArray line = head.toByteArray();
+    line = line.left(line.indexOf('\n'));
+    if (line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
+    const QByteArray first = line.split(',').value(0).trimmed().replace('"', "");
+    if (first.compare("BOT", Qt::CaseInsensitive) == 0) {
+        opened.error = QStringLiteral(
+                           "it is no Velmora test: its first field is \"%1\", not "
+                           "\"BOT\", and letter case and spaces count")
+                           .arg(QString::fromUtf8(first));
+        return opened;
+    }
+    const std::optional<QuestionFormat> format = detectFormat(nativePath, head);
+    if (!format || *format == QuestionFormat::Velmora) {
+        opened.error = QStringLiteral(
+            "it is no Velmora test (its first field is not \"BOT\"), nor a question bank in "
+            "the Aiken, GIFT or Moodle XML format or a sheet of questions and answers");
+        return opened;
+    }
+    ImportResult read = importQuestions(nativePath, format);
+    if (!read.error.isEmpty()) {
+        opened.error = read.error;
+        return opened;
+    }
+    opened.imported = true;
+    opened.importedFormat = formatName(read.format);
+    // Cells hold what a save writes, as for a test opened from its own file.
+    opened.title = cellText(read.title);
+    opened.rows.reserve(read.questions.size());
+    for (const ImportedQuestion& q : read.questions) {
+        opened.rows.push_back({cellText(q.stationary), cellText(q.question), cellText(q.answer)});
+    }
+    for (const ImportIssue& issue : read.leftOut) {
+        opened.leftOut.push_back(
+            QStringLiteral("line %1: %2").arg(QString::number(issue.line), issue.why));
+    }
+    return opened;
 }
 
 FileStamp stampOf(const QString& nativePath) {

@@ -22,6 +22,8 @@ struct OpenedTest {
     TextEncoding encoding = TextEncoding::Utf8;
     // Read from another format: a save asks for a new name instead of writing over the file.
     bool imported = false;
+    QString importedFormat;        // that format's name, "gift" or "moodle-xml" ...
+    std::vector<QString> leftOut;  // the questions of that file not taken, "line N: why"
     // The first line with text after the end of the questions, which is no part of the test
     // and which a save leaves out; 0 when there is none.
     qsizetype unreadFromLine = 0;
@@ -32,8 +34,10 @@ struct OpenedTest {
 // "BOT" goes to importOtherFormat.
 OpenedTest openTestForEditing(const QString& nativePath);
 
-// Reads a file that is no test of this program, given its first bytes. This build reads no
-// other format: it says so, naming the file.
+// Reads a file that is no test of this program, given its first bytes, as velmora-convert
+// reads a question bank (Aiken, GIFT, Moodle XML, a sheet of questions and answers): each
+// question with one right answer becomes a row, the others are listed in `leftOut`. A file of
+// no such format is refused with the reason.
 OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head);
 
 // What a file on disk looked like when it was read or written, to notice a change by

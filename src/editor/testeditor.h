@@ -74,6 +74,8 @@ private:
     void openChosen();
     void openRecent(const QString& path);
     void fillRecentMenu();
+    // Says what an import of another format kept and which of its questions it left out.
+    void tellWhatTheImportLeft(const QString& path, const OpenedTest& opened);
     bool loadFile(const QString& nativePath);
     // True when the test may be dropped: saved, or the user said Discard, or saved it now.
     bool maybeSave(const QString& doing);

@@ -25,6 +25,11 @@ namespace velmora {
 namespace {
 
 constexpr const char* TestFilter = "Tests (*.csv);;All files (*)";
+// Opening also takes the question banks the converter reads.
+constexpr const char* OpenFilter =
+    "Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;"
+    "Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;"
+    "All files (*)";
 
 }  // namespace
 
@@ -87,7 +92,7 @@ void TestEditor::openChosen() {
             ? QFileInfo(path_).absolutePath()
             : drives_.nativePath(QString::fromLatin1(TestsFolder)).value_or(QDir::homePath());
     const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open Test"), folder,
-                                                        QString::fromLatin1(TestFilter));
+                                                        QString::fromLatin1(OpenFilter));
     if (!chosen.isEmpty()) loadFile(chosen);
 }
 
@@ -136,8 +141,35 @@ bool TestEditor::loadFile(const QString& nativePath) {
                        "no part of the test")
                        .arg(unreadFromLine_);
     }
+    if (opened.imported) {
+        message += QStringLiteral(" (%1)").arg(opened.importedFormat);
+        tellWhatTheImportLeft(path, opened);
+    }
     statusBar()->showMessage(message);
     return true;
+}
+
+void TestEditor::tellWhatTheImportLeft(const QString& path, const OpenedTest& opened) {
+    // The file's own wrong answers have no place in a test, whose choices are drawn from the
+    // other questions' answers; questions of other kinds are named, so none goes unnoticed.
+    QString text = QStringLiteral(
+                       "%1 was read as %2. Its wrong answers are not kept: the "
+                       "program draws each question's choices from the other "
+                       "questions' answers.")
+                       .arg(shownFile(path), opened.importedFormat);
+    if (!opened.leftOut.empty()) {
+        constexpr size_t Listed = 20;
+        text += QStringLiteral("\n\n%1 question%2 could not be taken:")
+                    .arg(QString::number(opened.leftOut.size()),
+                         opened.leftOut.size() == 1 ? QString() : QStringLiteral("s"));
+        for (size_t i = 0; i < std::min(Listed, opened.leftOut.size()); ++i) {
+            text += QLatin1Char('\n') + opened.leftOut[i];
+        }
+        if (opened.leftOut.size() > Listed) {
+            text += QStringLiteral("\n... and %1 more").arg(opened.leftOut.size() - Listed);
+        }
+    }
+    QMessageBox::information(this, QStringLiteral("Velmora Test Editor"), text);
 }
 
 void TestEditor::fillRecentMenu() {

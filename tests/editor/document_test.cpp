@@ -101,8 +101,9 @@ TEST(TestDocument, SaysWhyAFileIsNotOpened) {
     const Case cases[] = {
         {"no test", put(dir, "bot.csv", TestFileBuilder("x").firstField("Bot").bytes()),
          "no Velmora test"},
-        {"another format", put(dir, "q.txt", "What is 2+2?\nA. 3\nB. 4\nANSWER: B\n"),
-         "reads no other format"},
+        {"no format", put(dir, "notes.txt", "Bring pencils.\nNo test today.\n"), "no Velmora test"},
+        {"a broken question bank", put(dir, "bank.xml", "<quiz><question type=\"multichoice\">"),
+         "line"},
         {"an empty file", put(dir, "empty.csv", ""), "the file is empty"},
         {"a folder", dir.path(), ""},
         {"a missing file", dir.filePath(QStringLiteral("missing.csv")), ""},

@@ -215,13 +215,37 @@ TEST_F(EditorFiles, ANewTestIsSavedInTheNewTestFolderUnderItsCleanedTitle) {
 }
 
 TEST_F(EditorFiles, AFileThatIsNoTestIsRefusedWithItsReason) {
-    const QString path = tree.real(QStringLiteral("c:\\Test\\Tests\\quiz.txt"));
-    tree.put(QStringLiteral("c:\\Test\\Tests\\quiz.txt"), "What is 2+2?\nA. 3\nB. 4\nANSWER: B\n");
+    const QString path = tree.real(QStringLiteral("c:\\Test\\Tests\\notes.txt"));
+    tree.put(QStringLiteral("c:\\Test\\Tests\\notes.txt"), "Bring pencils.\nNo test today.\n");
     QString said;
     answerBox(QStringLiteral("OK"), &said);
     EXPECT_FALSE(editor->openFile(path));
-    EXPECT_TRUE(said.contains(QStringLiteral("c:\\Test\\Tests\\quiz.txt"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("no Velmora test")));
+    EXPECT_TRUE(said.contains(QStringLiteral("c:\\Test\\Tests\\notes.txt"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("no Velmora test"))) << said.toStdString();
+    EXPECT_EQ(editor->filePath(), QString());
+}
+
+// A question bank of another format opens as a new, unsaved test, its questions in the
+// table; what the import did not take is told, by line.
+TEST_F(EditorFiles, AQuestionBankOfAnotherFormatIsImportedAndItsLeftOutsTold) {
+    const QString path = tree.real(QStringLiteral("c:\\Test\\Tests\\bank.gift"));
+    tree.put(QStringLiteral("c:\\Test\\Tests\\bank.gift"),
+             "// a bank\n"
+             "::Q1:: What is 2+2? {=4 ~3 ~5}\n"
+             "\n"
+             "The sun is a star. {T}\n"
+             "\n"
+             "Capital of France? {=Paris ~Rome ~Berlin}\n");
+    QString said;
+    answerBox(QStringLiteral("OK"), &said);
+    ASSERT_TRUE(editor->openFile(path));
+    EXPECT_TRUE(said.contains(QStringLiteral("wrong answers are not kept"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("line 4: "))) << said.toStdString();
+    ASSERT_EQ(editor->model().rowCount(), 2);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("What is 2+2?"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("4"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Paris"));
+    // Not yet a test file: nothing is written over the bank without a new name.
     EXPECT_EQ(editor->filePath(), QString());
 }
 
