@@ -24,7 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Comic Sans MS is loaded by name, so it is listed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://velmora.example.org/")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Folders in the package as Debian has them: 0755, owned by root.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
