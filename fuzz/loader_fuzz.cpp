@@ -16,9 +16,9 @@
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
 #include "support/offscreenwarnings.h"
-#include "taking/choicerequirement.h"
-#include "taking/testlimits.h"
 #include "taking/velmora.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/testlimits.h"
 
 #include <QApplication>
 #include <QBuffer>

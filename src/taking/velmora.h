@@ -4,11 +4,11 @@
 #include "shell/announcer.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
-#include "taking/choicecount.h"
 #include "taking/testfilechooser.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
+#include "takingrules/choicecount.h"
 
 #include <QColor>
 #include <QString>

@@ -4,8 +4,8 @@
 #include "storage/atomicwrite.h"
 #include "storage/datetimetext.h"
 #include "storage/textencoding.h"
-#include "taking/resultsfile.h"
-#include "taking/score.h"
+#include "takingrules/resultsfile.h"
+#include "takingrules/score.h"
 
 namespace velmora {
 

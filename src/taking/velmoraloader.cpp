@@ -4,10 +4,10 @@
 #include "storage/datafolders.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
-#include "taking/choicegeneration.h"
-#include "taking/choicerequirement.h"
-#include "taking/randomorder.h"
-#include "taking/testlimits.h"
+#include "takingrules/choicegeneration.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/randomorder.h"
+#include "takingrules/testlimits.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "shell/about.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
-#include "taking/resultsprompt.h"
+#include "takingrules/resultsprompt.h"
 
 #include <functional>
 
