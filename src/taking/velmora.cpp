@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
+#include "shell/dialogprompt.h"
 #include "shell/displaysize.h"
 #include "shell/event.h"
-#include "taking/dialogresultsprompt.h"
 
 #include <QCoreApplication>
 

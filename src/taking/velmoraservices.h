@@ -5,9 +5,9 @@
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
+#include "shell/prompt.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
-#include "takingrules/resultsprompt.h"
 
 #include <functional>
 

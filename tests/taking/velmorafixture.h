@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "scriptedprompt.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
 #include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/testfilebuilder.h"
 #include "taking/velmora.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/dialogresultsprompt.h"
+#include "shell/dialogprompt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

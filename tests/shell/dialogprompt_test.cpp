@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box and file dialog of the results prompt, answered with the mouse and
 // the keyboard as a student answers them.
-#include "taking/dialogresultsprompt.h"
+#include "shell/dialogprompt.h"
 
 #include "support/printers.h"
 
