@@ -2,6 +2,7 @@
 // The chooser and the combine-tests window over large folders and files, each step with its
 // window shown and repainted: moving into a folder of 10,000 ".csv" files, and a click on a
 // test file of about 50 MB.
+#include "benchprompt.h"
 #include "benchwindow.h"
 #include "bigfiles.h"
 #include "combining/combinetests.h"
@@ -36,11 +37,11 @@ struct Chooser {
 // The combine-tests window, shown, over the benchmark data tree.
 struct Combiner {
     DriveMap drives = DriveMap::withHome(bigfiles::home());
-    CombineTests w{drives};
+    BenchPrompt prompt{[](const QString& text) { throw std::runtime_error(qPrintable(text)); }};
+    CombineTests w{drives, prompt};
     PaintWatch watch;
 
     Combiner() {
-        w.Warn = [](const QString& text) { throw std::runtime_error(qPrintable(text)); };
         w.Form_Load();
         w.open();
         settle();

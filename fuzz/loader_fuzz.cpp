@@ -45,15 +45,16 @@ struct World {
     RecordingEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     // Records every question about unwritable results and drops them, so no run waits.
-    struct RecordingPrompt : ResultsPrompt {
+    struct RecordingPrompt : Prompt {
         QStringList messages;
-        ResultsChoice choose(const QString& m) override {
+        void warn(QWidget&, const QString& m) override { messages << m; }
+        ResultsChoice choose(QWidget&, const QString& m) override {
             messages << m;
             return ResultsChoice::Discard;
         }
-        QString saveAsFileName(const QString&) override { return {}; }
+        QString saveAsFileName(QWidget&, const QString&) override { return {}; }
     } prompt;
-    Velmora window{VelmoraServices{drives, clock, random, end, about, {}, {}, &prompt}};
+    Velmora window{VelmoraServices{drives, clock, random, end, about, {}, {}, prompt}};
 };
 
 World* world = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
+#include "shell/prompt.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
 #include "taking/velmora.h"
@@ -19,7 +20,9 @@ namespace velmora {
 // the windows it opens, each loaded on first use.
 class Program {
 public:
-    Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end);
+    // Every window asks the user through `prompt`.
+    Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end,
+            Prompt& prompt);
     ~Program();
 
     // Loads the main window (running its reset) and shows it.

@@ -3,21 +3,16 @@
 
 #include "shell/prompt.h"
 
-class QWidget;
-
 namespace velmora {
 
-// Asks in a warning box with the buttons "Retry", "Save As..." and "Discard" (the box cannot
-// be closed any other way, so the results are only dropped when the student says so) and in
-// the system's file dialog, both over the given window.
-class DialogResultsPrompt : public ResultsPrompt {
+// Asks in message boxes and the system's file dialog over the asking window. The results box
+// has the buttons "Retry", "Save As..." and "Discard" and cannot be closed any other way, so
+// results are only dropped when the student says so.
+class DialogPrompt : public Prompt {
 public:
-    explicit DialogResultsPrompt(QWidget* parent) : parent_(parent) {}
-    ResultsChoice choose(const QString& message) override;
-    QString saveAsFileName(const QString& suggested) override;
-
-private:
-    QWidget* parent_;
+    void warn(QWidget& window, const QString& text) override;
+    ResultsChoice choose(QWidget& window, const QString& message) override;
+    QString saveAsFileName(QWidget& window, const QString& suggested) override;
 };
 
 }  // namespace velmora

@@ -32,9 +32,6 @@ public:
     void minimize() { showMinimized(); }
     // Escape closes the window as its close button does, as in a dialog.
     void closeOnEscape();
-    // A warning message box over the window, with the window's caption as its title; returns
-    // when the user has closed it.
-    void warn(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -3,21 +3,27 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace velmora {
 
 // What the student does with results that could not be written.
 enum class ResultsChoice { Retry, SaveAs, Discard };
 
-// Asks the student what becomes of results that could not be written. The program asks in a
-// message box and a file dialog (DialogResultsPrompt); tests give scripted answers.
-class ResultsPrompt {
+// How every window asks the user something: the program asks in message boxes and file
+// dialogs (DialogPrompt); tests give scripted answers. Each question is asked over the window
+// that asks it.
+class Prompt {
 public:
-    virtual ~ResultsPrompt() = default;
-    // Shows the message with the choices "Retry", "Save As..." and "Discard".
-    virtual ResultsChoice choose(const QString& message) = 0;
+    virtual ~Prompt() = default;
+    // A warning with the window's caption as its title; returns once the user has closed it.
+    virtual void warn(QWidget& window, const QString& text) = 0;
+    // What becomes of results that could not be written: shows the message with the choices
+    // "Retry", "Save As..." and "Discard".
+    virtual ResultsChoice choose(QWidget& window, const QString& message) = 0;
     // Asks for the file to save the results in, offering `suggested` (a real path); empty
     // when the student cancels.
-    virtual QString saveAsFileName(const QString& suggested) = 0;
+    virtual QString saveAsFileName(QWidget& window, const QString& suggested) = 0;
 };
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
-#include "shell/dialogprompt.h"
 #include "shell/displaysize.h"
 #include "shell/event.h"
 
@@ -13,10 +12,6 @@ Velmora::Velmora(VelmoraServices services)
     : VelmoraControls(services.drives), services_(std::move(services)), LoadTestFileWindow([this] {
           return std::make_unique<LoadTestFile>(services_.drives, [this] { File1_Click(); });
       }) {
-    if (!services_.resultsPrompt) {
-        ownPrompt_ = std::make_unique<DialogResultsPrompt>(&form());
-        services_.resultsPrompt = ownPrompt_.get();
-    }
     Text1[0].Change = [this] { Text1_Change(0); };
     Option5.Click = [this] { Option5_Click(); };
     Option6.Click = [this] { Option6_Click(); };

@@ -91,7 +91,6 @@ private:
 
     TestState state_;
     VelmoraServices services_;
-    std::unique_ptr<ResultsPrompt> ownPrompt_;
     WindowSlot<LoadTestFile> LoadTestFileWindow;
     Announcer announcer_{form().client()};
 };

@@ -7,6 +7,7 @@
 #include "support/printers.h"
 #include "support/samples.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/temptree.h"
 
 #include <QAccessible>
@@ -157,7 +158,9 @@ protected:
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
-    Program program{tree.drives(), clock, rng, end};
+    QStringList said;
+    ScriptedPrompt prompt{said};
+    Program program{tree.drives(), clock, rng, end, prompt};
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "storage/datafolders.h"
 #include "support/printers.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/temptree.h"
 #include "support/testfilebuilder.h"
 
@@ -57,7 +58,9 @@ protected:
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
-    Program program{tree.drives(), clock, rng, end};
+    QStringList said;
+    ScriptedPrompt prompt{said};
+    Program program{tree.drives(), clock, rng, end, prompt};
 };
 
 // The desktop shows the program's icon for its windows and matches them to its menu entry.

@@ -279,6 +279,7 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
     click(w.Done);
     click(w.Done);  // pressing again before the cause is fixed loses nothing either
     ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(prompt.over.value(0), &w.form());
     // The message names the file as the program does and as it is on this computer.
     EXPECT_TRUE(warnings[0].contains(newTestPath(name()))) << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].contains(tree.real(newTestPath(name())))) << warnings[0].toStdString();

@@ -3,34 +3,47 @@
 
 #include "shell/prompt.h"
 
+#include <QList>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
 
 namespace velmora {
 
-// Answers the results prompt from a script and records what it was asked. With the script
-// used up it answers Discard and cancels the file dialog, so no test waits on it.
-class ScriptedPrompt : public ResultsPrompt {
+// Answers the prompt from a script and records what it was told and asked, and over which
+// window. With the script used up it answers Discard and cancels the file dialog, so no test
+// waits on it.
+class ScriptedPrompt : public Prompt {
 public:
-    explicit ScriptedPrompt(QStringList& messages) : messages_(messages) {}
+    // Every warning and every results message goes into `said`, in order.
+    explicit ScriptedPrompt(QStringList& said) : said_(said) {}
 
     std::deque<ResultsChoice> choices;
     std::deque<QString> files;
-    // Runs each time a choice is asked for, before it is given (to fix the cause, say).
+    // Runs each time a warning is shown or a choice asked for, before it returns (to see the
+    // window as the user sees it, or to fix the cause).
     std::function<void()> whenAsked;
     QStringList suggestions;
+    // The window each warning and message was shown over.
+    QList<const QWidget*> over;
 
-    ResultsChoice choose(const QString& message) override {
-        messages_ << message;
+    void warn(QWidget& window, const QString& text) override {
+        said_ << text;
+        over << &window;
+        if (whenAsked) whenAsked();
+    }
+    ResultsChoice choose(QWidget& window, const QString& message) override {
+        said_ << message;
+        over << &window;
         if (whenAsked) whenAsked();
         if (choices.empty()) return ResultsChoice::Discard;
         const ResultsChoice c = choices.front();
         choices.pop_front();
         return c;
     }
-    QString saveAsFileName(const QString& suggested) override {
+    QString saveAsFileName(QWidget&, const QString& suggested) override {
         suggestions << suggested;
         if (files.empty()) return {};
         const QString f = files.front();
@@ -39,7 +52,7 @@ public:
     }
 
 private:
-    QStringList& messages_;
+    QStringList& said_;
 };
 
 }  // namespace velmora

@@ -326,6 +326,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
     EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
     EXPECT_TRUE(prompt.choices.empty());
     EXPECT_EQ(messages.size(), answer == Answer::SaveAsCancelled ? 2 : 1);
+    EXPECT_EQ(prompt.over.value(0), &w->form());
 
     const QByteArray inResults = tree.get(folder + "\\" + file);
     EXPECT_EQ(inResults, answer == Answer::Retry ? reference : QByteArray());

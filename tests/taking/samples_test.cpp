@@ -62,12 +62,12 @@ TEST_F(Samples, AnExistingTreeNeverGetsThemBack) {
     w->Form_Load();  // Take Test with a test loaded resets the window the same way
     EXPECT_FALSE(tree.exists(samplesFolder));
     // Nor does the next start of the program.
-    Velmora again(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, {}});
+    Velmora again(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
     again.Form_Load();
     EXPECT_FALSE(tree.exists(samplesFolder));
     // A tree whose root is gone is new again.
     ASSERT_TRUE(QDir(tree.real("c:\\Test")).removeRecursively());
-    Velmora fresh(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, {}});
+    Velmora fresh(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
     fresh.Form_Load();
     EXPECT_TRUE(tree.exists(samplesFolder + QStringLiteral("\\WorldCapitals.csv")));
 }

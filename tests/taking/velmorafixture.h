@@ -27,7 +27,7 @@ protected:
     VelmoraFixture() : DataTreeFixture(Folders::LeftToTheProgram) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w = std::make_unique<Velmora>(
-            VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, &prompt});
+            VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
         w->Form_Load();
         w->form().setShown(true);
     }
