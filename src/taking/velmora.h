@@ -4,7 +4,7 @@
 #include "shell/announcer.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
-#include "taking/testfilechooser.h"
+#include "taking/loadtestfile.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"

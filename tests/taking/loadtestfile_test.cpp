@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "taking/loadtestfile.h"
 #include "support/datatreefixture.h"
 #include "support/listclicks.h"
 #include "support/printers.h"
-#include "taking/testfilechooser.h"
 #include "velmorafixture.h"
 
 #include <QDir>
