@@ -28,7 +28,7 @@ struct Chooser {
         w.mnuOpenTestItem_Click();
         settle();
     }
-    LoadTestFile& get() { return w.chooser().get(); }
+    LoadTestFile& get() { return w.loadTestFile().get(); }
     void settle() {
         if (!watch.settle(&get().form())) throw std::runtime_error("the chooser did not paint");
     }

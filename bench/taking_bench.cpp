@@ -77,11 +77,11 @@ struct Bench {
         w.Text1[0].setText(name);
         w.Option6.setValue(true);
         w.mnuOpenTestItem_Click();
-        settle(w.chooser().get().form());
+        settle(w.loadTestFile().get().form());
     }
     void pick(const QString& name) {
         readyToPick(name);
-        w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        w.loadTestFile().get().File1.clickName(QStringLiteral("big.csv"));
         settle(w.form());
     }
     void settle(const QWidget& window) {
@@ -109,11 +109,11 @@ void BM_FirstTakeTest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
         state.PauseTiming();
-        b.w.chooser().discard();
+        b.w.loadTestFile().discard();
         b.watch.drain();
         state.ResumeTiming();
         b.w.mnuOpenTestItem_Click();
-        b.settle(b.w.chooser().get().form());
+        b.settle(b.w.loadTestFile().get().form());
     }
 }
 BENCHMARK(BM_FirstTakeTest)->Unit(benchmark::kMillisecond);
@@ -126,7 +126,7 @@ void BM_PickLargestTest(benchmark::State& state) {
         state.PauseTiming();
         b.readyToPick(QStringLiteral("Jane"));
         state.ResumeTiming();
-        b.w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        b.w.loadTestFile().get().File1.clickName(QStringLiteral("big.csv"));
         b.settle(b.w.form());
     }
     if (b.w.state().LastQuestion != 497) state.SkipWithError("the test did not load");

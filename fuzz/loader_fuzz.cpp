@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool clicked = false;
     try {
         w.mnuOpenTestItem_Click();
-        clicked = w.chooser().get().File1.clickName(FileName);
+        clicked = w.loadTestFile().get().File1.clickName(FileName);
     } catch (const ProgramEnded&) {
         // The chooser's click already stops an ending; this is for one that gets past it.
     }

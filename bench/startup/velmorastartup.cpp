@@ -33,7 +33,7 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
     main.Text1[0].setText(QStringLiteral("Start Up"));
     main.Option5.setValue(true);
     main.mnuOpenTestItem_Click();
-    LoadTestFile& chooser = main.chooser().get();
+    LoadTestFile& chooser = main.loadTestFile().get();
     if (!chooser.Dir1.setPath(QString::fromLatin1(TestsFolder)) || !chooser.File1.clickName(name)) {
         std::fprintf(stderr, "the chooser does not list %s\n", qPrintable(name));
         return false;

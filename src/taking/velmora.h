@@ -62,7 +62,7 @@ public:
     void mnuAboutItem_Click();
 
     // For tests and benchmarks only: the test file chooser's slot.
-    WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
+    WindowSlot<LoadTestFile>& loadTestFile() { return loadTestFile_; }
 
     // For tests, benchmarks and the fuzz target only: the test in progress, which they read
     // and whose flags they set.
@@ -91,7 +91,7 @@ private:
 
     TestState state_;
     VelmoraServices services_;
-    WindowSlot<LoadTestFile> LoadTestFileWindow;
+    WindowSlot<LoadTestFile> loadTestFile_;
     Announcer announcer_{form().client()};
 };
 

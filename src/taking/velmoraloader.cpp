@@ -13,7 +13,7 @@ namespace velmora {
 
 void Velmora::File1_Click() {
     if (state_.TestLoaded.isSet()) return;
-    LoadTestFile& chooser = LoadTestFileWindow.get();
+    LoadTestFile& chooser = loadTestFile_.get();
 
     Label6.setVisible(false);
     Label7.setVisible(false);

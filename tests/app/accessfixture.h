@@ -115,8 +115,8 @@ protected:
     void takeTestFromTheMenu() {
         key(Qt::Key_F, Qt::AltModifier);
         key(Qt::Key_T);
-        ASSERT_TRUE(main().chooser().isLoaded());
-        LoadTestFile& chooser = main().chooser().get();
+        ASSERT_TRUE(main().loadTestFile().isLoaded());
+        LoadTestFile& chooser = main().loadTestFile().get();
         activate(chooser.form());
         ASSERT_TRUE(tabTo(chooser.File1));
         key(Qt::Key_Down);
@@ -149,7 +149,7 @@ protected:
         w.Text1[0].setText(QStringLiteral("Jane Doe"));
         w.Option5.setValue(true);
         w.mnuOpenTestItem.Click();
-        ASSERT_TRUE(w.chooser().get().File1.clickName(QStringLiteral("StateCapitals.csv")));
+        ASSERT_TRUE(w.loadTestFile().get().File1.clickName(QStringLiteral("StateCapitals.csv")));
         activate(w.form());
         w.StartNext.setValue(true);
     }

@@ -170,7 +170,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
 TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
     Velmora& w = main();
     w.mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w.chooser().get();
+    LoadTestFile& chooser = w.loadTestFile().get();
     QStringList folders;
     QString drive;
     QAccessible::Role driveRole = QAccessible::NoRole;

@@ -77,9 +77,9 @@ TEST_F(Keyboard, HeldEnterAnswersOnce) {
 TEST_F(Keyboard, EscapeClosesTheChooserAndTheAbout) {
     Velmora& w = main();
     w.mnuOpenTestItem.Click();
-    activate(w.chooser().get().form());
+    activate(w.loadTestFile().get().form());
     key(Qt::Key_Escape);
-    EXPECT_FALSE(w.chooser().isLoaded());
+    EXPECT_FALSE(w.loadTestFile().isLoaded());
 
     w.mnuAboutItem.Click();
     activate(program.about().get().form());
@@ -108,7 +108,7 @@ TEST_F(Keyboard, FocusShowsOnReadOnlyChoicesAndTheFolderList) {
     expectFocusShown(w.form(), w.Text2[0].widget());
 
     w.mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w.chooser().get();
+    LoadTestFile& chooser = w.loadTestFile().get();
     activate(chooser.form());
     ASSERT_TRUE(tabTo(chooser.Dir1));
     expectFocusShown(chooser.form(), chooser.Dir1.widget());

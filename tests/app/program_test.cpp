@@ -44,7 +44,7 @@ protected:
         w.mnuOpenTestItem.Click();
         w.Text1[0].setText("demo player");
         w.Option6.setValue(true);
-        LoadTestFile& chooser = w.chooser().get();
+        LoadTestFile& chooser = w.loadTestFile().get();
         ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(NewTestFolder)));
         ASSERT_TRUE(chooser.File1.clickName(file));
         ASSERT_TRUE(w.state().TestLoaded.isSet());

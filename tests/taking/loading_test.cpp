@@ -112,8 +112,8 @@ TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
     pick(numberedTestFile(6, "First"));
     const long draws = rng.draws;
     tree.put("c:\\Test\\Tests\\other.csv", numberedTestFile(8, "Second"));
-    w->chooser().get().File1.refresh();
-    ASSERT_TRUE(w->chooser().get().File1.clickName("other.csv"));
+    w->loadTestFile().get().File1.refresh();
+    ASSERT_TRUE(w->loadTestFile().get().File1.clickName("other.csv"));
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("First"));
     EXPECT_EQ(w->state().LastQuestion, 5);
     EXPECT_EQ(rng.draws, draws);

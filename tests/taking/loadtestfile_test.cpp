@@ -98,7 +98,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
                     "ais.csv",
                     numberedTestFile(6, "Francais"));
     w->mnuOpenTestItem.action()->trigger();
-    LoadTestFile& chooser = w->chooser().get();
+    LoadTestFile& chooser = w->loadTestFile().get();
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
     EXPECT_EQ(chooser.File1.names(), QStringList{shown});
     ASSERT_TRUE(
@@ -113,21 +113,21 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
     pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
-    EXPECT_FALSE(w->chooser().get().form().isShown());
+    EXPECT_FALSE(w->loadTestFile().get().form().isShown());
     w->mnuOpenTestItem.Click();
-    EXPECT_TRUE(w->chooser().get().form().isShown());
-    EXPECT_TRUE(w->chooser().get().form().isEnabled());
-    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests\\NewTest"));
-    w->chooser().get().form().close();
+    EXPECT_TRUE(w->loadTestFile().get().form().isShown());
+    EXPECT_TRUE(w->loadTestFile().get().form().isEnabled());
+    EXPECT_EQ(w->loadTestFile().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests\\NewTest"));
+    w->loadTestFile().get().form().close();
     QCoreApplication::processEvents();
     w->mnuOpenTestItem.Click();
-    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(w->loadTestFile().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
 }
 
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
     pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
-    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_TRUE(w->loadTestFile().get().form().isShown());
 }
 
 TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {

@@ -181,7 +181,7 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
     EXPECT_FALSE(w->state().OrderChosen.isSet());
     EXPECT_EQ(w->state().CorrectHolder.count(), 0);
     EXPECT_EQ(w->state().CorrectCount, 0);
-    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_TRUE(w->loadTestFile().get().form().isShown());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 

@@ -76,7 +76,7 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
     QTest::keyClicks(w->Text1[0].widget(), "Newcomer");
     w->Option5.setValue(true);
     w->mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w->chooser().get();
+    LoadTestFile& chooser = w->loadTestFile().get();
     QListWidget* folders = listOf(chooser.Dir1);
     ASSERT_NE(folders, nullptr);
     QListWidgetItem* samples = rowNamed(folders, QStringLiteral("Samples"));

@@ -50,7 +50,7 @@ protected:
               const QString& name = QStringLiteral("t.csv")) {
         tree.put(folder + QLatin1Char('\\') + name, bytes);
         w->mnuOpenTestItem_Click();
-        LoadTestFile& chooser = w->chooser().get();
+        LoadTestFile& chooser = w->loadTestFile().get();
         ASSERT_TRUE(chooser.Dir1.setPath(folder));
         ASSERT_TRUE(chooser.File1.clickName(name));
     }
