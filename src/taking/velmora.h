@@ -25,13 +25,15 @@ public:
     explicit Velmora(VelmoraServices services);
     ~Velmora() override;
 
-    // Start-up and the test state.
+    // Start-up and the clock.
     void Form_Load();
+    void Timer2_Timer();
+
+    // Whether a test may start: the student's name, the order and the loaded test.
     void CheckReady();
     void Text1_Change(int index);
     void Option5_Click();
     void Option6_Click();
-    void Timer2_Timer();
 
     // Loading a test and building its choices.
     void File1_Click();
