@@ -7,6 +7,7 @@
 #include "bigfiles.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
+#include "support/velmoraprobe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ struct Chooser {
         w.mnuOpenTestItem_Click();
         settle();
     }
-    LoadTestFile& get() { return w.loadTestFile().get(); }
+    LoadTestFile& get() { return VelmoraProbe::loadTestFile(w).get(); }
     void settle() {
         if (!watch.settle(&get().form())) throw std::runtime_error("the chooser did not paint");
     }
@@ -94,7 +95,7 @@ void BM_ChooserPickBigFile(benchmark::State& state) {
         }
         if (!b.watch.settle(&b.w.form())) state.SkipWithError("the main window did not paint");
     }
-    if (!b.w.state().TestLoaded.isSet()) state.SkipWithError("the test did not load");
+    if (!VelmoraProbe::state(b.w).TestLoaded.isSet()) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_ChooserPickBigFile)->Unit(benchmark::kMillisecond);
 

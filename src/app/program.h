@@ -30,7 +30,6 @@ public:
     Velmora& main() { return *main_; }
     WindowSlot<About>& about() { return about_; }
     WindowSlot<TestCreator>& creator() { return creator_; }
-    WindowSlot<CombineTests>& combiner() { return combiner_; }  // For tests only.
 
     // File > Make Test: shows the creator; showing it while shown changes nothing.
     void openTestCreator();
@@ -38,6 +37,8 @@ public:
     void openCombineTests();
 
 private:
+    friend class ProgramProbe;
+
     WindowSlot<About> about_;
     WindowSlot<CombineTests> combiner_;
     WindowSlot<TestCreator> creator_;

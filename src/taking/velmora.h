@@ -63,17 +63,12 @@ public:
     void mnuMinimize_Click();
     void mnuAboutItem_Click();
 
-    // For tests and benchmarks only: the test file chooser's slot.
-    WindowSlot<LoadTestFile>& loadTestFile() { return loadTestFile_; }
-
-    // For tests, benchmarks and the fuzz target only: the test in progress, which they read
-    // and whose flags they set.
-    TestState& state() { return state_; }
-    const TestState& state() const { return state_; }
     // What the window says to a screen reader without moving the focus.
     const Announcer& announcer() const { return announcer_; }
 
 private:
+    friend class VelmoraProbe;
+
     std::array<StringList*, ChoiceCount> selectionLists();
     bool isReady() const;
     // The Click of either order button: it is set and the other cleared, the order is chosen,

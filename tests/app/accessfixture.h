@@ -9,6 +9,7 @@
 #include "support/scripted.h"
 #include "support/scriptedprompt.h"
 #include "support/temptree.h"
+#include "support/velmoraprobe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -115,8 +116,8 @@ protected:
     void takeTestFromTheMenu() {
         key(Qt::Key_F, Qt::AltModifier);
         key(Qt::Key_T);
-        ASSERT_TRUE(main().loadTestFile().isLoaded());
-        LoadTestFile& chooser = main().loadTestFile().get();
+        ASSERT_TRUE(VelmoraProbe::loadTestFile(main()).isLoaded());
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(main()).get();
         activate(chooser.form());
         ASSERT_TRUE(tabTo(chooser.File1));
         key(Qt::Key_Down);
@@ -136,8 +137,8 @@ protected:
     int slotOf(bool right) {
         Velmora& w = main();
         for (int i = 0; i < ChoiceCount; ++i) {
-            if ((w.Text2[i].text() == w.state().CorrectAnswer.item(w.state().CurrentQuestion)) ==
-                right)
+            if ((w.Text2[i].text() == VelmoraProbe::state(w).CorrectAnswer.item(
+                                          VelmoraProbe::state(w).CurrentQuestion)) == right)
                 return i;
         }
         return -1;
@@ -149,7 +150,8 @@ protected:
         w.Text1[0].setText(QStringLiteral("Jane Doe"));
         w.Option5.setValue(true);
         w.mnuOpenTestItem.Click();
-        ASSERT_TRUE(w.loadTestFile().get().File1.clickName(QStringLiteral("StateCapitals.csv")));
+        ASSERT_TRUE(VelmoraProbe::loadTestFile(w).get().File1.clickName(
+            QStringLiteral("StateCapitals.csv")));
         activate(w.form());
         w.StartNext.setValue(true);
     }

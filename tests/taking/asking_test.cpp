@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "support/pixels.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QPushButton>
@@ -21,13 +22,13 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
     EXPECT_TRUE(w->AnswerBigger.enabled());
     EXPECT_EQ(w->Text4.text(), QStringLiteral("s1"));
     EXPECT_EQ(w->Text3.text(), QStringLiteral("f1"));
-    EXPECT_EQ(w->state().TestQuestionFluid.item(0), QStringLiteral("f1"));
-    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("a1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).TestQuestionFluid.item(0), QStringLiteral("f1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(0), QStringLiteral("a1"));
     for (int i = 0; i < ChoiceCount; ++i) {
         EXPECT_TRUE(w->Option1[i].enabled());
         EXPECT_FALSE(w->Option1[i].value());
     }
-    const TestState& s = w->state();
+    const TestState& s = VelmoraProbe::state(*w);
     const StringList* shown[] = {&s.TestPosition1, &s.TestPosition2, &s.TestPosition3,
                                  &s.TestPosition4};
     for (int i = 0; i < ChoiceCount; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
@@ -99,7 +100,8 @@ TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
     next();
     answerRight();
     EXPECT_EQ(w->Label13.caption(), QStringLiteral("66.66 %"));
-    EXPECT_EQ(w->state().CorrectHolder.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.items(),
+              (QStringList{"Correct", "Wrong", "Correct"}));
 }
 
 TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
@@ -114,8 +116,8 @@ TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
     EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("DONE"));
     w->Option1[right].setValue(true);
     w->SelectDone.setValue(true);
-    EXPECT_EQ(w->state().CorrectHolder.item(0), QStringLiteral("Correct"));
-    EXPECT_EQ(w->state().AnswerChosen.item(0), QStringLiteral("a1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.item(0), QStringLiteral("Correct"));
+    EXPECT_EQ(VelmoraProbe::state(*w).AnswerChosen.item(0), QStringLiteral("a1"));
     EXPECT_EQ(w->Text2[right].foreColor(), Colours::green());
     EXPECT_TRUE(w->Option1[right].value());
     EXPECT_FALSE(w->Option1[right].enabled());
@@ -133,7 +135,7 @@ TEST_F(Asking, EnterInAChoiceMovesTheFocusOnlyWhenTheAnswerButtonIsEnabled) {
     QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
     EXPECT_TRUE(w->SelectDone.hasFocus());
     QTest::keyClick(w->SelectDone.widget(), Qt::Key_Return);  // a second Enter answers
-    EXPECT_EQ(w->state().CorrectHolder.count(), 1);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 1);
 }
 
 TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
@@ -143,13 +145,13 @@ TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
     w->StartNext.setValue(true);
     EXPECT_FALSE(w->StartNext.enabled());
     EXPECT_TRUE(w->StartNext.caption().isEmpty());
-    EXPECT_TRUE(w->state().TestQuestionFluid.items().isEmpty());
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestQuestionFluid.items().isEmpty());
 }
 
 TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
     startTest(numberedTestFile(6), false);
     for (int k = 0; k < 6; ++k) {
-        const QString expected = QStringLiteral("f%1").arg(w->state().random.item(k));
+        const QString expected = QStringLiteral("f%1").arg(VelmoraProbe::state(*w).random.item(k));
         EXPECT_EQ(w->Text3.text(), expected) << k;
         answerRight();
         if (k < 5) next();
@@ -159,18 +161,18 @@ TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
 
 TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
     startTest(sharedFluidTest());
-    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("B"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(0), QStringLiteral("B"));
     answer("A");  // the question's own answer
-    EXPECT_EQ(w->state().CorrectHolder.item(0), QStringLiteral("Correct"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.item(0), QStringLiteral("Correct"));
     next();
-    EXPECT_EQ(w->state().CorrectAnswer.item(1), QStringLiteral("B"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(1), QStringLiteral("B"));
 }
 
 TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
     startTest(numberedTestFile(600), true, "demo player");
     runQueued();
-    ASSERT_EQ(w->state().TestFinished, 1);
-    EXPECT_EQ(w->state().CorrectCount, 498);
+    ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectCount, 498);
     EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
     const QByteArray results =
         tree.get("c:\\Test\\Results\\T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
@@ -187,8 +189,8 @@ TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
         w->Form_Load();
         startTest(numberedTestFile(6), true, name);
         runQueued();
-        EXPECT_EQ(w->state().CorrectHolder.count(), 0) << name;
-        EXPECT_EQ(w->state().TestFinished, 0) << name;
+        EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 0) << name;
+        EXPECT_EQ(VelmoraProbe::state(*w).TestFinished, 0) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/datatreefixture.h"
 #include "support/listclicks.h"
 #include "support/printers.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -98,36 +99,37 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
                     "ais.csv",
                     numberedTestFile(6, "Francais"));
     w->mnuOpenTestItem.action()->trigger();
-    LoadTestFile& chooser = w->loadTestFile().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(*w).get();
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
     EXPECT_EQ(chooser.File1.names(), QStringList{shown});
     ASSERT_TRUE(
         pickEntry(static_cast<QListWidget*>(chooser.File1.widget()), shown, Gesture::Click));
     EXPECT_FALSE(chooser.form().isShown());
     EXPECT_FALSE(end.ended);
-    EXPECT_TRUE(w->state().TestLoaded.isSet());
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Francais"));
-    EXPECT_EQ(w->state().LastQuestion, 5);
+    EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, 5);
 }
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
     pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
-    EXPECT_FALSE(w->loadTestFile().get().form().isShown());
+    EXPECT_FALSE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
     w->mnuOpenTestItem.Click();
-    EXPECT_TRUE(w->loadTestFile().get().form().isShown());
-    EXPECT_TRUE(w->loadTestFile().get().form().isEnabled());
-    EXPECT_EQ(w->loadTestFile().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests\\NewTest"));
-    w->loadTestFile().get().form().close();
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isEnabled());
+    EXPECT_EQ(VelmoraProbe::loadTestFile(*w).get().Dir1.path(),
+              QStringLiteral("c:\\Test\\Tests\\NewTest"));
+    VelmoraProbe::loadTestFile(*w).get().form().close();
     QCoreApplication::processEvents();
     w->mnuOpenTestItem.Click();
-    EXPECT_EQ(w->loadTestFile().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(VelmoraProbe::loadTestFile(*w).get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
 }
 
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
     pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
-    EXPECT_TRUE(w->loadTestFile().get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
 }
 
 TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
@@ -135,7 +137,7 @@ TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
     w->Option6.setValue(true);
     w->mnuOpenTestItem.Click();
     EXPECT_EQ(w->Text1[0].text(), QStringLiteral("Jane"));
-    EXPECT_TRUE(w->state().OrderChosen.isSet());
+    EXPECT_TRUE(VelmoraProbe::state(*w).OrderChosen.isSet());
 }
 
 }  // namespace
