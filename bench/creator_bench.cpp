@@ -46,7 +46,7 @@ void BM_CreatorDoneAfter2000(benchmark::State& state) {
         QTest::mouseClick(w.Done.widget(), Qt::LeftButton);
         watch.drain();
 
-        if (w.form().isShown()) state.SkipWithError("DONE did not save and hide");
+        if (w.form().isVisible()) state.SkipWithError("DONE did not save and hide");
     }
     if (QDir(*drives.nativePath(QStringLiteral("c:\\Test\\Tests\\NewTest")))
             .entryList(QDir::Files)

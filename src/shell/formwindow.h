@@ -26,7 +26,6 @@ public:
     QWidget* client() const { return client_; }
     QMenu* addMenu(const QString& caption);
 
-    bool isShown() const { return !isHidden(); }  // For tests only.
     // Visible := true shows the window (centred the first time) and brings it to the front.
     void setShown(bool on);
     void minimize() { showMinimized(); }

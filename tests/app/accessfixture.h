@@ -122,7 +122,7 @@ protected:
         ASSERT_TRUE(tabTo(chooser.File1));
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        ASSERT_FALSE(chooser.form().isShown());
+        ASSERT_FALSE(chooser.form().isVisible());
         activate(main().form());
     }
     // With the focus on the first choice: Tab to the slot, Space selects it, Enter goes to

@@ -75,17 +75,17 @@ TEST(Appearance, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
 }
 
 TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
-    EXPECT_TRUE(program.main().form().isShown());
+    EXPECT_TRUE(program.main().form().isVisible());
     program.main().mnuMakeTestItem.Click();
     ASSERT_TRUE(program.creator().isLoaded());
-    EXPECT_TRUE(program.creator().get().form().isShown());
+    EXPECT_TRUE(program.creator().get().form().isVisible());
     program.creator().get().mnuCombineTestsItem.Click();
     ASSERT_TRUE(ProgramProbe::combiner(program).isLoaded());
-    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isShown());
+    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isVisible());
     EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isEnabled());
     ProgramProbe::combiner(program).get().form().setShown(false);
     program.main().mnuCombineTestsItem.Click();
-    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isShown());
+    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isVisible());
 }
 
 TEST_F(ProgramTest, CombineTestsOpenedAgainFromEitherMenuAfterDoneCanBeUsed) {
@@ -95,16 +95,16 @@ TEST_F(ProgramTest, CombineTestsOpenedAgainFromEitherMenuAfterDoneCanBeUsed) {
     for (MenuItem* menu : menus) {
         menu->action()->trigger();
         CombineTests& combine = ProgramProbe::combiner(program).get();
-        ASSERT_TRUE(combine.form().isShown());
+        ASSERT_TRUE(combine.form().isVisible());
         ASSERT_TRUE(combine.form().isEnabled());
         combine.TestName.setText("Empty");
         QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);  // "Load"
         ASSERT_EQ(combine.DoneButton.caption(), QStringLiteral("DONE"));
         QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);
-        ASSERT_FALSE(combine.form().isShown());
+        ASSERT_FALSE(combine.form().isVisible());
 
         menu->action()->trigger();
-        EXPECT_TRUE(combine.form().isShown());
+        EXPECT_TRUE(combine.form().isVisible());
         EXPECT_TRUE(combine.form().isEnabled());
         // It answers the user again: typing reaches the name box.
         QTest::keyClicks(combine.TestName.widget(), "Again");
@@ -127,7 +127,7 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
         typeLine(creator.form(), row[1]);
     }
     QTest::mouseClick(creator.Done.widget(), Qt::LeftButton);
-    EXPECT_FALSE(creator.form().isShown());
+    EXPECT_FALSE(creator.form().isVisible());
     EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"), StateCapitalsFile);
 
     takeAsDemoPlayer("StateCapitals.csv");

@@ -19,7 +19,7 @@ class Chooser : public DataTreeFixture {
 protected:
     Chooser() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {
         chooser = std::make_unique<LoadTestFile>(drives, [this] {
-            loads.push_back({chooser->form().isShown(), chooser->form().isEnabled(),
+            loads.push_back({chooser->form().isVisible(), chooser->form().isEnabled(),
                              chooser->Dir1.path(), chooser->File1.fileName()});
         });
         chooser->Form_Load();
@@ -104,7 +104,7 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
     EXPECT_EQ(chooser.File1.names(), QStringList{shown});
     ASSERT_TRUE(
         pickEntry(static_cast<QListWidget*>(chooser.File1.widget()), shown, Gesture::Click));
-    EXPECT_FALSE(chooser.form().isShown());
+    EXPECT_FALSE(chooser.form().isVisible());
     EXPECT_FALSE(end.ended);
     EXPECT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Francais"));
@@ -114,9 +114,9 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
     pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
-    EXPECT_FALSE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
+    EXPECT_FALSE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
     w->mnuOpenTestItem.Click();
-    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
     EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isEnabled());
     EXPECT_EQ(VelmoraProbe::loadTestFile(*w).get().Dir1.path(),
               QStringLiteral("c:\\Test\\Tests\\NewTest"));
@@ -129,7 +129,7 @@ TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButto
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
     pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
-    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
 }
 
 TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {

@@ -174,7 +174,7 @@ TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
 
 TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
     w->form().close();
-    EXPECT_TRUE(w->form().isShown());
+    EXPECT_TRUE(w->form().isVisible());
     EXPECT_TRUE(w->Timer1.enabled());
 }
 
@@ -186,7 +186,7 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
     EXPECT_FALSE(VelmoraProbe::state(*w).OrderChosen.isSet());
     EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 0);
     EXPECT_EQ(VelmoraProbe::state(*w).CorrectCount, 0);
-    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 

@@ -185,14 +185,14 @@ TEST_F(Startup, TestTitleShowsAsPlainText) {
 TEST_F(Startup, AboutShowsFixedTextsAndIsHiddenByTheReset) {
     w->mnuAboutItem.Click();
     ASSERT_TRUE(about.isLoaded());
-    EXPECT_TRUE(about.get().form().isShown());
+    EXPECT_TRUE(about.get().form().isVisible());
     EXPECT_EQ(about.get().Author.caption(), QStringLiteral("Author:  The Velmora developers"));
     EXPECT_EQ(about.get().Text1.text(), QStringLiteral("velmora@example.org"));
     EXPECT_TRUE(about.get().Text1.locked());
     w->mnuAboutItem.Click();
-    EXPECT_TRUE(about.get().form().isShown());
+    EXPECT_TRUE(about.get().form().isVisible());
     w->Form_Load();
-    EXPECT_FALSE(about.get().form().isShown());
+    EXPECT_FALSE(about.get().form().isVisible());
 }
 
 }  // namespace
