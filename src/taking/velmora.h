@@ -63,9 +63,6 @@ public:
     void mnuMinimize_Click();
     void mnuAboutItem_Click();
 
-    // What the window says to a screen reader without moving the focus.
-    const Announcer& announcer() const { return announcer_; }
-
 private:
     friend class VelmoraProbe;
 

@@ -138,7 +138,8 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
               QStringLiteral("Question 1 of 6: The Capital of : Alabama. Your choice: %1, wrong. "
                              "The right answer: Montgomery.")
                   .arg(w.Text2[wrongOnFirst].text()));
-    EXPECT_EQ(w.announcer().said(), heard(w.Backward).description) << "also said as a notice";
+    EXPECT_EQ(VelmoraProbe::announcer(w).said(), heard(w.Backward).description)
+        << "also said as a notice";
     for (int i = 0; i < ChoiceCount; ++i) {
         const Heard h = heard(w.Option1[i]);
         const bool marked = w.Text2[i].foreColor() == Colours::green();
