@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/about.h"
+#include "shell/dialogprompt.h"
 #include "taking/velmora.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ struct BenchWindow {
     SystemRandom random;
     NoEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, nullptr}};
+    DialogPrompt prompt;
+    Velmora w{VelmoraServices{drives, clock, random, end, about, {}, {}, prompt}};
 };
 
 }  // namespace velmora

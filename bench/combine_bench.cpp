@@ -5,6 +5,7 @@
 // rename), and the same copy without the sync, which shows the sync's share. The paths are
 // the real ones, worked out before the timing. Each has a one-run variant
 // ("iterations:1") for a first run in a fresh process (bench/firstrun.sh).
+#include "benchprompt.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
 #include "storage/datafolders.h"
@@ -92,8 +93,8 @@ void BM_CombineTests(benchmark::State& state) {
     BenchTree& tree = BenchTree::get();
     const int files = int(state.range(0));
     PaintWatch watch;
-    CombineTests window(tree.drives);
-    window.Warn = [&state](const QString& text) { state.SkipWithError(qPrintable(text)); };
+    BenchPrompt prompt([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
+    CombineTests window(tree.drives, prompt);
     window.Form_Load();
     window.open();
     watch.settle(&window.form());

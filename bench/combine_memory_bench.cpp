@@ -3,6 +3,7 @@
 // 50 MB: the peak above what the process held before "Load", and what it still holds after
 // "DONE", against the size of the file written. Best run alone in a fresh process
 // (bench/firstrun.sh), so that nothing measured before it shapes the heap.
+#include "benchprompt.h"
 #include "bigfiles.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
@@ -40,8 +41,8 @@ bool resetPeak() {
 void BM_CombineMemory(benchmark::State& state) {
     const DriveMap drives = DriveMap::withHome(bigfiles::home());
     (void)bigfiles::bigFileFolder();
-    CombineTests w{const_cast<DriveMap&>(drives)};
-    w.Warn = [&state](const QString& text) { state.SkipWithError(qPrintable(text)); };
+    BenchPrompt prompt([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
+    CombineTests w{const_cast<DriveMap&>(drives), prompt};
     PaintWatch watch;
     w.Form_Load();
     w.open();

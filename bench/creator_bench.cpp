@@ -2,6 +2,7 @@
 // The test creator's DONE after 2,000 questions typed: the test cleaned and written, the
 // window reset and hidden, and the events that follow handled.
 #include "authoring/testcreator.h"
+#include "benchprompt.h"
 #include "paintwatch.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
@@ -23,8 +24,8 @@ void BM_CreatorDoneAfter2000(benchmark::State& state) {
     const DriveMap drives = DriveMap::withHome(home.path());
     CreateDataFolders(drives);
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
-    TestCreator w(drives, about, [] {});
-    w.Warn = [&state](const QString& text) { state.SkipWithError(qPrintable(text)); };
+    BenchPrompt prompt([&state](const QString& text) { state.SkipWithError(qPrintable(text)); });
+    TestCreator w(drives, prompt, about, [] {});
     PaintWatch watch;
     w.Form_Load();
     for (auto _ : state) {
@@ -45,7 +46,7 @@ void BM_CreatorDoneAfter2000(benchmark::State& state) {
         QTest::mouseClick(w.Done.widget(), Qt::LeftButton);
         watch.drain();
 
-        if (w.form().isShown()) state.SkipWithError("DONE did not save and hide");
+        if (w.form().isVisible()) state.SkipWithError("DONE did not save and hide");
     }
     if (QDir(*drives.nativePath(QStringLiteral("c:\\Test\\Tests\\NewTest")))
             .entryList(QDir::Files)

@@ -2,10 +2,12 @@
 // The chooser and the combine-tests window over large folders and files, each step with its
 // window shown and repainted: moving into a folder of 10,000 ".csv" files, and a click on a
 // test file of about 50 MB.
+#include "benchprompt.h"
 #include "benchwindow.h"
 #include "bigfiles.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
+#include "support/velmoraprobe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +29,7 @@ struct Chooser {
         w.mnuOpenTestItem_Click();
         settle();
     }
-    LoadTestFile& get() { return w.chooser().get(); }
+    LoadTestFile& get() { return VelmoraProbe::loadTestFile(w).get(); }
     void settle() {
         if (!watch.settle(&get().form())) throw std::runtime_error("the chooser did not paint");
     }
@@ -36,11 +38,11 @@ struct Chooser {
 // The combine-tests window, shown, over the benchmark data tree.
 struct Combiner {
     DriveMap drives = DriveMap::withHome(bigfiles::home());
-    CombineTests w{drives};
+    BenchPrompt prompt{[](const QString& text) { throw std::runtime_error(qPrintable(text)); }};
+    CombineTests w{drives, prompt};
     PaintWatch watch;
 
     Combiner() {
-        w.Warn = [](const QString& text) { throw std::runtime_error(qPrintable(text)); };
         w.Form_Load();
         w.open();
         settle();
@@ -93,7 +95,7 @@ void BM_ChooserPickBigFile(benchmark::State& state) {
         }
         if (!b.watch.settle(&b.w.form())) state.SkipWithError("the main window did not paint");
     }
-    if (!b.w.state().TestLoaded.isSet()) state.SkipWithError("the test did not load");
+    if (!VelmoraProbe::state(b.w).TestLoaded.isSet()) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_ChooserPickBigFile)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include "storage/questionloop.h"
 #include "storage/stringlist.h"
 #include "storage/testfile.h"
-#include "taking/testlimits.h"
+#include "takingrules/testlimits.h"
 
 #include <QFile>
 #include <QString>

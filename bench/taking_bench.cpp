@@ -6,6 +6,7 @@
 #include "benchwindow.h"
 #include "paintwatch.h"
 #include "storage/datafolders.h"
+#include "support/velmoraprobe.h"
 #include "xroundtrips.h"
 
 #include <QApplication>
@@ -99,11 +100,11 @@ struct Bench {
         w.Text1[0].setText(name);
         w.Option6.setValue(true);
         w.mnuOpenTestItem_Click();
-        settle(w.chooser().get().form());
+        settle(VelmoraProbe::loadTestFile(w).get().form());
     }
     void pick(const QString& name) {
         readyToPick(name);
-        w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        VelmoraProbe::loadTestFile(w).get().File1.clickName(QStringLiteral("big.csv"));
         settle(w.form());
         makeActive(w.form());
         watch.drain();
@@ -133,11 +134,11 @@ void BM_FirstTakeTest(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
         state.PauseTiming();
-        b.w.chooser().discard();
+        VelmoraProbe::loadTestFile(b.w).discard();
         b.watch.drain();
         state.ResumeTiming();
         b.w.mnuOpenTestItem_Click();
-        b.settle(b.w.chooser().get().form());
+        b.settle(VelmoraProbe::loadTestFile(b.w).get().form());
     }
 }
 BENCHMARK(BM_FirstTakeTest)->Unit(benchmark::kMillisecond);
@@ -150,10 +151,10 @@ void BM_PickLargestTest(benchmark::State& state) {
         state.PauseTiming();
         b.readyToPick(QStringLiteral("Jane"));
         state.ResumeTiming();
-        b.w.chooser().get().File1.clickName(QStringLiteral("big.csv"));
+        VelmoraProbe::loadTestFile(b.w).get().File1.clickName(QStringLiteral("big.csv"));
         b.settle(b.w.form());
     }
-    if (b.w.state().LastQuestion != 497) state.SkipWithError("the test did not load");
+    if (VelmoraProbe::state(b.w).LastQuestion != 497) state.SkipWithError("the test did not load");
 }
 BENCHMARK(BM_PickLargestTest)->Unit(benchmark::kMillisecond);
 
@@ -187,9 +188,9 @@ void BM_AnswerStep(benchmark::State& state) {
         timed(1, [&] { click(b.w.SelectDone); });
     };
     for (auto _ : state) {
-        if (b.w.state().CurrentQuestion == b.w.state().LastQuestion) {
+        if (VelmoraProbe::state(b.w).CurrentQuestion == VelmoraProbe::state(b.w).LastQuestion) {
             answerQuestion();
-            if (b.w.state().TestFinished != 1)
+            if (VelmoraProbe::state(b.w).TestFinished != 1)
                 state.SkipWithError("the last answer did not end the test");
             finish = std::max(finish, took[1]);
             b.pick(QStringLiteral("Jane"));
@@ -283,7 +284,7 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
         click(b.w.StartNext);
-        while (b.w.state().TestFinished == 0) QCoreApplication::processEvents();
+        while (VelmoraProbe::state(b.w).TestFinished == 0) QCoreApplication::processEvents();
         b.settle(b.w.form());
         state.PauseTiming();
         const double runSeconds = seconds(std::chrono::steady_clock::now() - start);
@@ -298,7 +299,7 @@ void BM_DemoPlayerRun(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    if (b.w.state().CorrectCount != 498)
+    if (VelmoraProbe::state(b.w).CorrectCount != 498)
         state.SkipWithError("the run did not answer every question");
     // How often the window was painted during the last run: the questions seen going by.
     state.counters["paints"] = double(paints);

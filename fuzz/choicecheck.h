@@ -2,7 +2,7 @@
 #pragma once
 
 #include "storage/stringlist.h"
-#include "taking/choicecount.h"
+#include "takingrules/choicecount.h"
 
 #include <array>
 

@@ -16,9 +16,10 @@
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
 #include "support/offscreenwarnings.h"
-#include "taking/choicerequirement.h"
-#include "taking/testlimits.h"
+#include "support/velmoraprobe.h"
 #include "taking/velmora.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/testlimits.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -45,15 +46,16 @@ struct World {
     RecordingEnd end;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     // Records every question about unwritable results and drops them, so no run waits.
-    struct RecordingPrompt : ResultsPrompt {
+    struct RecordingPrompt : Prompt {
         QStringList messages;
-        ResultsChoice choose(const QString& m) override {
+        void warn(QWidget&, const QString& m) override { messages << m; }
+        ResultsChoice choose(QWidget&, const QString& m) override {
             messages << m;
             return ResultsChoice::Discard;
         }
-        QString saveAsFileName(const QString&) override { return {}; }
+        QString saveAsFileName(QWidget&, const QString&) override { return {}; }
     } prompt;
-    Velmora window{VelmoraServices{drives, clock, random, end, about, {}, {}, &prompt}};
+    Velmora window{VelmoraServices{drives, clock, random, end, about, {}, {}, prompt}};
 };
 
 World* world = nullptr;
@@ -93,32 +95,36 @@ Expected expectedFor(const QByteArray& bytes) {
 
 void requireLoadedAsExpected(const Velmora& w, const Expected& e) {
     const qsizetype n = e.questions;
-    require(w.state().TestLoaded.isSet(), "a test that loads is marked loaded");
-    require(w.state().FirstQuestion == 0 && w.state().LastQuestion == n - 1,
-            "the loader counts the questions");
+    require(VelmoraProbe::state(w).TestLoaded.isSet(), "a test that loads is marked loaded");
+    require(
+        VelmoraProbe::state(w).FirstQuestion == 0 && VelmoraProbe::state(w).LastQuestion == n - 1,
+        "the loader counts the questions");
     require(n <= MaximumQuestions, "at most 498 questions are used");
     require(w.Label5.caption() == e.title, "the title is the header's second field");
     require(w.TotalNumber.caption() == QString::number(n), "the total shown is the count");
-    require(w.state().CurrentQuestion == 0, "asking starts at the first position");
+    require(VelmoraProbe::state(w).CurrentQuestion == 0, "asking starts at the first position");
     QSet<QString> order;
     for (qsizetype i = 0; i < n; ++i) {
-        require(w.state().Data1.item(i) == QString::number(i + 1),
+        require(VelmoraProbe::state(w).Data1.item(i) == QString::number(i + 1),
                 "questions are numbered in order");
-        require(w.state().Data2.item(i) == e.lists[1].item(i) &&
-                    w.state().Data3.item(i) == e.lists[2].item(i) &&
-                    w.state().Data4.item(i) == e.lists[3].item(i),
+        require(VelmoraProbe::state(w).Data2.item(i) == e.lists[1].item(i) &&
+                    VelmoraProbe::state(w).Data3.item(i) == e.lists[2].item(i) &&
+                    VelmoraProbe::state(w).Data4.item(i) == e.lists[3].item(i),
                 "the window holds the questions the reader gives");
-        require(w.state().Temp.item(i).isEmpty(), "every question was placed in the asking order");
+        require(VelmoraProbe::state(w).Temp.item(i).isEmpty(),
+                "every question was placed in the asking order");
         bool ok = false;
-        const int k = w.state().random.item(i).toInt(&ok);
+        const int k = VelmoraProbe::state(w).random.item(i).toInt(&ok);
         require(ok && k >= 1 && k <= n, "asking positions hold question numbers");
-        order.insert(w.state().random.item(i));
+        order.insert(VelmoraProbe::state(w).random.item(i));
     }
     require(order.size() == n, "the asking order is a permutation");
-    require(w.state().Data4.item(n).isEmpty(), "the row behind the last question is blank");
-    requireChoicesHold(w.state().Data4, 0, n - 1,
-                       {&w.state().SelectionPosition1, &w.state().SelectionPosition2,
-                        &w.state().SelectionPosition3, &w.state().SelectionPosition4});
+    require(VelmoraProbe::state(w).Data4.item(n).isEmpty(),
+            "the row behind the last question is blank");
+    requireChoicesHold(
+        VelmoraProbe::state(w).Data4, 0, n - 1,
+        {&VelmoraProbe::state(w).SelectionPosition1, &VelmoraProbe::state(w).SelectionPosition2,
+         &VelmoraProbe::state(w).SelectionPosition3, &VelmoraProbe::state(w).SelectionPosition4});
 }
 
 }  // namespace
@@ -154,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool clicked = false;
     try {
         w.mnuOpenTestItem_Click();
-        clicked = w.chooser().get().File1.clickName(FileName);
+        clicked = VelmoraProbe::loadTestFile(w).get().File1.clickName(FileName);
     } catch (const ProgramEnded&) {
         // The chooser's click already stops an ending; this is for one that gets past it.
     }
@@ -165,7 +171,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.loads) {
         requireLoadedAsExpected(w, e);
     } else {
-        require(!w.state().TestLoaded.isSet(), "a test that ends the program is not marked loaded");
+        require(!VelmoraProbe::state(w).TestLoaded.isSet(),
+                "a test that ends the program is not marked loaded");
     }
     require(world->prompt.messages.isEmpty(), "loading shows no message");
     QCoreApplication::processEvents();

@@ -12,9 +12,9 @@
 #include "storage/testfile.h"
 #include "storage/testrecord.h"
 #include "storage/textencoding.h"
-#include "taking/choicegeneration.h"
-#include "taking/choicerequirement.h"
-#include "taking/testlimits.h"
+#include "takingrules/choicegeneration.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/testlimits.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -7,6 +7,7 @@
 #include "app/runprogram.h"
 #include "firstpaint.h"
 #include "storage/datafolders.h"
+#include "support/velmoraprobe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,17 +34,17 @@ bool loadTest(Program& program, const QString& home, const QString& source) {
     main.Text1[0].setText(QStringLiteral("Start Up"));
     main.Option5.setValue(true);
     main.mnuOpenTestItem_Click();
-    LoadTestFile& chooser = main.chooser().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(main).get();
     if (!chooser.Dir1.setPath(QString::fromLatin1(TestsFolder)) || !chooser.File1.clickName(name)) {
         std::fprintf(stderr, "the chooser does not list %s\n", qPrintable(name));
         return false;
     }
-    if (!main.state().TestLoaded.isSet() || !main.StartNext.enabled()) {
+    if (!VelmoraProbe::state(main).TestLoaded.isSet() || !main.StartNext.enabled()) {
         std::fprintf(stderr, "%s was not loaded ready to start\n", qPrintable(name));
         return false;
     }
     std::printf("%s: %lld questions loaded\n", qPrintable(name),
-                static_cast<long long>(main.state().LastQuestion + 1));
+                static_cast<long long>(VelmoraProbe::state(main).LastQuestion + 1));
     return true;
 }
 

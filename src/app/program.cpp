@@ -3,20 +3,17 @@
 
 namespace velmora {
 
-Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end)
+Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end,
+                 Prompt& prompt)
     : about_([] { return std::make_unique<About>(); }),
-      combiner_([&drives] { return std::make_unique<CombineTests>(drives); }),
-      creator_([this, &drives] {
-          return std::make_unique<TestCreator>(drives, about_, [this] { openCombineTests(); });
+      combiner_([&drives, &prompt] { return std::make_unique<CombineTests>(drives, prompt); }),
+      creator_([this, &drives, &prompt] {
+          return std::make_unique<TestCreator>(drives, prompt, about_,
+                                               [this] { openCombineTests(); });
       }) {
-    main_ = std::make_unique<Velmora>(VelmoraServices{drives,
-                                                      clock,
-                                                      random,
-                                                      end,
-                                                      about_,
+    main_ = std::make_unique<Velmora>(VelmoraServices{drives, clock, random, end, about_,
                                                       [this] { openTestCreator(); },
-                                                      [this] { openCombineTests(); },
-                                                      {}});
+                                                      [this] { openCombineTests(); }, prompt});
 }
 
 Program::~Program() = default;

@@ -7,6 +7,7 @@
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
+#include "shell/prompt.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
 #include "taking/velmora.h"
@@ -19,7 +20,9 @@ namespace velmora {
 // the windows it opens, each loaded on first use.
 class Program {
 public:
-    Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end);
+    // Every window asks the user through `prompt`.
+    Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end,
+            Prompt& prompt);
     ~Program();
 
     // Loads the main window (running its reset) and shows it.
@@ -27,7 +30,6 @@ public:
     Velmora& main() { return *main_; }
     WindowSlot<About>& about() { return about_; }
     WindowSlot<TestCreator>& creator() { return creator_; }
-    WindowSlot<CombineTests>& combiner() { return combiner_; }  // For tests only.
 
     // File > Make Test: shows the creator; showing it while shown changes nothing.
     void openTestCreator();
@@ -35,6 +37,8 @@ public:
     void openCombineTests();
 
 private:
+    friend class ProgramProbe;
+
     WindowSlot<About> about_;
     WindowSlot<CombineTests> combiner_;
     WindowSlot<TestCreator> creator_;

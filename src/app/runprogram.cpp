@@ -3,6 +3,7 @@
 
 #include "app/appearance.h"
 #include "app/program.h"
+#include "shell/dialogprompt.h"
 #include "storage/atomicwrite.h"
 #include "storage/nativenames.h"
 
@@ -35,7 +36,8 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     SystemClock clock;
     SystemRandom random;
     ImmediateProgramEnd end;
-    Program program(drives, clock, random, end);
+    DialogPrompt prompt;
+    Program program(drives, clock, random, end, prompt);
     program.start();
     if (started) started(program);
     return QApplication::exec();

@@ -7,9 +7,10 @@
 
 namespace velmora {
 
-TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
+TestCreator::TestCreator(const DriveMap& drives, Prompt& prompt, WindowSlot<About>& about,
                          std::function<void()> openCombineTests)
     : drives_(drives),
+      prompt_(prompt),
       about_(about),
       openCombineTests_(std::move(openCombineTests)),
       form_(std::make_unique<FormWindow>(QStringLiteral("Test Creator for Velmora"), 10635, 7770,
@@ -74,7 +75,6 @@ TestCreator::TestCreator(const DriveMap& drives, WindowSlot<About>& about,
     mnuCombineTestsItem.Click = [this] { mnuCombineTestsItem_Click(); };
     mnuExitItem.Click = [this] { mnuExitItem_Click(); };
     mnuAboutItem.Click = [this] { mnuAboutItem_Click(); };
-    Warn = [this](const QString& text) { form_->warn(text); };
 }
 
 void TestCreator::mnuCombineTestsItem_Click() {

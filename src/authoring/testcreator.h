@@ -8,6 +8,7 @@
 #include "shell/label.h"
 #include "shell/listbox.h"
 #include "shell/menuitem.h"
+#include "shell/prompt.h"
 #include "shell/textbox.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
@@ -24,12 +25,12 @@ namespace velmora {
 // (the number into Data1), and DONE writes them, numbered from 1, as a new test into
 // "c:\Test\Tests\NewTest" under the cleaned name, then resets and hides the window.
 //
-// A test file that cannot be written is reported through Warn with the file and the reason;
+// A test file that cannot be written is reported through the prompt with the file and the reason;
 // the window then keeps every question stored and stays as it is, so DONE can be pressed
 // again once the cause is fixed.
 class TestCreator {
 public:
-    TestCreator(const DriveMap& drives, WindowSlot<About>& about,
+    TestCreator(const DriveMap& drives, Prompt& prompt, WindowSlot<About>& about,
                 std::function<void()> openCombineTests);
     FormWindow& form() { return *form_; }
 
@@ -49,9 +50,6 @@ public:
     void mnuCombineTestsItem_Click();
     void mnuExitItem_Click();
     void mnuAboutItem_Click();
-
-    // Shows a warning to the user; by default a message box over this window.
-    std::function<void(const QString& text)> Warn;
 
     Label Label9, Label8, Label11, Label12, Label7;
     TextBox TestName;
@@ -77,6 +75,7 @@ private:
     void emptyEntries();
 
     const DriveMap& drives_;
+    Prompt& prompt_;
     WindowSlot<About>& about_;
     std::function<void()> openCombineTests_;
     std::unique_ptr<FormWindow> form_;

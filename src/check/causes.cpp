@@ -3,7 +3,7 @@
 
 #include "check/showntext.h"
 
-#include "taking/testlimits.h"
+#include "takingrules/testlimits.h"
 
 #include <algorithm>
 

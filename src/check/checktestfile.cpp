@@ -10,7 +10,7 @@
 #include "storage/recordreader.h"
 #include "storage/testfile.h"
 #include "storage/testrecord.h"
-#include "taking/testlimits.h"
+#include "takingrules/testlimits.h"
 
 #include <QBuffer>
 

@@ -3,7 +3,7 @@
 
 #include "check/showntext.h"
 #include "storage/testrecord.h"
-#include "taking/choicerequirement.h"
+#include "takingrules/choicerequirement.h"
 
 #include <QHash>
 #include <QSet>

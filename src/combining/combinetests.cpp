@@ -8,11 +8,12 @@
 
 namespace velmora {
 
-CombineTests::CombineTests(DriveMap& drives)
+CombineTests::CombineTests(DriveMap& drives, Prompt& prompt)
     : Drive1(drives),
       Dir1(drives),
       File1(drives),
       drives_(drives),
+      prompt_(prompt),
       form_(std::make_unique<FormWindow>(QStringLiteral("Combine Tests"), 5310, 7560,
                                          TitleButtons::Close, comic(8.25, false))) {
     const unsigned clear = Transparent;
@@ -49,7 +50,6 @@ CombineTests::CombineTests(DriveMap& drives)
     File1.Click = [this] { File1_Click(); };
     RemoveSelected.Click = [this] { RemoveSelected_Click(); };
     DoneButton.Click = [this] { DoneButton_Click(); };
-    Warn = [this](const QString& text) { form_->warn(text); };
 }
 
 void CombineTests::open() {

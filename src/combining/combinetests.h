@@ -8,6 +8,7 @@
 #include "shell/formwindow.h"
 #include "shell/label.h"
 #include "shell/listbox.h"
+#include "shell/prompt.h"
 #include "shell/textbox.h"
 #include "storage/drivemap.h"
 #include "storage/packedtextlist.h"
@@ -31,11 +32,11 @@ namespace velmora {
 // (reset and stay open).
 //
 // A listed file that can no longer be read as a test, or a new test file that cannot be
-// written, is reported through Warn; nothing is written and the window keeps collecting with
+// written, is reported through the prompt; nothing is written and the window keeps collecting with
 // its entries as they were.
 class CombineTests {
 public:
-    explicit CombineTests(DriveMap& drives);
+    CombineTests(DriveMap& drives, Prompt& prompt);
     FormWindow& form() { return *form_; }
     // File > Combine Tests: Visible := true, then Enabled := true.
     void open();
@@ -45,9 +46,6 @@ public:
     void File1_Click();
     void RemoveSelected_Click();
     void DoneButton_Click();
-
-    // Shows a warning to the user; by default a message box over this window.
-    std::function<void(const QString& text)> Warn;
 
     Label Label2, Label4, Label7;
     TextBox TestName;
@@ -101,6 +99,7 @@ private:
     bool writeCombinedTest(const QString& cleanedName);
 
     DriveMap& drives_;
+    Prompt& prompt_;
     std::unique_ptr<FormWindow> form_;
 };
 

@@ -65,9 +65,10 @@ bool CombineTests::gatherQuestions() {
             forgetGathered();
             const QString why =
                 file->opened ? QStringLiteral("it is no longer a test file") : file->reason;
-            Warn(QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
-                                "written. Remove it from the list and press Load again.")
-                     .arg(drives_.shownPath(paths[i]), why));
+            prompt_.warn(*form_,
+                         QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
+                                        "written. Remove it from the list and press Load again.")
+                             .arg(drives_.shownPath(paths[i]), why));
             return false;
         }
         // A file's rows cover those of the files before it that were no longer.
@@ -121,9 +122,10 @@ bool CombineTests::writeCombinedTest(const QString& cleanedName) {
     if (!outcome.ok) {
         // No total is shown for a file that was not written, while the message is up too.
         forgetGathered();
-        Warn(QStringLiteral("The combined test %1 could not be written: %2.\n\nYour list "
-                            "of tests is kept; press Load again once the file can be written.")
-                 .arg(drives_.shownPath(newTestPath(cleanedName)), outcome.reason));
+        prompt_.warn(*form_, QStringLiteral(
+                                 "The combined test %1 could not be written: %2.\n\nYour list "
+                                 "of tests is kept; press Load again once the file can be written.")
+                                 .arg(drives_.shownPath(newTestPath(cleanedName)), outcome.reason));
         return false;
     }
     // When the new-tests folder is the one shown, the new file is listed at once.

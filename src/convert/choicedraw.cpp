@@ -2,7 +2,7 @@
 #include "convert/choicedraw.h"
 
 #include "storage/stringlist.h"
-#include "taking/choicegeneration.h"
+#include "takingrules/choicegeneration.h"
 
 #include <QSet>
 

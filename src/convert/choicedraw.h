@@ -3,7 +3,7 @@
 
 #include "convert/importquestions.h"
 #include "platform/randomsource.h"
-#include "taking/choicecount.h"
+#include "takingrules/choicecount.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 #include "storage/terminaltext.h"
 #include "storage/testwriter.h"
 #include "storage/textcleaning.h"
-#include "taking/testlimits.h"
+#include "takingrules/testlimits.h"
 
 #include <QFileInfo>
 

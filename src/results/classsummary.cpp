@@ -2,7 +2,7 @@
 #include "results/classsummary.h"
 
 #include "results/itemstatistics.h"
-#include "taking/score.h"
+#include "takingrules/score.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/reporttexts.h"
 
-#include "taking/score.h"
+#include "takingrules/score.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #include "results/stamp.h"
 
 #include "storage/datetimetext.h"
-#include "taking/resultsfile.h"
+#include "takingrules/resultsfile.h"
 
 #include <vector>
 

@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 
@@ -125,10 +124,6 @@ bool FormWindow::event(QEvent* e) {
         return true;
     }
     return QMainWindow::event(e);
-}
-
-void FormWindow::warn(const QString& text) {
-    QMessageBox::warning(this, windowTitle(), text);
 }
 
 }  // namespace velmora

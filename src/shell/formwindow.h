@@ -26,15 +26,11 @@ public:
     QWidget* client() const { return client_; }
     QMenu* addMenu(const QString& caption);
 
-    bool isShown() const { return !isHidden(); }  // For tests only.
     // Visible := true shows the window (centred the first time) and brings it to the front.
     void setShown(bool on);
     void minimize() { showMinimized(); }
     // Escape closes the window as its close button does, as in a dialog.
     void closeOnEscape();
-    // A warning message box over the window, with the window's caption as its title; returns
-    // when the user has closed it.
-    void warn(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

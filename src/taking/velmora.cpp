@@ -3,20 +3,15 @@
 
 #include "shell/displaysize.h"
 #include "shell/event.h"
-#include "taking/dialogresultsprompt.h"
 
 #include <QCoreApplication>
 
 namespace velmora {
 
 Velmora::Velmora(VelmoraServices services)
-    : VelmoraControls(services.drives), services_(std::move(services)), LoadTestFileWindow([this] {
+    : VelmoraControls(services.drives), services_(std::move(services)), loadTestFile_([this] {
           return std::make_unique<LoadTestFile>(services_.drives, [this] { File1_Click(); });
       }) {
-    if (!services_.resultsPrompt) {
-        ownPrompt_ = std::make_unique<DialogResultsPrompt>(&form());
-        services_.resultsPrompt = ownPrompt_.get();
-    }
     Text1[0].Change = [this] { Text1_Change(0); };
     Option5.Click = [this] { Option5_Click(); };
     Option6.Click = [this] { Option6_Click(); };
@@ -71,8 +66,8 @@ std::array<StringList*, ChoiceCount> Velmora::selectionLists() {
 
 void Velmora::mnuOpenTestItem_Click() {
     if (state_.TestLoaded.isSet()) Form_Load();
-    const bool wasLoaded = LoadTestFileWindow.isLoaded();
-    LoadTestFile& chooser = LoadTestFileWindow.get();
+    const bool wasLoaded = loadTestFile_.isLoaded();
+    LoadTestFile& chooser = loadTestFile_.get();
     // Tests saved since the chooser was last shown appear in its list.
     if (wasLoaded) chooser.File1.refresh();
     chooser.form().setShown(true);

@@ -4,11 +4,11 @@
 #include "shell/announcer.h"
 #include "shell/windowslot.h"
 #include "storage/stringlist.h"
-#include "taking/choicecount.h"
-#include "taking/testfilechooser.h"
+#include "taking/loadtestfile.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
+#include "takingrules/choicecount.h"
 
 #include <QColor>
 #include <QString>
@@ -25,13 +25,15 @@ public:
     explicit Velmora(VelmoraServices services);
     ~Velmora() override;
 
-    // Start-up and the test state.
+    // Start-up and the clock.
     void Form_Load();
+    void Timer2_Timer();
+
+    // Whether a test may start: the student's name, the order and the loaded test.
     void CheckReady();
     void Text1_Change(int index);
     void Option5_Click();
     void Option6_Click();
-    void Timer2_Timer();
 
     // Loading a test and building its choices.
     void File1_Click();
@@ -61,17 +63,9 @@ public:
     void mnuMinimize_Click();
     void mnuAboutItem_Click();
 
-    // For tests and benchmarks only: the test file chooser's slot.
-    WindowSlot<LoadTestFile>& chooser() { return LoadTestFileWindow; }
-
-    // For tests, benchmarks and the fuzz target only: the test in progress, which they read
-    // and whose flags they set.
-    TestState& state() { return state_; }
-    const TestState& state() const { return state_; }
-    // What the window says to a screen reader without moving the focus.
-    const Announcer& announcer() const { return announcer_; }
-
 private:
+    friend class VelmoraProbe;
+
     std::array<StringList*, ChoiceCount> selectionLists();
     bool isReady() const;
     // The Click of either order button: it is set and the other cleared, the order is chosen,
@@ -91,8 +85,7 @@ private:
 
     TestState state_;
     VelmoraServices services_;
-    std::unique_ptr<ResultsPrompt> ownPrompt_;
-    WindowSlot<LoadTestFile> LoadTestFileWindow;
+    WindowSlot<LoadTestFile> loadTestFile_;
     Announcer announcer_{form().client()};
 };
 

@@ -3,7 +3,7 @@
 
 #include "shell/colours.h"
 #include "shell/keys.h"
-#include "taking/score.h"
+#include "takingrules/score.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "storage/atomicwrite.h"
 #include "storage/datetimetext.h"
 #include "storage/textencoding.h"
-#include "taking/resultsfile.h"
-#include "taking/score.h"
+#include "takingrules/resultsfile.h"
+#include "takingrules/score.h"
 
 namespace velmora {
 
@@ -51,7 +51,7 @@ void Velmora::writeResultsFile(const QString& percent) {
                 "Retry writes them again (for instance once the disk has room), Save As... "
                 "writes them to a file you choose, Discard drops them.")
                 .arg(failedAt, outcome.reason);
-        switch (services_.resultsPrompt->choose(message)) {
+        switch (services_.prompt.choose(form(), message)) {
             case ResultsChoice::Retry:
                 outcome = appendHere();
                 failedAt = drives.shownPath(state_.ResultsPath);
@@ -61,7 +61,7 @@ void Velmora::writeResultsFile(const QString& percent) {
                     state_.ResultsPath.mid(state_.ResultsPath.lastIndexOf(QLatin1Char('\\')) + 1);
                 const QString home = drives.nativePath(QStringLiteral("c:\\")).value_or(QString());
                 const QString file =
-                    services_.resultsPrompt->saveAsFileName(home + QLatin1Char('/') + name);
+                    services_.prompt.saveAsFileName(form(), home + QLatin1Char('/') + name);
                 if (file.isEmpty()) break;  // cancelled: asked again, as before
                 // The dialog has already asked whether an existing file may be replaced.
                 outcome = replaceNativeFile(file, bytes);

@@ -4,16 +4,16 @@
 #include "storage/datafolders.h"
 #include "storage/questionloop.h"
 #include "storage/testfile.h"
-#include "taking/choicegeneration.h"
-#include "taking/choicerequirement.h"
-#include "taking/randomorder.h"
-#include "taking/testlimits.h"
+#include "takingrules/choicegeneration.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/randomorder.h"
+#include "takingrules/testlimits.h"
 
 namespace velmora {
 
 void Velmora::File1_Click() {
     if (state_.TestLoaded.isSet()) return;
-    LoadTestFile& chooser = LoadTestFileWindow.get();
+    LoadTestFile& chooser = loadTestFile_.get();
 
     Label6.setVisible(false);
     Label7.setVisible(false);

@@ -5,16 +5,16 @@
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
+#include "shell/prompt.h"
 #include "shell/windowslot.h"
 #include "storage/drivemap.h"
-#include "taking/resultsprompt.h"
 
 #include <functional>
 
 namespace velmora {
 
 // What the main window is handed when it is made: the drives, the platform services, the
-// About window and the commands that open the other windows.
+// About window, the commands that open the other windows and the way to ask the user.
 struct VelmoraServices {
     DriveMap& drives;
     const Clock& clock;
@@ -23,9 +23,8 @@ struct VelmoraServices {
     WindowSlot<About>& about;
     std::function<void()> openTestCreator;
     std::function<void()> openCombineTests;
-    // Asks the student what to do with results that could not be written; by default message
-    // boxes and a file dialog over the main window.
-    ResultsPrompt* resultsPrompt = nullptr;
+    // Asks the student what to do with results that could not be written.
+    Prompt& prompt;
 };
 
 }  // namespace velmora

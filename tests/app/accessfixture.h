@@ -7,7 +7,9 @@
 #include "support/printers.h"
 #include "support/samples.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/temptree.h"
+#include "support/velmoraprobe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -114,13 +116,13 @@ protected:
     void takeTestFromTheMenu() {
         key(Qt::Key_F, Qt::AltModifier);
         key(Qt::Key_T);
-        ASSERT_TRUE(main().chooser().isLoaded());
-        LoadTestFile& chooser = main().chooser().get();
+        ASSERT_TRUE(VelmoraProbe::loadTestFile(main()).isLoaded());
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(main()).get();
         activate(chooser.form());
         ASSERT_TRUE(tabTo(chooser.File1));
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        ASSERT_FALSE(chooser.form().isShown());
+        ASSERT_FALSE(chooser.form().isVisible());
         activate(main().form());
     }
     // With the focus on the first choice: Tab to the slot, Space selects it, Enter goes to
@@ -135,8 +137,8 @@ protected:
     int slotOf(bool right) {
         Velmora& w = main();
         for (int i = 0; i < ChoiceCount; ++i) {
-            if ((w.Text2[i].text() == w.state().CorrectAnswer.item(w.state().CurrentQuestion)) ==
-                right)
+            if ((w.Text2[i].text() == VelmoraProbe::state(w).CorrectAnswer.item(
+                                          VelmoraProbe::state(w).CurrentQuestion)) == right)
                 return i;
         }
         return -1;
@@ -148,7 +150,8 @@ protected:
         w.Text1[0].setText(QStringLiteral("Jane Doe"));
         w.Option5.setValue(true);
         w.mnuOpenTestItem.Click();
-        ASSERT_TRUE(w.chooser().get().File1.clickName(QStringLiteral("StateCapitals.csv")));
+        ASSERT_TRUE(VelmoraProbe::loadTestFile(w).get().File1.clickName(
+            QStringLiteral("StateCapitals.csv")));
         activate(w.form());
         w.StartNext.setValue(true);
     }
@@ -157,7 +160,9 @@ protected:
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
-    Program program{tree.drives(), clock, rng, end};
+    QStringList said;
+    ScriptedPrompt prompt{said};
+    Program program{tree.drives(), clock, rng, end, prompt};
 };
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the main window, read through Qt's accessibility interface.
 #include "accessfixture.h"
+#include "support/velmoraprobe.h"
 
 #include "shell/colours.h"
 
@@ -79,7 +80,7 @@ TEST_F(Accessible, ScoredAnswerTellsTheResultAndTheScore) {
     Velmora& w = main();
     const int right = slotOf(true);
     answerByKeys(slotOf(false));
-    ASSERT_EQ(w.state().CorrectHolder.item(0), QStringLiteral("Wrong"));
+    ASSERT_EQ(VelmoraProbe::state(w).CorrectHolder.item(0), QStringLiteral("Wrong"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
     const Heard next = heard(w.StartNext);
     EXPECT_EQ(next.name, QStringLiteral("Next"));
@@ -115,7 +116,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
         answerByKeys(slot);
         if (k < 5) key(Qt::Key_Return);
     }
-    ASSERT_EQ(w.state().TestFinished, 1);
+    ASSERT_EQ(VelmoraProbe::state(w).TestFinished, 1);
     EXPECT_EQ(heard(w.Label13).name, QStringLiteral("Percent correct: 83.33 %"));
     EXPECT_EQ(heard(w.SelectDone).name, QStringLiteral("Answer with the chosen choice"))
         << "not DONE in review";
@@ -128,7 +129,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
 
     // Each step back is said at the focus, which stays on "<".
     for (int k = 0; k < 5; ++k) key(Qt::Key_Space);
-    EXPECT_EQ(w.state().CurrentQuestion, 0);
+    EXPECT_EQ(VelmoraProbe::state(w).CurrentQuestion, 0);
     EXPECT_TRUE(heard(w.Backward).state.focused);
     EXPECT_EQ(heard(w.QuestionNumber).name, QStringLiteral("Question number: 1"));
     EXPECT_EQ(heard(w.Frame1).description, QStringLiteral("Wrong, the answer is Montgomery"));
@@ -137,7 +138,8 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
               QStringLiteral("Question 1 of 6: The Capital of : Alabama. Your choice: %1, wrong. "
                              "The right answer: Montgomery.")
                   .arg(w.Text2[wrongOnFirst].text()));
-    EXPECT_EQ(w.announcer().said(), heard(w.Backward).description) << "also said as a notice";
+    EXPECT_EQ(VelmoraProbe::announcer(w).said(), heard(w.Backward).description)
+        << "also said as a notice";
     for (int i = 0; i < ChoiceCount; ++i) {
         const Heard h = heard(w.Option1[i]);
         const bool marked = w.Text2[i].foreColor() == Colours::green();
@@ -170,7 +172,7 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
 TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
     Velmora& w = main();
     w.mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w.chooser().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
     QStringList folders;
     QString drive;
     QAccessible::Role driveRole = QAccessible::NoRole;

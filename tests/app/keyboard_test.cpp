@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program taken from the keyboard alone, through real key events.
 #include "accessfixture.h"
+#include "support/velmoraprobe.h"
 
 #include <QDir>
 
@@ -43,7 +44,7 @@ TEST_F(Keyboard, TestsOneAfterAnotherWithoutTheMouse) {
     takeTestFromTheMenu();
     startByKeys(QStringLiteral("Jane"));
     answerAll();
-    ASSERT_EQ(w.state().TestFinished, 1);
+    ASSERT_EQ(VelmoraProbe::state(w).TestFinished, 1);
 
     takeTestFromTheMenu();  // from review
     startByKeys(QStringLiteral("John"));
@@ -52,7 +53,7 @@ TEST_F(Keyboard, TestsOneAfterAnotherWithoutTheMouse) {
     EXPECT_TRUE(w.Text1[0].text().isEmpty());
     startByKeys(QStringLiteral("Joan"));
     answerAll();
-    ASSERT_EQ(w.state().TestFinished, 1);
+    ASSERT_EQ(VelmoraProbe::state(w).TestFinished, 1);
     EXPECT_EQ(w.Label13.caption(), QStringLiteral("100 %"));
     const QDir results(*tree.drives().nativePath(QStringLiteral("c:\\Test\\Results")));
     EXPECT_EQ(results.entryList(QDir::Files).size(), 2);
@@ -64,11 +65,11 @@ TEST_F(Keyboard, HeldEnterAnswersOnce) {
     ASSERT_EQ(focused(), w.Option1[0].widget());
     key(Qt::Key_Space);
     holdEnter(20);  // to the answer button
-    EXPECT_TRUE(w.state().CorrectHolder.items().isEmpty());
+    EXPECT_TRUE(VelmoraProbe::state(w).CorrectHolder.items().isEmpty());
     ASSERT_EQ(focused(), w.SelectDone.widget());
     holdEnter(20);
-    EXPECT_EQ(w.state().CorrectHolder.count(), 1);
-    EXPECT_EQ(w.state().TestQuestionFluid.count(), 1) << "NEXT was not pressed";
+    EXPECT_EQ(VelmoraProbe::state(w).CorrectHolder.count(), 1);
+    EXPECT_EQ(VelmoraProbe::state(w).TestQuestionFluid.count(), 1) << "NEXT was not pressed";
     EXPECT_EQ(w.StartNext.caption(), QStringLiteral("NEXT"));
     EXPECT_EQ(focused(), w.StartNext.widget());
     for (TextBox& box : w.Text2) EXPECT_EQ(box.fontSize(), 18);
@@ -77,9 +78,9 @@ TEST_F(Keyboard, HeldEnterAnswersOnce) {
 TEST_F(Keyboard, EscapeClosesTheChooserAndTheAbout) {
     Velmora& w = main();
     w.mnuOpenTestItem.Click();
-    activate(w.chooser().get().form());
+    activate(VelmoraProbe::loadTestFile(w).get().form());
     key(Qt::Key_Escape);
-    EXPECT_FALSE(w.chooser().isLoaded());
+    EXPECT_FALSE(VelmoraProbe::loadTestFile(w).isLoaded());
 
     w.mnuAboutItem.Click();
     activate(program.about().get().form());
@@ -112,7 +113,7 @@ TEST_F(Keyboard, FocusShowsOnReadOnlyChoicesAndTheFolderList) {
     expectFocusShown(w.form(), w.Text2[0].widget());
 
     w.mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w.chooser().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
     activate(chooser.form());
     ASSERT_TRUE(tabTo(chooser.Dir1));
     expectFocusShown(chooser.form(), chooser.Dir1.widget());

@@ -3,9 +3,12 @@
 #include "app/appearance.h"
 #include "storage/datafolders.h"
 #include "support/printers.h"
+#include "support/programprobe.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/temptree.h"
 #include "support/testfilebuilder.h"
+#include "support/velmoraprobe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -43,21 +46,23 @@ protected:
         w.mnuOpenTestItem.Click();
         w.Text1[0].setText("demo player");
         w.Option6.setValue(true);
-        LoadTestFile& chooser = w.chooser().get();
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
         ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(NewTestFolder)));
         ASSERT_TRUE(chooser.File1.clickName(file));
-        ASSERT_TRUE(w.state().TestLoaded.isSet());
+        ASSERT_TRUE(VelmoraProbe::state(w).TestLoaded.isSet());
         w.StartNext.setValue(true);
-        for (int i = 0; i < 5000 && w.state().TestFinished == 0; ++i)
+        for (int i = 0; i < 5000 && VelmoraProbe::state(w).TestFinished == 0; ++i)
             QCoreApplication::processEvents();
-        ASSERT_EQ(w.state().TestFinished, 1);
+        ASSERT_EQ(VelmoraProbe::state(w).TestFinished, 1);
     }
 
     TempTree tree;
     FixedClock clock;
     ScriptedRandom rng;
     RecordingEnd end;
-    Program program{tree.drives(), clock, rng, end};
+    QStringList said;
+    ScriptedPrompt prompt{said};
+    Program program{tree.drives(), clock, rng, end, prompt};
 };
 
 // The desktop shows the program's icon for its windows and matches them to its menu entry.
@@ -70,17 +75,17 @@ TEST(Appearance, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
 }
 
 TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
-    EXPECT_TRUE(program.main().form().isShown());
+    EXPECT_TRUE(program.main().form().isVisible());
     program.main().mnuMakeTestItem.Click();
     ASSERT_TRUE(program.creator().isLoaded());
-    EXPECT_TRUE(program.creator().get().form().isShown());
+    EXPECT_TRUE(program.creator().get().form().isVisible());
     program.creator().get().mnuCombineTestsItem.Click();
-    ASSERT_TRUE(program.combiner().isLoaded());
-    EXPECT_TRUE(program.combiner().get().form().isShown());
-    EXPECT_TRUE(program.combiner().get().form().isEnabled());
-    program.combiner().get().form().setShown(false);
+    ASSERT_TRUE(ProgramProbe::combiner(program).isLoaded());
+    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isVisible());
+    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isEnabled());
+    ProgramProbe::combiner(program).get().form().setShown(false);
     program.main().mnuCombineTestsItem.Click();
-    EXPECT_TRUE(program.combiner().get().form().isShown());
+    EXPECT_TRUE(ProgramProbe::combiner(program).get().form().isVisible());
 }
 
 TEST_F(ProgramTest, CombineTestsOpenedAgainFromEitherMenuAfterDoneCanBeUsed) {
@@ -89,17 +94,17 @@ TEST_F(ProgramTest, CombineTestsOpenedAgainFromEitherMenuAfterDoneCanBeUsed) {
                          &program.creator().get().mnuCombineTestsItem};
     for (MenuItem* menu : menus) {
         menu->action()->trigger();
-        CombineTests& combine = program.combiner().get();
-        ASSERT_TRUE(combine.form().isShown());
+        CombineTests& combine = ProgramProbe::combiner(program).get();
+        ASSERT_TRUE(combine.form().isVisible());
         ASSERT_TRUE(combine.form().isEnabled());
         combine.TestName.setText("Empty");
         QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);  // "Load"
         ASSERT_EQ(combine.DoneButton.caption(), QStringLiteral("DONE"));
         QTest::mouseClick(combine.DoneButton.widget(), Qt::LeftButton);
-        ASSERT_FALSE(combine.form().isShown());
+        ASSERT_FALSE(combine.form().isVisible());
 
         menu->action()->trigger();
-        EXPECT_TRUE(combine.form().isShown());
+        EXPECT_TRUE(combine.form().isVisible());
         EXPECT_TRUE(combine.form().isEnabled());
         // It answers the user again: typing reaches the name box.
         QTest::keyClicks(combine.TestName.widget(), "Again");
@@ -122,7 +127,7 @@ TEST_F(ProgramTest, TestTypedInTheCreatorIsTakenAtOnce) {
         typeLine(creator.form(), row[1]);
     }
     QTest::mouseClick(creator.Done.widget(), Qt::LeftButton);
-    EXPECT_FALSE(creator.form().isShown());
+    EXPECT_FALSE(creator.form().isVisible());
     EXPECT_EQ(tree.get("c:\\Test\\Tests\\NewTest\\StateCapitals.csv"), StateCapitalsFile);
 
     takeAsDemoPlayer("StateCapitals.csv");
@@ -144,7 +149,7 @@ TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
     put("first", 1, 4);
     put("second", 5, 3);
     program.main().mnuCombineTestsItem.Click();
-    CombineTests& combine = program.combiner().get();
+    CombineTests& combine = ProgramProbe::combiner(program).get();
     ASSERT_TRUE(combine.Dir1.setPath(QString::fromLatin1(TestsFolder)));
     ASSERT_TRUE(combine.File1.clickName("first.csv"));
     ASSERT_TRUE(combine.File1.clickName("second.csv"));
@@ -153,8 +158,8 @@ TEST_F(ProgramTest, CombinedTestIsTakenAtOnce) {
     EXPECT_EQ(combine.TotalQuestions.caption(), QStringLiteral("7"));
 
     takeAsDemoPlayer("Both.csv");
-    EXPECT_EQ(program.main().state().LastQuestion, 6);
-    EXPECT_EQ(program.main().state().CorrectCount, 7);
+    EXPECT_EQ(VelmoraProbe::state(program.main()).LastQuestion, 6);
+    EXPECT_EQ(VelmoraProbe::state(program.main()).CorrectCount, 7);
 }
 
 }  // namespace

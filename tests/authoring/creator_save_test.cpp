@@ -41,7 +41,7 @@ TEST_F(Save, ATestTypedWithTheKeyboardAloneIsSavedByteForByte) {
 
     EXPECT_EQ(saved("StateCapitals.csv"), StateCapitalsFile);
     EXPECT_EQ(newTestFiles(), QStringList{"StateCapitals.csv"});
-    EXPECT_FALSE(w.form().isShown());
+    EXPECT_FALSE(w.form().isVisible());
     EXPECT_TRUE(warnings.isEmpty());
 }
 
@@ -70,7 +70,7 @@ TEST_P(SavesAsTyped, WithTheNameCleanedAndQuotesReplaced) {
     click(w.Done);
     EXPECT_EQ(newTestFiles(), QStringList{QString::fromUtf8(GetParam().file)});
     EXPECT_EQ(saved(QString::fromUtf8(GetParam().file)), QByteArray(GetParam().bytes));
-    EXPECT_FALSE(w.form().isShown());
+    EXPECT_FALSE(w.form().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +148,7 @@ TEST_F(Save, DoneIsIgnoredWhileTheFluidOrAnswerBoxHoldsText) {
     w.Done.setValue(true);
     EXPECT_TRUE(newTestFiles().isEmpty());
     EXPECT_EQ(w.QuestionCount, 1);
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(w.form().isVisible());
 }
 
 enum class Leave { Done, Exit };
@@ -164,7 +164,7 @@ TEST_P(LeavingResets, AndTheNextMakeTestShowsTheWindowEmpty) {
     QTest::keyClick(w.Check1.widget(), Qt::Key_Space);  // the author unchecks it
     ASSERT_EQ(w.Check1.value(), 0);
     w.mnuAboutItem.action()->trigger();
-    ASSERT_TRUE(about.loaded()->form().isShown());
+    ASSERT_TRUE(about.loaded()->form().isVisible());
     w.TestName.setText("Left");
     store(w, "s1", "f1", "a1");
     store(w, "s2", "f2", "a2");
@@ -177,11 +177,11 @@ TEST_P(LeavingResets, AndTheNextMakeTestShowsTheWindowEmpty) {
         w.mnuExitItem.action()->trigger();
         EXPECT_TRUE(newTestFiles().isEmpty());
     }
-    EXPECT_FALSE(w.form().isShown());
-    EXPECT_FALSE(about.loaded()->form().isShown());
+    EXPECT_FALSE(w.form().isVisible());
+    EXPECT_FALSE(about.loaded()->form().isVisible());
 
     EXPECT_EQ(&makeTest(), &w);
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(w.form().isVisible());
     expectEmpty(w);
     EXPECT_EQ(w.Check1.value(), 0);
 
@@ -279,11 +279,12 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
     click(w.Done);
     click(w.Done);  // pressing again before the cause is fixed loses nothing either
     ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(prompt.over.value(0), &w.form());
     // The message names the file as the program does and as it is on this computer.
     EXPECT_TRUE(warnings[0].contains(newTestPath(name()))) << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].contains(tree.real(newTestPath(name())))) << warnings[0].toStdString();
     EXPECT_TRUE(warnings[0].contains(reason(), Qt::CaseInsensitive)) << warnings[0].toStdString();
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(w.form().isVisible());
     EXPECT_EQ(w.TestName.text(), name());
     EXPECT_EQ(w.QuestionCount, 3);
     EXPECT_EQ(w.QuestionNumber.caption(), QStringLiteral("4"));
@@ -300,7 +301,7 @@ TEST_P(BlockedSave, KeepsEveryEntryAndTellsTheAuthor) {
     unblock(w);
     click(w.Done);
     EXPECT_EQ(warnings.size(), 2);
-    EXPECT_FALSE(w.form().isShown());
+    EXPECT_FALSE(w.form().isVisible());
     EXPECT_EQ(saved("Languages.csv"), QByteArray("\"BOT\",\"Languages\",\"Question\",\"Answer\"\r\n"
                                                  "\"1\",\"Say 'yes' in:\",\"French\",\"oui\"\r\n"
                                                  "\"2\",\"Say 'yes' in:\",\"German\",\"ja\"\r\n"
@@ -335,7 +336,7 @@ TEST_F(Save, NamesAtTheLengthLimitSaveAgainAndAgain) {
             warnings.clear();
             click(w.Done);
             EXPECT_EQ(warnings.isEmpty(), c.fits) << c.name.size() << " chars, time " << time;
-            EXPECT_EQ(w.form().isShown(), !c.fits);
+            EXPECT_EQ(w.form().isVisible(), !c.fits);
             if (!c.fits) {
                 ASSERT_EQ(warnings.size(), 1);
                 EXPECT_TRUE(warnings[0].contains("too long")) << warnings[0].toStdString();
@@ -363,7 +364,7 @@ TEST_F(Save, TheCloseButtonDropsTheEntriesWithTheWindow) {
     EXPECT_TRUE(newTestFiles().isEmpty());
 
     TestCreator& fresh = makeTest();
-    EXPECT_TRUE(fresh.form().isShown());
+    EXPECT_TRUE(fresh.form().isVisible());
     expectEmpty(fresh);
     EXPECT_EQ(fresh.Check1.value(), 1);
 }
@@ -375,8 +376,8 @@ TEST_F(Save, MenusOpenTheCombineAndAboutWindows) {
     EXPECT_FALSE(about.isLoaded());
     w.mnuAboutItem.action()->trigger();
     ASSERT_TRUE(about.isLoaded());
-    EXPECT_TRUE(about.loaded()->form().isShown());
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(about.loaded()->form().isVisible());
+    EXPECT_TRUE(w.form().isVisible());
 }
 
 }  // namespace

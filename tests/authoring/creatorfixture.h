@@ -5,6 +5,7 @@
 #include "shell/about.h"
 #include "shell/windowslot.h"
 #include "support/datatreefixture.h"
+#include "support/scriptedprompt.h"
 
 #include <QDir>
 #include <QTest>
@@ -71,12 +72,12 @@ protected:
     }
 
     QStringList warnings;
+    ScriptedPrompt prompt{warnings};
     int combineOpenings = 0;
     WindowSlot<About> about{[] { return std::make_unique<About>(); }};
     WindowSlot<TestCreator> slot{[this] {
-        auto w = std::make_unique<TestCreator>(tree.drives(), about, [this] { ++combineOpenings; });
-        w->Warn = [this](const QString& text) { warnings << text; };
-        return w;
+        return std::make_unique<TestCreator>(tree.drives(), prompt, about,
+                                             [this] { ++combineOpenings; });
     }};
 };
 

@@ -3,6 +3,7 @@
 // exactly when the main window's loader keeps it, and counts the questions the loader uses.
 #include "check/checktestfile.h"
 #include "fixtures.h"
+#include "support/velmoraprobe.h"
 #include "taking/velmorafixture.h"
 #include "writers.h"
 
@@ -16,10 +17,10 @@ TEST_P(Agreement, CheckerAndLoaderAgree) {
     const CheckFixture& f = GetParam();
     const CheckResult checked = checkTestBytes(f.bytes);
     pick(f.bytes);
-    const bool taken = !end.ended && w->state().TestLoaded.isSet();
+    const bool taken = !end.ended && VelmoraProbe::state(*w).TestLoaded.isSet();
     EXPECT_EQ(checked.verdict != Verdict::CannotBeTaken, taken);
     if (taken) {
-        EXPECT_EQ(checked.questionsUsed, w->state().LastQuestion + 1);
+        EXPECT_EQ(checked.questionsUsed, VelmoraProbe::state(*w).LastQuestion + 1);
     }
 }
 
@@ -34,18 +35,21 @@ TEST_P(WriterAgreement, ProgramShowsTheQuestionsAndCheckerAgrees) {
     const WriterFile& f = GetParam();
     const CheckResult checked = checkTestFile(writerFilePath(f));
     pick(writerFileBytes(f));
-    const bool taken = !end.ended && w->state().TestLoaded.isSet();
+    const bool taken = !end.ended && VelmoraProbe::state(*w).TestLoaded.isSet();
     EXPECT_EQ(taken, !f.questions.empty());
     EXPECT_EQ(checked.canBeTaken(), taken);
     if (!taken) return;
-    EXPECT_EQ(checked.questionsUsed, w->state().LastQuestion + 1);
+    EXPECT_EQ(checked.questionsUsed, VelmoraProbe::state(*w).LastQuestion + 1);
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
-    ASSERT_EQ(w->state().LastQuestion + 1, qsizetype(f.questions.size()));
-    for (qsizetype i = 0; i <= w->state().LastQuestion; ++i) {
+    ASSERT_EQ(VelmoraProbe::state(*w).LastQuestion + 1, qsizetype(f.questions.size()));
+    for (qsizetype i = 0; i <= VelmoraProbe::state(*w).LastQuestion; ++i) {
         const auto& q = f.questions[size_t(i)];
-        EXPECT_EQ(w->state().Data2.item(i), QString::fromUtf8(q[0])) << "question " << i + 1;
-        EXPECT_EQ(w->state().Data3.item(i), QString::fromUtf8(q[1])) << "question " << i + 1;
-        EXPECT_EQ(w->state().Data4.item(i), QString::fromUtf8(q[2])) << "question " << i + 1;
+        EXPECT_EQ(VelmoraProbe::state(*w).Data2.item(i), QString::fromUtf8(q[0]))
+            << "question " << i + 1;
+        EXPECT_EQ(VelmoraProbe::state(*w).Data3.item(i), QString::fromUtf8(q[1]))
+            << "question " << i + 1;
+        EXPECT_EQ(VelmoraProbe::state(*w).Data4.item(i), QString::fromUtf8(q[2]))
+            << "question " << i + 1;
     }
 }
 

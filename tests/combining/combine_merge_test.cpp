@@ -242,6 +242,7 @@ TEST_P(CombineBrokenEntry, WritesNothingNamesTheFileAndKeepsCollecting) {
     click(w.DoneButton);
 
     ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(prompt.over.value(0), &w.form());
     EXPECT_TRUE(warnings[0].contains(broken)) << warnings[0].toStdString();
     EXPECT_FALSE(tree.exists(newTestPath("Broken")));
     const QStringList entries{"c:\\Test\\Tests\\ten.csv", broken, "c:\\Test\\Tests\\three.csv"};
@@ -274,10 +275,7 @@ TEST_F(CombineMerge, AnUnwritableFolderKeepsTheEntriesUntilItCanBeWritten) {
     tree.put(NewTestFolder, "in the way");
     w.TestName.setText("Blocked");
     QString totalWhileWarned = "not warned";
-    w.Warn = [&](const QString& text) {
-        warnings << text;
-        totalWhileWarned = w.TotalQuestions.caption();
-    };
+    prompt.whenAsked = [&] { totalWhileWarned = w.TotalQuestions.caption(); };
     click(w.DoneButton);
 
     ASSERT_EQ(warnings.size(), 1);

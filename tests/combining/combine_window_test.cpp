@@ -133,7 +133,7 @@ TEST_F(CombineWindow, AnotherKeepsTheFolderAndStartsAFreshCombination) {
 
     click(w.RemoveSelected);
     expectCollecting(w, {});
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(w.form().isVisible());
     EXPECT_EQ(w.Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
     EXPECT_EQ(w.TestName.text(), QString());
     EXPECT_EQ(w.TestName.backColor(), Colours::green());
@@ -152,12 +152,12 @@ TEST_F(CombineWindow, DoneHidesAndReopeningShowsTheResetWindowAtTheDataFolder) {
     w.TestName.setText("First");
     click(w.DoneButton);
     click(w.DoneButton);  // "DONE"
-    EXPECT_FALSE(w.form().isShown());
+    EXPECT_FALSE(w.form().isVisible());
     EXPECT_FALSE(w.form().isEnabled());
 
     CombineTests& again = open();
     EXPECT_EQ(&again, &w);
-    EXPECT_TRUE(w.form().isShown());
+    EXPECT_TRUE(w.form().isVisible());
     EXPECT_TRUE(w.form().isEnabled());
     expectCollecting(w, {});
     EXPECT_EQ(w.Dir1.path(), QStringLiteral("c:\\Test"));

@@ -6,6 +6,7 @@
 #include "storage/datafolders.h"
 #include "storage/testwriter.h"
 #include "support/datatreefixture.h"
+#include "support/scriptedprompt.h"
 #include "support/testfilebuilder.h"
 
 #include <QTest>
@@ -94,12 +95,10 @@ protected:
     }
 
     QStringList warnings;
+    ScriptedPrompt prompt{warnings};
     std::map<QString, std::vector<Question>> sources;
-    WindowSlot<CombineTests> slot{[this] {
-        auto w = std::make_unique<CombineTests>(tree.drives());
-        w->Warn = [this](const QString& text) { warnings << text; };
-        return w;
-    }};
+    WindowSlot<CombineTests> slot{
+        [this] { return std::make_unique<CombineTests>(tree.drives(), prompt); }};
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "results/classsummary.h"
 #include "results/resultscommand.h"
 #include "results/resultsreader.h"
+#include "support/velmoraprobe.h"
 #include "taking/velmorafixture.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ protected:
                      const std::vector<bool>& right) {
         clock.when = when;
         rng.reseed(7);  // the same choices at every attempt
-        if (w->state().TestLoaded.isSet()) w->mnuOpenTestItem_Click();
+        if (VelmoraProbe::state(*w).TestLoaded.isSet()) w->mnuOpenTestItem_Click();
         startTest(bytes, true, name);
         QStringList wrong;
         for (size_t q = 0; q < right.size(); ++q) {
@@ -28,11 +29,11 @@ protected:
                 answerRight();
             } else {
                 answerWrong();
-                wrong << w->state().AnswerChosen.item(qsizetype(q));
+                wrong << VelmoraProbe::state(*w).AnswerChosen.item(qsizetype(q));
             }
-            if (w->state().TestFinished == 0) next();
+            if (VelmoraProbe::state(*w).TestFinished == 0) next();
         }
-        EXPECT_EQ(w->state().TestFinished, 1);
+        EXPECT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
         return wrong;
     }
 

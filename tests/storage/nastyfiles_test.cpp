@@ -6,7 +6,7 @@
 #include "storage/testfile.h"
 #include "support/printers.h"
 #include "support/temptree.h"
-#include "taking/testlimits.h"
+#include "takingrules/testlimits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "shell/colours.h"
 #include "shell/pressqueue.h"
 #include "support/pixels.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QApplication>
@@ -28,13 +29,13 @@ TEST_F(Asking, StartShowsTheFirstQuestionAndRecordsIt) {
     EXPECT_TRUE(w->AnswerBigger.enabled());
     EXPECT_EQ(w->Text4.text(), QStringLiteral("s1"));
     EXPECT_EQ(w->Text3.text(), QStringLiteral("f1"));
-    EXPECT_EQ(w->state().TestQuestionFluid.item(0), QStringLiteral("f1"));
-    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("a1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).TestQuestionFluid.item(0), QStringLiteral("f1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(0), QStringLiteral("a1"));
     for (int i = 0; i < ChoiceCount; ++i) {
         EXPECT_TRUE(w->Option1[i].enabled());
         EXPECT_FALSE(w->Option1[i].value());
     }
-    const TestState& s = w->state();
+    const TestState& s = VelmoraProbe::state(*w);
     const StringList* shown[] = {&s.TestPosition1, &s.TestPosition2, &s.TestPosition3,
                                  &s.TestPosition4};
     for (int i = 0; i < ChoiceCount; ++i) EXPECT_EQ(shown[i]->item(0), w->Text2[i].text());
@@ -106,7 +107,8 @@ TEST_F(Asking, ScoreAndLabelsFollowEachAnswer) {
     next();
     answerRight();
     EXPECT_EQ(w->Label13.caption(), QStringLiteral("66.66 %"));
-    EXPECT_EQ(w->state().CorrectHolder.items(), (QStringList{"Correct", "Wrong", "Correct"}));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.items(),
+              (QStringList{"Correct", "Wrong", "Correct"}));
 }
 
 TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
@@ -121,8 +123,8 @@ TEST_F(Asking, TheLastSelectionBeforeTheAnswerButtonCounts) {
     EXPECT_EQ(w->SelectDone.caption(), QStringLiteral("DONE"));
     w->Option1[right].setValue(true);
     w->SelectDone.setValue(true);
-    EXPECT_EQ(w->state().CorrectHolder.item(0), QStringLiteral("Correct"));
-    EXPECT_EQ(w->state().AnswerChosen.item(0), QStringLiteral("a1"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.item(0), QStringLiteral("Correct"));
+    EXPECT_EQ(VelmoraProbe::state(*w).AnswerChosen.item(0), QStringLiteral("a1"));
     EXPECT_EQ(w->Text2[right].foreColor(), Colours::green());
     EXPECT_TRUE(w->Option1[right].value());
     EXPECT_FALSE(w->Option1[right].enabled());
@@ -140,7 +142,7 @@ TEST_F(Asking, EnterInAChoiceMovesTheFocusOnlyWhenTheAnswerButtonIsEnabled) {
     QTest::keyClick(w->Option1[0].widget(), Qt::Key_Return);
     EXPECT_TRUE(w->SelectDone.hasFocus());
     QTest::keyClick(w->SelectDone.widget(), Qt::Key_Return);  // a second Enter answers
-    EXPECT_EQ(w->state().CorrectHolder.count(), 1);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 1);
 }
 
 TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
@@ -150,13 +152,13 @@ TEST_F(Asking, StartWhenNotReadyTakesItselfAway) {
     w->StartNext.setValue(true);
     EXPECT_FALSE(w->StartNext.enabled());
     EXPECT_TRUE(w->StartNext.caption().isEmpty());
-    EXPECT_TRUE(w->state().TestQuestionFluid.items().isEmpty());
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestQuestionFluid.items().isEmpty());
 }
 
 TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
     startTest(numberedTestFile(6), false);
     for (int k = 0; k < 6; ++k) {
-        const QString expected = QStringLiteral("f%1").arg(w->state().random.item(k));
+        const QString expected = QStringLiteral("f%1").arg(VelmoraProbe::state(*w).random.item(k));
         EXPECT_EQ(w->Text3.text(), expected) << k;
         answerRight();
         if (k < 5) next();
@@ -166,18 +168,18 @@ TEST_F(Asking, RandomOrderAsksInTheOrderOfTheRandomList) {
 
 TEST_F(Asking, SharedFluidPartRecordsTheLaterAnswerButScoresTheShownQuestion) {
     startTest(sharedFluidTest());
-    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("B"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(0), QStringLiteral("B"));
     answer("A");  // the question's own answer
-    EXPECT_EQ(w->state().CorrectHolder.item(0), QStringLiteral("Correct"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.item(0), QStringLiteral("Correct"));
     next();
-    EXPECT_EQ(w->state().CorrectAnswer.item(1), QStringLiteral("B"));
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(1), QStringLiteral("B"));
 }
 
 TEST_F(Asking, DemoPlayerAnswersA498QuestionTestFromOnePressOfStart) {
     startTest(numberedTestFile(600), true, "demo player");
     runQueued();
-    ASSERT_EQ(w->state().TestFinished, 1);
-    EXPECT_EQ(w->state().CorrectCount, 498);
+    ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectCount, 498);
     EXPECT_EQ(w->Label13.caption(), QStringLiteral("100 %"));
     const QByteArray results =
         tree.get("c:\\Test\\Results\\T_demo player_100 percent_3-15-2024_2 05 09_PM_Results.csv");
@@ -230,7 +232,8 @@ TEST_F(Asking, DemoPlayerRunTakesNoClickOrKeyBetweenItsPresses) {
     // Space on the choice with the focus, the answer button and NEXT by the mouse and Enter.
     const std::function<void()> inputs[] = {
         [&] {
-            const QString right = w->state().CorrectAnswer.item(w->state().CurrentQuestion);
+            const QString right =
+                VelmoraProbe::state(*w).CorrectAnswer.item(VelmoraProbe::state(*w).CurrentQuestion);
             for (int i = 0; i < ChoiceCount; ++i) {
                 if (w->Text2[i].text() != right) clickCircle(w->Option1[i]);
             }
@@ -244,11 +247,11 @@ TEST_F(Asking, DemoPlayerRunTakesNoClickOrKeyBetweenItsPresses) {
         [&] { QTest::keyClick(focused(), Qt::Key_Return); },
     };
     int sent = 0;
-    for (int turn = 0; turn < 5000 && w->state().TestFinished == 0; ++turn) {
+    for (int turn = 0; turn < 5000 && VelmoraProbe::state(*w).TestFinished == 0; ++turn) {
         QCoreApplication::processEvents();
-        if (w->state().TestFinished == 0) inputs[sent++ % 8]();
+        if (VelmoraProbe::state(*w).TestFinished == 0) inputs[sent++ % 8]();
     }
-    ASSERT_EQ(w->state().TestFinished, 1);
+    ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
     // Input came between every two presses: the answer button and NEXT of each question but
     // the last, whose answer ends the run.
     EXPECT_GE(sent, 30 * 2 - 2);
@@ -264,14 +267,14 @@ TEST_F(Asking, DemoPlayerRunTakesNoClickOrKeyBetweenItsPresses) {
         EXPECT_TRUE(lines[k + 1].startsWith(QByteArray::number(k) + ",Correct,"))
             << lines[k + 1].toStdString();
     }
-    EXPECT_EQ(w->state().CorrectCount, 30);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectCount, 30);
 
     // Once the run is over, the window takes input again.
     clickCircle(w->Option1[0]);
     QTest::mouseClick(w->Forward.widget(), Qt::LeftButton);
-    EXPECT_EQ(w->state().CurrentQuestion, 29);
+    EXPECT_EQ(VelmoraProbe::state(*w).CurrentQuestion, 29);
     QTest::mouseClick(w->Backward.widget(), Qt::LeftButton);
-    EXPECT_EQ(w->state().CurrentQuestion, 28);
+    EXPECT_EQ(VelmoraProbe::state(*w).CurrentQuestion, 28);
 }
 
 TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
@@ -279,8 +282,8 @@ TEST_F(Asking, NamesCloseToTheDemoNameAnswerByHand) {
         w->Form_Load();
         startTest(numberedTestFile(6), true, name);
         runQueued();
-        EXPECT_EQ(w->state().CorrectHolder.count(), 0) << name;
-        EXPECT_EQ(w->state().TestFinished, 0) << name;
+        EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 0) << name;
+        EXPECT_EQ(VelmoraProbe::state(*w).TestFinished, 0) << name;
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/testrecord.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -22,18 +23,18 @@ TEST_F(Loading, RowLimitKeepsAtMost498Questions) {
         w->Form_Load();
         pick(numberedTestFile(c.records));
         EXPECT_FALSE(end.ended) << c.records;
-        EXPECT_EQ(w->state().LastQuestion, c.lastQuestion) << c.records;
+        EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, c.lastQuestion) << c.records;
         EXPECT_EQ(w->TotalNumber.caption(), QString::number(c.lastQuestion + 1));
-        EXPECT_EQ(w->state().Data4.item(c.lastQuestion),
+        EXPECT_EQ(VelmoraProbe::state(*w).Data4.item(c.lastQuestion),
                   QStringLiteral("a%1").arg(c.lastQuestion + 1));
-        EXPECT_TRUE(w->state().Data4.item(c.lastQuestion + 1).isEmpty());
+        EXPECT_TRUE(VelmoraProbe::state(*w).Data4.item(c.lastQuestion + 1).isEmpty());
     }
 }
 
 TEST_F(Loading, FewerThanSixQuestionsEndsTheProgramWithNothingWritten) {
     pick(numberedTestFile(5));
     EXPECT_TRUE(end.ended);
-    EXPECT_FALSE(w->state().TestLoaded.isSet());
+    EXPECT_FALSE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
@@ -59,7 +60,7 @@ TEST_F(Loading, EotInAnyFieldOfAQuestionEndsTheTestThere) {
         w->Form_Load();
         pick(lines.join('\n'));
         EXPECT_FALSE(end.ended) << field;
-        EXPECT_EQ(w->state().LastQuestion, 6) << field;
+        EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, 6) << field;
     }
 }
 
@@ -67,13 +68,14 @@ TEST_F(Loading, NumbersInTheFileAreReplacedByFileOrder) {
     QByteArray bytes = numberedTestFile(6);
     bytes.replace("\"2\",", "\"77\",").replace("\"3\",", "\"1\",").replace("\"4\",", "\"x\",");
     pick(bytes);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->state().Data1.item(i), QString::number(i + 1));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(VelmoraProbe::state(*w).Data1.item(i), QString::number(i + 1));
 }
 
 TEST_F(Loading, FileWithoutEndRecordUsesTheQuestionsBeforeItsEnd) {
     pick(TestFileBuilder("T").numbered(7).noEnd());
     EXPECT_FALSE(end.ended);
-    EXPECT_EQ(w->state().LastQuestion, 6);
+    EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, 6);
 }
 
 TEST_F(Loading, TestWithTooFewDifferentAnswersIsRefusedWithoutLooping) {
@@ -91,7 +93,7 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     typeName("Jane");
     w->Option5.setValue(true);
     pick(numberedTestFile(6, "Capitals"));
-    EXPECT_TRUE(w->state().TestLoaded.isSet());
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Capitals"));
     EXPECT_TRUE(w->Label5.visible());
     EXPECT_TRUE(w->Text4.visible());
@@ -104,26 +106,26 @@ TEST_F(Loading, LoadedTestShowsTheQuestionArea) {
     EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
     EXPECT_TRUE(w->StartNext.enabled());
     EXPECT_EQ(rng.seeds, 1);
-    EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Test\\Results\\"));
-    EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\Test\\Tests\\t.csv"));
+    EXPECT_EQ(VelmoraProbe::state(*w).ResultsFolder, QStringLiteral("c:\\Test\\Results\\"));
+    EXPECT_EQ(VelmoraProbe::state(*w).TestPath, QStringLiteral("c:\\Test\\Tests\\t.csv"));
 }
 
 TEST_F(Loading, LoaderDoesNothingWhileATestIsLoaded) {
     pick(numberedTestFile(6, "First"));
     const long draws = rng.draws;
     tree.put("c:\\Test\\Tests\\other.csv", numberedTestFile(8, "Second"));
-    w->chooser().get().File1.refresh();
-    ASSERT_TRUE(w->chooser().get().File1.clickName("other.csv"));
+    VelmoraProbe::loadTestFile(*w).get().File1.refresh();
+    ASSERT_TRUE(VelmoraProbe::loadTestFile(*w).get().File1.clickName("other.csv"));
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("First"));
-    EXPECT_EQ(w->state().LastQuestion, 5);
+    EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, 5);
     EXPECT_EQ(rng.draws, draws);
 }
 
 TEST_F(Loading, TestAtADriveRootHasItsResultsUnderThatRoot) {
     pick(numberedTestFile(6), "c:\\");
-    EXPECT_EQ(w->state().TestPath, QStringLiteral("c:\\\\t.csv"));
-    EXPECT_EQ(w->state().ResultsFolder, QStringLiteral("c:\\Results\\"));
-    EXPECT_TRUE(w->state().TestLoaded.isSet());
+    EXPECT_EQ(VelmoraProbe::state(*w).TestPath, QStringLiteral("c:\\\\t.csv"));
+    EXPECT_EQ(VelmoraProbe::state(*w).ResultsFolder, QStringLiteral("c:\\Results\\"));
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
 }
 
 TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEverySlot) {
@@ -134,8 +136,9 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
     for (int load = 0; load < 1200; ++load) {
         w->Form_Load();
         pick(numberedTestFile(6));
-        for (int k = 0; k < 6; ++k) ++atPosition[w->state().random.item(k).toInt() - 1][k];
-        const TestState& s = w->state();
+        for (int k = 0; k < 6; ++k)
+            ++atPosition[VelmoraProbe::state(*w).random.item(k).toInt() - 1][k];
+        const TestState& s = VelmoraProbe::state(*w);
         const StringList* lists[] = {&s.SelectionPosition1, &s.SelectionPosition2,
                                      &s.SelectionPosition3, &s.SelectionPosition4};
         for (int q = 0; q < 6; ++q) {

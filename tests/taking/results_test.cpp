@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include "support/otheruser.h"
@@ -44,12 +45,12 @@ TEST_F(Results, WorkedExampleToTheByte) {
     for (const char* chosen :
          {"Phoenix", "Montgomery", "Sacramento", "Juneau", "Sacramento", "Little Rock"}) {
         answer(chosen);
-        if (w->state().TestFinished == 0) next();
+        if (VelmoraProbe::state(*w).TestFinished == 0) next();
     }
     const QString path =
         "c:\\Test\\Tests\\Results\\StateCapitals_Jane Doe_83.33 percent_3-15-2024_2 05 "
         "09_PM_Results.csv";
-    EXPECT_EQ(w->state().ResultsPath, path);
+    EXPECT_EQ(VelmoraProbe::state(*w).ResultsPath, path);
     EXPECT_EQ(tree.get(path),
               QByteArray(
                   "BOR,83.33 %,Jane Doe,3-15-2024_2 05 09_PM,StateCapitals\r\n"
@@ -79,9 +80,9 @@ protected:
         if (loaded) loaded();
         for (int k = 0; k < 6; ++k) {
             k < right ? answerRight() : answerWrong();
-            if (w->state().TestFinished == 0) next();
+            if (VelmoraProbe::state(*w).TestFinished == 0) next();
         }
-        ASSERT_EQ(w->state().TestFinished, 1);
+        ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
     }
     QStringList resultFiles(const QString& folder = "c:\\Test\\Results") {
         return QDir(tree.real(folder)).entryList(QDir::Files | QDir::Hidden);
@@ -97,7 +98,7 @@ TEST_F(ResultsRun, CompletionSwitchesToReview) {
         EXPECT_TRUE(b->visible());
         EXPECT_TRUE(b->enabled());
     }
-    EXPECT_EQ(w->state().CurrentQuestion, w->state().LastQuestion);
+    EXPECT_EQ(VelmoraProbe::state(*w).CurrentQuestion, VelmoraProbe::state(*w).LastQuestion);
 }
 
 TEST_F(ResultsRun, NameIsCleanedIntoBoxFileAndBorLine) {
@@ -147,7 +148,7 @@ TEST_F(ResultsRun, MissingResultsFolderIsCreated) {
     next();
     for (int k = 0; k < 6; ++k) {
         answerRight();
-        if (w->state().TestFinished == 0) next();
+        if (VelmoraProbe::state(*w).TestFinished == 0) next();
     }
     EXPECT_EQ(resultFiles("c:\\Quiz\\Results").size(), 1);
     EXPECT_TRUE(messages.isEmpty());
@@ -316,9 +317,10 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
     if (answer != Answer::Retry) unblock();
 
     ASSERT_GE(messages.size(), 1);
-    const QString shown = tree.drives().shownPath(w->state().ResultsPath);
-    EXPECT_TRUE(messages[0].contains(w->state().ResultsPath)) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(tree.real(w->state().ResultsPath)))
+    const QString shown = tree.drives().shownPath(VelmoraProbe::state(*w).ResultsPath);
+    EXPECT_TRUE(messages[0].contains(VelmoraProbe::state(*w).ResultsPath))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(tree.real(VelmoraProbe::state(*w).ResultsPath)))
         << messages[0].toStdString();
     const char* reason = cause == Cause::FullDisk
                              ? (disk->kind() == std::string("tmpfs") ? "No space left" : "large")
@@ -326,6 +328,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
     EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
     EXPECT_TRUE(prompt.choices.empty());
     EXPECT_EQ(messages.size(), answer == Answer::SaveAsCancelled ? 2 : 1);
+    EXPECT_EQ(prompt.over.value(0), &w->form());
 
     const QByteArray inResults = tree.get(folder + "\\" + file);
     EXPECT_EQ(inResults, answer == Answer::Retry ? reference : QByteArray());
@@ -340,7 +343,7 @@ TEST_P(BlockedResults, TheStudentChoosesAndNothingIsLostUnasked) {
         EXPECT_TRUE(b->enabled());
     }
     QTest::mouseClick(w->Backward.widget(), Qt::LeftButton);
-    EXPECT_EQ(w->state().CurrentQuestion, w->state().LastQuestion - 1);
+    EXPECT_EQ(VelmoraProbe::state(*w).CurrentQuestion, VelmoraProbe::state(*w).LastQuestion - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "shell/pressqueue.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -20,9 +21,9 @@ protected:
         startTest(numberedTestFile(6));
         for (int k = 0; k < 6; ++k) {
             k == 1 ? answerWrong() : answerRight();
-            if (w->state().TestFinished == 0) next();
+            if (VelmoraProbe::state(*w).TestFinished == 0) next();
         }
-        ASSERT_EQ(w->state().TestFinished, 1);
+        ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
     }
     int selected() {
         for (int i = 0; i < ChoiceCount; ++i)
@@ -53,14 +54,15 @@ TEST_F(Review, StepsThroughTheAnswersAndStopsAtBothEnds) {
                           {&Velmora::Backward_Click, 0}, {&Velmora::Forward_Click, 1}};
     for (const Step& s : steps) {
         (w.get()->*s.press)();
-        EXPECT_EQ(w->state().CurrentQuestion, s.position);
+        EXPECT_EQ(VelmoraProbe::state(*w).CurrentQuestion, s.position);
         EXPECT_EQ(w->QuestionNumber.caption(), QString::number(s.position + 1));
         EXPECT_EQ(w->TotalNumber.caption(), QStringLiteral("6"));
         EXPECT_EQ(w->Text3.text(), QStringLiteral("f%1").arg(s.position + 1));
         ASSERT_GE(green(), 0);
-        EXPECT_EQ(w->Text2[green()].text(), w->state().CorrectAnswer.item(s.position));
+        EXPECT_EQ(w->Text2[green()].text(), VelmoraProbe::state(*w).CorrectAnswer.item(s.position));
         ASSERT_GE(selected(), 0);
-        EXPECT_EQ(w->Text2[selected()].text(), w->state().AnswerChosen.item(s.position));
+        EXPECT_EQ(w->Text2[selected()].text(),
+                  VelmoraProbe::state(*w).AnswerChosen.item(s.position));
         EXPECT_EQ(selected() == green(), s.position != 1);
         for (OptionButton& o : w->Option1) EXPECT_FALSE(o.enabled());
     }
@@ -87,17 +89,18 @@ TEST_P(SharedFluidReview, MarksTheRecordedAnswerOrNothing) {
     rng.script.push_back(0.1);
     for (int q : c.drawn) rng.script.push_back((q + 0.5) / 6);
     startTest(sharedFluidTest());
-    const QStringList offered = {w->state().TestPosition1.item(0), w->state().TestPosition2.item(0),
-                                 w->state().TestPosition3.item(0),
-                                 w->state().TestPosition4.item(0)};
+    const QStringList offered = {VelmoraProbe::state(*w).TestPosition1.item(0),
+                                 VelmoraProbe::state(*w).TestPosition2.item(0),
+                                 VelmoraProbe::state(*w).TestPosition3.item(0),
+                                 VelmoraProbe::state(*w).TestPosition4.item(0)};
     ASSERT_EQ(offered, c.offered);
     for (int k = 0; k < 6; ++k) {
-        answer(w->state().Data4.item(k));
-        if (w->state().TestFinished == 0) next();
+        answer(VelmoraProbe::state(*w).Data4.item(k));
+        if (VelmoraProbe::state(*w).TestFinished == 0) next();
     }
     for (int k = 0; k < 6; ++k) w->Backward_Click();
-    ASSERT_EQ(w->state().CurrentQuestion, 0);
-    EXPECT_EQ(w->state().CorrectAnswer.item(0), QStringLiteral("B"));
+    ASSERT_EQ(VelmoraProbe::state(*w).CurrentQuestion, 0);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectAnswer.item(0), QStringLiteral("B"));
     EXPECT_EQ(green(), c.green);
 }
 
@@ -138,22 +141,24 @@ TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
     const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
     startTest(numberedTestFile(30), true, "demo player");
     // Let the run go on until a question is scored and the press of NEXT is queued.
-    for (int i = 0; i < 1000 && !(w->state().CurrentQuestion >= 2 && w->StartNext.enabled()); ++i) {
+    for (int i = 0;
+         i < 1000 && !(VelmoraProbe::state(*w).CurrentQuestion >= 2 && w->StartNext.enabled());
+         ++i) {
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(w->StartNext.enabled());
-    ASSERT_EQ(w->state().TestFinished, 0);
-    const qsizetype answered = w->state().AnswerChosen.count();
+    ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 0);
+    const qsizetype answered = VelmoraProbe::state(*w).AnswerChosen.count();
 
     w->mnuExitItem.action()->trigger();
     for (int i = 0; i < 300 && !end.ended; ++i) QTest::qWait(10);
     EXPECT_TRUE(end.ended);
-    EXPECT_EQ(w->state().AnswerChosen.count(), answered);
+    EXPECT_EQ(VelmoraProbe::state(*w).AnswerChosen.count(), answered);
     EXPECT_TRUE(w->Text3.text().isEmpty());
     EXPECT_TRUE(w->Text4.text().isEmpty());
     EXPECT_TRUE(w->QuestionNumber.caption().isEmpty());
     for (const TextBox& box : w->Text2) EXPECT_TRUE(box.text().isEmpty());
-    EXPECT_EQ(w->state().TestFinished, 0);
+    EXPECT_EQ(VelmoraProbe::state(*w).TestFinished, 0);
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 
@@ -164,12 +169,12 @@ TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
     EXPECT_FALSE(w->Timer1.enabled());
     QTest::qWait(700);
     EXPECT_FALSE(end.ended);
-    EXPECT_FALSE(w->state().TestLoaded.isSet());
+    EXPECT_FALSE(VelmoraProbe::state(*w).TestLoaded.isSet());
 }
 
 TEST_F(Review, WindowSystemCloseRequestEndsLikeExit) {
     w->form().close();
-    EXPECT_TRUE(w->form().isShown());
+    EXPECT_TRUE(w->form().isVisible());
     EXPECT_TRUE(w->Timer1.enabled());
 }
 
@@ -178,10 +183,10 @@ TEST_F(Review, TakeTestDuringATestDropsItWithoutResults) {
     answerRight();
     w->mnuOpenTestItem.Click();
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_FALSE(w->state().OrderChosen.isSet());
-    EXPECT_EQ(w->state().CorrectHolder.count(), 0);
-    EXPECT_EQ(w->state().CorrectCount, 0);
-    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_FALSE(VelmoraProbe::state(*w).OrderChosen.isSet());
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectHolder.count(), 0);
+    EXPECT_EQ(VelmoraProbe::state(*w).CorrectCount, 0);
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
     EXPECT_TRUE(QDir(tree.real("c:\\Test\\Results")).isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "support/samples.h"
 #include "check/checktestfile.h"
 #include "storage/sampletests.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -62,12 +63,12 @@ TEST_F(Samples, AnExistingTreeNeverGetsThemBack) {
     w->Form_Load();  // Take Test with a test loaded resets the window the same way
     EXPECT_FALSE(tree.exists(samplesFolder));
     // Nor does the next start of the program.
-    Velmora again(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, {}});
+    Velmora again(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
     again.Form_Load();
     EXPECT_FALSE(tree.exists(samplesFolder));
     // A tree whose root is gone is new again.
     ASSERT_TRUE(QDir(tree.real("c:\\Test")).removeRecursively());
-    Velmora fresh(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, {}});
+    Velmora fresh(VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
     fresh.Form_Load();
     EXPECT_TRUE(tree.exists(samplesFolder + QStringLiteral("\\WorldCapitals.csv")));
 }
@@ -76,7 +77,7 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
     QTest::keyClicks(w->Text1[0].widget(), "Newcomer");
     w->Option5.setValue(true);
     w->mnuOpenTestItem.Click();
-    LoadTestFile& chooser = w->chooser().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(*w).get();
     QListWidget* folders = listOf(chooser.Dir1);
     ASSERT_NE(folders, nullptr);
     QListWidgetItem* samples = rowNamed(folders, QStringLiteral("Samples"));
@@ -90,14 +91,14 @@ TEST_F(Samples, ANewcomerTakesOneThroughTheChooser) {
     ASSERT_NE(states, nullptr);
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
                       files->visualItemRect(states).center());
-    ASSERT_TRUE(w->state().TestLoaded.isSet());
+    ASSERT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("StateCapitals"));
     QTest::mouseClick(w->StartNext.widget(), Qt::LeftButton);
     for (int q = 0; q < 50; ++q) {
         answerRight();
         if (q < 49) next();
     }
-    ASSERT_EQ(w->state().TestFinished, 1);
+    ASSERT_EQ(VelmoraProbe::state(*w).TestFinished, 1);
     const QStringList results =
         QDir(tree.real("c:\\Test\\Tests\\Results")).entryList({"*Results.csv"}, QDir::Files);
     ASSERT_EQ(results.size(), 1);

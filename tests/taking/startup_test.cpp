@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
                     w->Option6.setValue(true);
                     break;
                 case 2:
-                    w->state().TestLoaded.set();
+                    VelmoraProbe::state(*w).TestLoaded.set();
                     w->CheckReady();
                     break;
             }
@@ -86,13 +87,13 @@ TEST_F(Startup, CheckReadyInEveryOrder) {
 TEST_F(Startup, ErasingTheNameTakesStartAwayAndTypingBringsItBack) {
     QTest::keyClicks(w->Text1[0].widget(), "Jo");
     w->Option5.setValue(true);
-    w->state().TestLoaded.set();
+    VelmoraProbe::state(*w).TestLoaded.set();
     w->CheckReady();
     ASSERT_TRUE(w->StartNext.enabled());
     w->Text1[0].setText(QString());
     EXPECT_FALSE(w->StartNext.enabled());
     EXPECT_TRUE(w->StartNext.caption().isEmpty());
-    EXPECT_EQ(w->Text1[0].backColor(), w->state().NameBoxColor);
+    EXPECT_EQ(w->Text1[0].backColor(), VelmoraProbe::state(*w).NameBoxColor);
     QTest::keyClicks(w->Text1[0].widget(), "J");
     EXPECT_TRUE(w->StartNext.enabled());
     w->Option6.setValue(true);  // the other order keeps START
@@ -102,7 +103,7 @@ TEST_F(Startup, ErasingTheNameTakesStartAwayAndTypingBringsItBack) {
 TEST_F(Startup, ResetRecordsTheColoursAsTheyStand) {
     // A reset while the order labels are still green records green.
     w->Form_Load();
-    EXPECT_EQ(w->state().OrderLabelColor, Colours::green());
+    EXPECT_EQ(VelmoraProbe::state(*w).OrderLabelColor, Colours::green());
     w->Option5.setValue(true);
     EXPECT_EQ(w->Label3.backColor(), Colours::green());
     EXPECT_TRUE(w->Option5.value());
@@ -118,11 +119,11 @@ TEST_F(Startup, NameBoxIsInTheTabOrderWhenEmptyAndOutOfItDuringATest) {
     w->mnuOpenTestItem_Click();
     EXPECT_TRUE(w->Text1[0].tabStop());
     EXPECT_TRUE(w->Text1[0].text().isEmpty());
-    EXPECT_FALSE(w->state().OrderChosen.isSet());
+    EXPECT_FALSE(VelmoraProbe::state(*w).OrderChosen.isSet());
 
     typeName("a");
     w->Option5.setValue(true);
-    w->state().TestLoaded.set();
+    VelmoraProbe::state(*w).TestLoaded.set();
     w->CheckReady();
     EXPECT_FALSE(w->Text1[0].tabStop());
     QTest::keyClick(w->Text1[0].widget(), Qt::Key_Backspace);  // erased: back in
@@ -133,7 +134,7 @@ TEST_F(Startup, ClockTickShowsTheTime) {
     clock.when = QDateTime(QDate(2024, 3, 15), QTime(14, 6, 0));
     w->Timer2_Timer();
     EXPECT_EQ(w->Label1.caption(), QStringLiteral("3/15/2024 2:06:00 PM"));
-    EXPECT_EQ(w->state().TimeStamp, w->Label1.caption());
+    EXPECT_EQ(VelmoraProbe::state(*w).TimeStamp, w->Label1.caption());
 }
 
 struct SizeCase {
@@ -184,14 +185,14 @@ TEST_F(Startup, TestTitleShowsAsPlainText) {
 TEST_F(Startup, AboutShowsFixedTextsAndIsHiddenByTheReset) {
     w->mnuAboutItem.Click();
     ASSERT_TRUE(about.isLoaded());
-    EXPECT_TRUE(about.get().form().isShown());
+    EXPECT_TRUE(about.get().form().isVisible());
     EXPECT_EQ(about.get().Author.caption(), QStringLiteral("Author:  The Velmora developers"));
     EXPECT_EQ(about.get().Text1.text(), QStringLiteral("velmora@example.org"));
     EXPECT_TRUE(about.get().Text1.locked());
     w->mnuAboutItem.Click();
-    EXPECT_TRUE(about.get().form().isShown());
+    EXPECT_TRUE(about.get().form().isVisible());
     w->Form_Load();
-    EXPECT_FALSE(about.get().form().isShown());
+    EXPECT_FALSE(about.get().form().isVisible());
 }
 
 }  // namespace

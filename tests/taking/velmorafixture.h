@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "scriptedprompt.h"
 #include "shell/about.h"
 #include "storage/datafolders.h"
 #include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/scripted.h"
+#include "support/scriptedprompt.h"
 #include "support/testfilebuilder.h"
+#include "support/velmoraprobe.h"
 #include "taking/velmora.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ protected:
     VelmoraFixture() : DataTreeFixture(Folders::LeftToTheProgram) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         w = std::make_unique<Velmora>(
-            VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, &prompt});
+            VelmoraServices{tree.drives(), clock, rng, end, about, {}, {}, prompt});
         w->Form_Load();
         w->form().setShown(true);
     }
@@ -50,7 +51,7 @@ protected:
               const QString& name = QStringLiteral("t.csv")) {
         tree.put(folder + QLatin1Char('\\') + name, bytes);
         w->mnuOpenTestItem_Click();
-        LoadTestFile& chooser = w->chooser().get();
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(*w).get();
         ASSERT_TRUE(chooser.Dir1.setPath(folder));
         ASSERT_TRUE(chooser.File1.clickName(name));
     }
@@ -63,7 +64,7 @@ protected:
         typeName(name);
         (inOrder ? w->Option5 : w->Option6).setValue(true);
         pick(bytes);
-        ASSERT_TRUE(w->state().TestLoaded.isSet());
+        ASSERT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
         w->StartNext.setValue(true);
     }
 
@@ -78,10 +79,13 @@ protected:
         }
         ADD_FAILURE() << "no choice " << text.toStdString();
     }
-    void answerRight() { answer(w->state().CorrectAnswer.item(w->state().CurrentQuestion)); }
+    void answerRight() {
+        answer(VelmoraProbe::state(*w).CorrectAnswer.item(VelmoraProbe::state(*w).CurrentQuestion));
+    }
     void answerWrong() {
         for (int i = 0; i < ChoiceCount; ++i) {
-            if (w->Text2[i].text() != w->state().CorrectAnswer.item(w->state().CurrentQuestion)) {
+            if (w->Text2[i].text() != VelmoraProbe::state(*w).CorrectAnswer.item(
+                                          VelmoraProbe::state(*w).CurrentQuestion)) {
                 answer(w->Text2[i].text());
                 return;
             }
@@ -91,7 +95,7 @@ protected:
 
     // Lets queued automatic presses run until the test is finished or nothing is left to do.
     void runQueued() {
-        for (int i = 0; i < 5000 && w->state().TestFinished == 0; ++i)
+        for (int i = 0; i < 5000 && VelmoraProbe::state(*w).TestFinished == 0; ++i)
             QCoreApplication::processEvents();
     }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "taking/loadtestfile.h"
 #include "support/datatreefixture.h"
 #include "support/listclicks.h"
 #include "support/printers.h"
-#include "taking/testfilechooser.h"
+#include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ class Chooser : public DataTreeFixture {
 protected:
     Chooser() : DataTreeFixture(Folders::Made, TempTree::Drives::WithOtherDrives) {
         chooser = std::make_unique<LoadTestFile>(drives, [this] {
-            loads.push_back({chooser->form().isShown(), chooser->form().isEnabled(),
+            loads.push_back({chooser->form().isVisible(), chooser->form().isEnabled(),
                              chooser->Dir1.path(), chooser->File1.fileName()});
         });
         chooser->Form_Load();
@@ -98,36 +99,37 @@ TEST_F(ChooserInMain, ATestNamedInAnotherEncodingIsListedAndLoads) {
                     "ais.csv",
                     numberedTestFile(6, "Francais"));
     w->mnuOpenTestItem.action()->trigger();
-    LoadTestFile& chooser = w->chooser().get();
+    LoadTestFile& chooser = VelmoraProbe::loadTestFile(*w).get();
     const QString shown = QStringLiteral("Fran\uFFFDais.csv");
     EXPECT_EQ(chooser.File1.names(), QStringList{shown});
     ASSERT_TRUE(
         pickEntry(static_cast<QListWidget*>(chooser.File1.widget()), shown, Gesture::Click));
-    EXPECT_FALSE(chooser.form().isShown());
+    EXPECT_FALSE(chooser.form().isVisible());
     EXPECT_FALSE(end.ended);
-    EXPECT_TRUE(w->state().TestLoaded.isSet());
+    EXPECT_TRUE(VelmoraProbe::state(*w).TestLoaded.isSet());
     EXPECT_EQ(w->Label5.caption(), QStringLiteral("Francais"));
-    EXPECT_EQ(w->state().LastQuestion, 5);
+    EXPECT_EQ(VelmoraProbe::state(*w).LastQuestion, 5);
 }
 
 TEST_F(ChooserInMain, KeepsItsFolderWhileHiddenAndStartsAfreshAfterItsCloseButton) {
     tree.makeFolders("c:\\Test\\Tests\\NewTest");
     pick(numberedTestFile(6), "c:\\Test\\Tests\\NewTest");
-    EXPECT_FALSE(w->chooser().get().form().isShown());
+    EXPECT_FALSE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
     w->mnuOpenTestItem.Click();
-    EXPECT_TRUE(w->chooser().get().form().isShown());
-    EXPECT_TRUE(w->chooser().get().form().isEnabled());
-    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests\\NewTest"));
-    w->chooser().get().form().close();
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isEnabled());
+    EXPECT_EQ(VelmoraProbe::loadTestFile(*w).get().Dir1.path(),
+              QStringLiteral("c:\\Test\\Tests\\NewTest"));
+    VelmoraProbe::loadTestFile(*w).get().form().close();
     QCoreApplication::processEvents();
     w->mnuOpenTestItem.Click();
-    EXPECT_EQ(w->chooser().get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
+    EXPECT_EQ(VelmoraProbe::loadTestFile(*w).get().Dir1.path(), QStringLiteral("c:\\Test\\Tests"));
 }
 
 TEST_F(ChooserInMain, NoTestFileLeavesTheChooserOpenAndEndsTheProgram) {
     pick(TestFileBuilder("T").firstField("bot"));
     EXPECT_TRUE(end.ended);
-    EXPECT_TRUE(w->chooser().get().form().isShown());
+    EXPECT_TRUE(VelmoraProbe::loadTestFile(*w).get().form().isVisible());
 }
 
 TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
@@ -135,7 +137,7 @@ TEST_F(ChooserInMain, TakeTestWithoutALoadedTestKeepsNameAndOrder) {
     w->Option6.setValue(true);
     w->mnuOpenTestItem.Click();
     EXPECT_EQ(w->Text1[0].text(), QStringLiteral("Jane"));
-    EXPECT_TRUE(w->state().OrderChosen.isSet());
+    EXPECT_TRUE(VelmoraProbe::state(*w).OrderChosen.isSet());
 }
 
 }  // namespace

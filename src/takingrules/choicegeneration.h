@@ -3,7 +3,7 @@
 
 #include "platform/randomsource.h"
 #include "storage/stringlist.h"
-#include "taking/choicecount.h"
+#include "takingrules/choicecount.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/choicerequirement.h"
+#include "takingrules/choicerequirement.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/resultsfile.h"
+#include "takingrules/resultsfile.h"
 
 #include "storage/filename.h"
 #include "storage/textcleaning.h"

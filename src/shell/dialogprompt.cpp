@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/dialogresultsprompt.h"
+#include "shell/dialogprompt.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -7,9 +7,13 @@
 
 namespace velmora {
 
-ResultsChoice DialogResultsPrompt::choose(const QString& message) {
+void DialogPrompt::warn(QWidget& window, const QString& text) {
+    QMessageBox::warning(&window, window.windowTitle(), text);
+}
+
+ResultsChoice DialogPrompt::choose(QWidget& window, const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::NoButton,
-                    parent_);
+                    &window);
     QPushButton* retry = box.addButton(QStringLiteral("Retry"), QMessageBox::AcceptRole);
     QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::ActionRole);
     QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
@@ -21,8 +25,8 @@ ResultsChoice DialogResultsPrompt::choose(const QString& message) {
     return ResultsChoice::Retry;
 }
 
-QString DialogResultsPrompt::saveAsFileName(const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent_, QStringLiteral("Save Results As"), suggested,
+QString DialogPrompt::saveAsFileName(QWidget& window, const QString& suggested) {
+    return QFileDialog::getSaveFileName(&window, QStringLiteral("Save Results As"), suggested,
                                         QStringLiteral("Results (*.csv);;All files (*)"));
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real message box and file dialog of the results prompt, answered with the mouse and
+// The real message boxes and file dialog of the prompt, answered with the mouse and
 // the keyboard as a student answers them.
-#include "taking/dialogresultsprompt.h"
+#include "shell/dialogprompt.h"
 
 #include "support/printers.h"
 
@@ -51,7 +51,26 @@ QPushButton* buttonNamed(QMessageBox* box, const QString& caption) {
     return nullptr;
 }
 
-TEST(DialogResultsPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
+TEST(DialogPrompt, AWarningIsTitledWithTheWindowsCaptionOverThatWindow) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Test Creator"));
+    window.show();
+    DialogPrompt prompt;
+    QString title, text;
+    QWidget* over = nullptr;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        over = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    prompt.warn(window, QStringLiteral("The test could not be saved"));
+    EXPECT_EQ(title, QStringLiteral("Test Creator"));
+    EXPECT_EQ(text, QStringLiteral("The test could not be saved"));
+    EXPECT_EQ(over, &window);
+}
+
+TEST(DialogPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
     const std::pair<const char*, ResultsChoice> cases[] = {
         {"Retry", ResultsChoice::Retry},
         {"Save As...", ResultsChoice::SaveAs},
@@ -59,7 +78,7 @@ TEST(DialogResultsPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
     };
     QWidget window;
     window.show();
-    DialogResultsPrompt prompt(&window);
+    DialogPrompt prompt;
     for (const auto& [caption, choice] : cases) {
         QString shownText;
         bool stayedAfterEscape = false;
@@ -71,17 +90,17 @@ TEST(DialogResultsPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
             ASSERT_NE(button, nullptr) << caption.toStdString();
             QTest::mouseClick(button, Qt::LeftButton);
         });
-        EXPECT_EQ(prompt.choose("The results could not be saved"), choice) << caption;
+        EXPECT_EQ(prompt.choose(window, "The results could not be saved"), choice) << caption;
         EXPECT_EQ(shownText, QStringLiteral("The results could not be saved"));
         EXPECT_TRUE(stayedAfterEscape) << caption;
     }
 }
 
-TEST(DialogResultsPrompt, TheFileDialogStartsAtTheSuggestionAndGivesTheFileTyped) {
+TEST(DialogPrompt, TheFileDialogStartsAtTheSuggestionAndGivesTheFileTyped) {
     QTemporaryDir folder;
     QWidget window;
     window.show();
-    DialogResultsPrompt prompt(&window);
+    DialogPrompt prompt;
     QString startedIn;
     whenShown<QFileDialog>([&](QFileDialog* dialog) {
         startedIn = dialog->directory().absolutePath();
@@ -95,7 +114,7 @@ TEST(DialogResultsPrompt, TheFileDialogStartsAtTheSuggestionAndGivesTheFileTyped
         ASSERT_NE(save, nullptr);
         QTest::mouseClick(save, Qt::LeftButton);
     });
-    const QString chosen = prompt.saveAsFileName(folder.filePath("T_Jane_Results.csv"));
+    const QString chosen = prompt.saveAsFileName(window, folder.filePath("T_Jane_Results.csv"));
     EXPECT_EQ(startedIn, QDir(folder.path()).absolutePath());
     EXPECT_EQ(chosen, folder.filePath("kept.csv"));
 }

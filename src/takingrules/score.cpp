@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/score.h"
+#include "takingrules/score.h"
 
 #include <cmath>
 

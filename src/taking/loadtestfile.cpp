@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/testfilechooser.h"
+#include "taking/loadtestfile.h"
 
 #include "shell/layout.h"
 #include "shell/picklists.h"

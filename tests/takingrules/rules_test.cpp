@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printers.h"
 #include "support/scripted.h"
-#include "taking/choicegeneration.h"
-#include "taking/choicerequirement.h"
-#include "taking/randomorder.h"
-#include "taking/resultsfile.h"
-#include "taking/score.h"
+#include "takingrules/choicegeneration.h"
+#include "takingrules/choicerequirement.h"
+#include "takingrules/randomorder.h"
+#include "takingrules/resultsfile.h"
+#include "takingrules/score.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "taking/choicegeneration.h"
+#include "takingrules/choicegeneration.h"
 
 #include <cmath>
 
