@@ -74,6 +74,9 @@ private:
     bool autoAnswering() const;
     qsizetype questionIndex() const;
     void runCompletion();
+    // After an answer: the focus to NEXT, or at the end to "<" with the score in its
+    // description; then the answer's controls are disabled, with the focus already gone.
+    void moveOnFromAnswer();
     // Tells screen readers what the answer area shows: each choice's text, which choice is
     // marked right (green), and the result of the answer (empty: none).
     void describeAnswers(const QString& result);

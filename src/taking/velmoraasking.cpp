@@ -24,7 +24,6 @@ void Velmora::StartNext_Click() {
         StartNext.setEnabled(false);
         return;
     }
-    Frame2.setEnabled(false);
     Text1[0].setLocked(true);
     Text1[0].setTabStop(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::black());
@@ -32,7 +31,6 @@ void Velmora::StartNext_Click() {
     SelectDone.setCaption(QStringLiteral("S E L E C T"));
     SelectDone.setEnabled(false);
     StartNext.setCaption(QString());
-    StartNext.setEnabled(false);
     StartNext.setBackColor(state_.StartNextColor);
     for (CommandButton* b :
          {&QuestionStationaryBigger, &QuestionStationarySmaller, &QuestionFluidBigger,
@@ -68,6 +66,10 @@ void Velmora::StartNext_Click() {
     describeAnswers(QString());
     // The focus only: nothing is selected until the student picks a choice.
     Option1[0].setFocus();
+    // Disabled once the focus has left them: Qt moves the focus of a control being disabled
+    // to the next one in the tab order, a stop a screen reader would say.
+    Frame2.setEnabled(false);
+    StartNext.setEnabled(false);
 
     if (autoAnswering()) {
         for (int i = 0; i < ChoiceCount; ++i) {
@@ -99,9 +101,6 @@ void Velmora::Option1_KeyPress(int, int keyAscii) {
 
 void Velmora::SelectDone_Click() {
     const qsizetype k = state_.CurrentQuestion;
-    for (OptionButton& o : Option1) o.setEnabled(false);
-    SelectDone.setCaption(QString());
-    SelectDone.setEnabled(false);
     StartNext.setEnabled(true);
     StartNext.setBackColor(Colours::green());
 
@@ -138,7 +137,11 @@ void Velmora::SelectDone_Click() {
     } else {
         StartNext.setCaption(QStringLiteral("NEXT"));
         if (autoAnswering()) StartNext.pressLater();
+        moveOnFromAnswer();
     }
+}
+
+void Velmora::moveOnFromAnswer() {
     if (StartNext.enabled() && StartNext.visible()) {
         StartNext.setFocus();
     } else if (state_.TestFinished != 0 && Backward.enabled()) {
@@ -153,6 +156,11 @@ void Velmora::SelectDone_Click() {
         Backward.setAccessibleDescription(said);
         Backward.setFocus();
     }
+    // Disabled once the focus has left them: Qt moves the focus of a control being disabled
+    // to the next one in the tab order, a stop a screen reader would say.
+    for (OptionButton& o : Option1) o.setEnabled(false);
+    SelectDone.setCaption(QString());
+    SelectDone.setEnabled(false);
 }
 
 void Velmora::describeAnswers(const QString& result) {

@@ -10,7 +10,6 @@
 namespace velmora {
 
 void Velmora::runCompletion() {
-    SelectDone.setEnabled(false);
     state_.CurrentQuestion = state_.LastQuestion;
     state_.TestFinished = 1;
     StartNext.setEnabled(false);
@@ -19,6 +18,9 @@ void Velmora::runCompletion() {
         b->setVisible(true);
         b->setEnabled(true);
     }
+    // Before the results are written: a prompt about them gives the focus back to the window
+    // where it was left.
+    moveOnFromAnswer();
     state_.TimeStamp = CleanTimeStamp(dateTimeText(services_.clock.now(), QLocale()));
     Text1[0].setText(CleanStudentName(Text1[0].text()));
     const QString percent = percentText(state_.Percent, QLocale());

@@ -234,6 +234,23 @@ try:
                 pass
         return lines
 
+    def stops_since(mark):
+        """The objects the focus entered since mark, in order."""
+        return [source for what, source, text in told[mark:]
+                if what.startswith("object:state-changed:focused") and source is not None]
+
+    def straight(title, mark, *landings):
+        """Fails when the focus entered anything but the given objects since mark: a stop on
+        the way, however brief, is said by a screen reader."""
+        allowed = {hash(a) for a in landings}
+        for stop in stops_since(mark):
+            if hash(stop) not in allowed:
+                try:
+                    what = "'%s' (%s)" % (stop.name, stop.getRoleName())
+                except GLib.Error:
+                    what = "an object gone since"
+                fail("%s: the focus stopped on %s on its way" % (title, what))
+
     def step(title, mark):
         pump(0.3)
         lines = heard_since(mark)
@@ -355,6 +372,7 @@ try:
     choice = wait_for("focus on the first choice", 10, lambda: (
         lambda f: f if f and f.getRoleName() == "radio button" else None)(focused_now()))
     lines = step("START", mark)
+    straight("START", mark, choice)
     expected = "Question 1 of 50: The Capital of : Alabama"
     if choice.parent.name != expected:
         fail("the panel around the first choice is '%s', not '%s'" % (choice.parent.name,
@@ -369,6 +387,12 @@ try:
     nxt = wait_for("focus on NEXT", 10, lambda: (
         lambda f: f if f and f.name == "Next" else None)(focused_now()))
     lines = step("an answer", mark)
+    # The answer button, given the focus by the second key, is a stop of its own.
+    answer = find(main, lambda n: n.getRoleName() == "push button" and
+                  n.name == "Answer with the chosen choice")
+    if answer is None:
+        fail("no answer button named by what it does")
+    straight("an answer", mark, answer, nxt)
     if not (nxt.description == "Correct" or nxt.description.startswith("Wrong, the answer is ")):
         fail("the result at the focus is '%s'" % nxt.description)
     if not any(line.startswith("focus: Next") and nxt.description in line for line in lines):
@@ -381,6 +405,7 @@ try:
         lambda f: f if f and f.getRoleName() == "radio button" and f.parent.name.startswith(
             "Question 2 of 50") else None)(focused_now()))
     lines = step("NEXT", mark)
+    straight("NEXT", mark, choice)
     # Each change of name is told once: NEXT changes each name at most once (the choices, the
     # two buttons, the panel), so no object may be told of a new name twice.
     changed = [(hash(s), t) for w, s, t in told[mark:] if w.endswith("accessible-name") and s]
@@ -406,6 +431,7 @@ try:
     end = wait_for("focus where the review starts", 30, lambda: (
         lambda f: f if f and "Test complete" in f.description else None)(focused_now()))
     lines = step("the last answer", mark)
+    straight("the last answer", mark, answer, end)
     if not end.getState().contains(pyatspi.STATE_SHOWING):
         fail("the focus at the end is on a control not shown")
     if not any("Test complete: " in line and " of 50 right, " in line for line in lines):
@@ -421,6 +447,7 @@ try:
         lambda f: f if f and f.description.startswith("Question 49 of 50: ") else None)(
             focused_now()))
     lines = step("< in review", mark)
+    straight("< in review", mark)
     for told_as in ("description changed", "notice"):
         if not any(line.startswith(told_as + ": Question 49 of 50: The Capital of : Wisconsin. "
                                    "Your choice: ") for line in lines):
