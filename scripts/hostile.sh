@@ -32,37 +32,57 @@ if [ ! -f "$build/build.ninja" ] ||
 fi
 cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
 
-echo "hostile: the test suite under the sanitizers"
-(cd "$build" && ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}")
-
-# The sanitizer settings the tests get from CTest; the fuzzer stops at the first report.
-export QT_QPA_PLATFORM=offscreen
-# shellcheck source=/dev/null
-source "$build/sanitizerenv.sh"
-
 artifacts="$build/fuzz/artifacts"
 mkdir -p "$artifacts"
 
-# Fuzzes one target: new inputs go to a scratch corpus, never into the seeds in the tree.
+# Fuzzes one target for a bounded number of runs, in the sanitizer settings the tests get from
+# CTest: new inputs go to a scratch corpus, never into the seeds in the tree; its log and exit
+# status go into the build folder, and `fuzzed` then tells how it went.
 fuzz() {
     local target="$1" seeds="$2" runs="$3" cap="$4"
     local scratch
     scratch="$(mktemp -d "$build/fuzz/corpus-$target.XXXXXX")"
     echo "hostile: fuzzing $target for $runs runs from seed $seed (at most $cap s)"
     local status=0
-    "$build/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time="$cap" -timeout=10 \
+    (
+        export QT_QPA_PLATFORM=offscreen
+        # shellcheck source=/dev/null
+        source "$build/sanitizerenv.sh"
+        exec "$build/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time="$cap" -timeout=10 \
         -dict="$here/fuzz/testfile.dict" -artifact_prefix="$artifacts/$target-" \
-        -print_final_stats=1 "$scratch" "$seeds" >"$build/fuzz/$target.log" 2>&1 || status=$?
+        -print_final_stats=1 "$scratch" "$seeds"
+    ) >"$build/fuzz/$target.log" 2>&1 || status=$?
     rm -rf "$scratch"
+    echo "$status" >"$build/fuzz/$target.status"
+}
+
+fuzzed() {
+    local target="$1" status
+    status="$(cat "$build/fuzz/$target.status" 2>/dev/null || echo missing)"
+    echo "hostile: $target:"
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz/$target.log" || true
-    if [ "$status" -ne 0 ]; then
+    if [ "$status" != 0 ]; then
         echo "hostile: $target failed (exit $status); its log: $build/fuzz/$target.log" >&2
         grep -E 'ERROR|runtime error|property failed|Test unit written' "$build/fuzz/$target.log" >&2 || true
-        exit 1
+        return 1
     fi
 }
 
-fuzz reader_fuzz "$here/fuzz/corpus/reader" "$reader_runs" 120
-fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120
-fuzz convert_fuzz "$here/fuzz/corpus/convert" "$convert_runs" 120
+# Each fuzz target is one process on one core, bounded by its number of runs, so the three run
+# beside the sanitizer test suite instead of after it: the same inputs, in less time.
+rm -f "$build"/fuzz/*.status
+fuzz reader_fuzz "$here/fuzz/corpus/reader" "$reader_runs" 120 &
+fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120 &
+fuzz convert_fuzz "$here/fuzz/corpus/convert" "$convert_runs" 120 &
+
+echo "hostile: the test suite under the sanitizers"
+tests=0
+(cd "$build" && ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}") || tests=$?
+wait
+failed=0
+for target in reader_fuzz loader_fuzz convert_fuzz; do fuzzed "$target" || failed=1; done
+if [ "$tests" -ne 0 ] || [ "$failed" -ne 0 ]; then
+    echo "hostile: failed" >&2
+    exit 1
+fi
 echo "hostile: all passed"
