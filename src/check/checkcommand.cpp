@@ -13,11 +13,11 @@ namespace velmora {
 
 namespace {
 
-const char kUsage[] = "Usage: velmora-check [--quiet] FILE...\n";
+const char Usage[] = "Usage: velmora-check [--quiet] FILE...\n";
 
 int usageError(QTextStream& err, const QString& message) {
     err << "velmora-check: " << terminalText(message) << '\n'
-        << kUsage << "Try 'velmora-check --help' for more information.\n";
+        << Usage << "Try 'velmora-check --help' for more information.\n";
     err.flush();
     return CheckUsageOrReadError;
 }
@@ -25,7 +25,7 @@ int usageError(QTextStream& err, const QString& message) {
 }  // namespace
 
 QString checkHelpText() {
-    QString help = QString::fromLatin1(kUsage) + QStringLiteral(R"(
+    QString help = QString::fromLatin1(Usage) + QStringLiteral(R"(
 Tells, for each test file named, what Velmora makes of it: whether the test can
 be taken, how many of its questions are used, and what to look at. The files
 are read with the program's own reader, rules and limits.

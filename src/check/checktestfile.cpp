@@ -59,7 +59,7 @@ struct QuestionPart {
 
 // The checker reads one character more of each text than the program keeps, to tell the texts
 // the program cuts.
-constexpr qsizetype kCheckedTextLength = MaximumTextLength + 1;
+constexpr qsizetype CheckedTextLength = MaximumTextLength + 1;
 
 void addCutTexts(const TestRecord& r, std::vector<Finding>& out) {
     for (int f = 0; f < RecordFieldCount; ++f) {
@@ -144,7 +144,7 @@ void addOtherSeparator(const TestRecord& header, std::vector<Finding>& out) {
 QuestionPart readQuestionPart(RecordReader& reader) {
     QuestionPart part;
     part.emptyFile = reader.atEnd();
-    reader.setTextLimit(kCheckedTextLength);
+    reader.setTextLimit(CheckedTextLength);
     part.last = reader.ReadRecord();
     addCutTexts(part.last, part.findings);
     part.last = cutAsKept(std::move(part.last));

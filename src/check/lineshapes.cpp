@@ -7,8 +7,8 @@ namespace velmora {
 
 namespace {
 
-constexpr qsizetype kEmptyLinesKept = 100;
-constexpr qsizetype kFirstFieldKept = 16;
+constexpr qsizetype EmptyLinesKept = 100;
+constexpr qsizetype FirstFieldKept = 16;
 
 // The line being read.
 struct Line {
@@ -57,7 +57,7 @@ private:
             }
         }
         if (!c.isSpace()) line_.text = true;
-        if (!line_.firstDone && line_.first.size() < kFirstFieldKept) line_.first += c;
+        if (!line_.firstDone && line_.first.size() < FirstFieldKept) line_.first += c;
     }
 
     void endLine() {
@@ -72,7 +72,7 @@ private:
         if (first == QLatin1String("EOT")) ended_ = true;
         if (!ended_) {
             if (blank) {
-                if (++shapes_.emptyLineCount <= kEmptyLinesKept) {
+                if (++shapes_.emptyLineCount <= EmptyLinesKept) {
                     shapes_.emptyLines.push_back(line_.number);
                 }
             } else if (line_.number > 1) {

@@ -103,12 +103,12 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
     addSharedFluidParts(questions, out);
     addSharedAnswers(questions, out);
     // The number field is left out: the program numbers the questions itself.
-    static const char* const kParts[] = {nullptr, "stationary part", "fluid part", "answer"};
+    static const char* const Parts[] = {nullptr, "stationary part", "fluid part", "answer"};
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
         for (int f = 1; f < RecordFieldCount; ++f) {
             const qsizetype count = qsizetype(out.size());
             addFieldNotes(
-                QStringLiteral("the %1 of question %2").arg(QLatin1String(kParts[f])).arg(i + 1),
+                QStringLiteral("the %1 of question %2").arg(QLatin1String(Parts[f])).arg(i + 1),
                 questions[i].fields[f], questions[i].lines[f], out);
             if (qsizetype(out.size()) > count) out.back().questions = {i + 1};
         }

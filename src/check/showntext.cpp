@@ -9,12 +9,12 @@ namespace velmora {
 
 namespace {
 
-constexpr qsizetype kLongest = 60;
+constexpr qsizetype Longest = 60;
 
 }  // namespace
 
 QString shownText(const QString& text) {
-    qsizetype cut = std::min(text.size(), kLongest);
+    qsizetype cut = std::min(text.size(), Longest);
     // A character of two halves is shown whole or not at all.
     if (cut < text.size() && cut > 0 && text[cut - 1].isHighSurrogate()) --cut;
     QString shown = QLatin1Char('"') + terminalText(QStringView(text).left(cut));

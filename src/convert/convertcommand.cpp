@@ -23,11 +23,11 @@ namespace velmora {
 
 namespace {
 
-const char kUsage[] = "Usage: velmora-convert [OPTION]... INPUT OUTPUT\n";
+const char Usage[] = "Usage: velmora-convert [OPTION]... INPUT OUTPUT\n";
 
 int usageError(QTextStream& err, const QString& message) {
     err << "velmora-convert: " << terminalText(message) << '\n'
-        << kUsage << "Try 'velmora-convert --help' for more information.\n";
+        << Usage << "Try 'velmora-convert --help' for more information.\n";
     err.flush();
     return ConvertFailed;
 }
@@ -148,7 +148,7 @@ void noteOnTest(const std::vector<ImportedQuestion>& questions, QTextStream& err
 }  // namespace
 
 QString convertHelpText() {
-    return QString::fromLatin1(kUsage) + QStringLiteral(R"(
+    return QString::fromLatin1(Usage) + QStringLiteral(R"(
 Converts questions between Velmora's test files and the formats of learning
 platforms and spreadsheets. FORMAT is one of
   velmora     a Velmora test file (.csv)

@@ -24,11 +24,11 @@ struct FormatName {
     QuestionFormat format;
     const char* name;
 };
-constexpr std::array<FormatName, 5> kNames{{{QuestionFormat::Velmora, "velmora"},
-                                            {QuestionFormat::Aiken, "aiken"},
-                                            {QuestionFormat::Gift, "gift"},
-                                            {QuestionFormat::MoodleXml, "moodle-xml"},
-                                            {QuestionFormat::Sheet, "sheet"}}};
+constexpr std::array<FormatName, 5> FormatNames{{{QuestionFormat::Velmora, "velmora"},
+                                                 {QuestionFormat::Aiken, "aiken"},
+                                                 {QuestionFormat::Gift, "gift"},
+                                                 {QuestionFormat::MoodleXml, "moodle-xml"},
+                                                 {QuestionFormat::Sheet, "sheet"}}};
 
 // A GIFT answer block, a title or a category.
 bool looksLikeGift(const QString& text) {
@@ -46,14 +46,14 @@ bool looksLikeAiken(const QString& text) {
 }  // namespace
 
 std::optional<QuestionFormat> formatFromName(const QString& name) {
-    for (const FormatName& n : kNames) {
+    for (const FormatName& n : FormatNames) {
         if (name == QLatin1String(n.name)) return n.format;
     }
     return std::nullopt;
 }
 
 QString formatName(QuestionFormat format) {
-    for (const FormatName& n : kNames) {
+    for (const FormatName& n : FormatNames) {
         if (n.format == format) return QLatin1String(n.name);
     }
     return {};

@@ -18,13 +18,13 @@ const QString& cellOf(const TestRow& row, int column) {
 }
 
 QString cellText(const QString& text) {
-    static constexpr TextCleaning kCell{
+    static constexpr TextCleaning Cell{
         .replaced = "\"", .with = "'", .controls = ControlCharacters::AsSpace};
     // Most texts need nothing: they are kept as they are, shared, not copied.
     const bool clean = std::all_of(text.begin(), text.end(), [](QChar c) {
         return c != QLatin1Char('"') && c.category() != QChar::Other_Control;
     });
-    return clean ? text : cleanText(text, kCell);
+    return clean ? text : cleanText(text, Cell);
 }
 
 }  // namespace velmora
