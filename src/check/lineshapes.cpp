@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -27,25 +28,27 @@ struct Line {
     QString first;
 };
 
-// The first position from `i` on, before `size`, of a quote, separator or line end.
-qsizetype findMark(const char* d, qsizetype i, qsizetype size) {
+bool isMark(char c) {
+    return c == '"' || c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Which of the `n` bytes (at most 16) from `d` on are quotes, separators or line ends, a bit
+// each from the lowest.
+unsigned marksIn(const char* d, qsizetype n) {
 #ifdef __SSE2__
-    // Sixteen bytes at a time: most of a line is plain text.
-    const __m128i marks[6] = {_mm_set1_epi8('"'),  _mm_set1_epi8(','),  _mm_set1_epi8(';'),
-                              _mm_set1_epi8('\t'), _mm_set1_epi8('\r'), _mm_set1_epi8('\n')};
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i hit = _mm_cmpeq_epi8(v, marks[0]);
-        for (int k = 1; k < 6; ++k) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, marks[k]));
-        const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) return i + __builtin_ctz(unsigned(mask));
+    if (n == 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        __m128i hit = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+        for (const char c : {',', ';', '\t', '\r', '\n'})
+            hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+        return unsigned(_mm_movemask_epi8(hit));
     }
 #endif
-    for (; i < size; ++i) {
-        const char c = d[i];
-        if (c == '"' || c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n') break;
+    unsigned mask = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (isMark(d[k])) mask |= 1u << k;
     }
-    return i;
+    return mask;
 }
 
 class Scanner {
@@ -56,23 +59,19 @@ public:
     // The same for UTF-8 bytes, which hold every character whole: only the marks are looked
     // at one by one, and the text between them only while the line still needs it.
     void feedUtf8(const char* d, qsizetype size) {
-        QString run;
-        for (qsizetype i = 0; i < size;) {
-            const qsizetype mark = findMark(d, i, size);
-            if (mark > i) {
-                afterCr_ = false;
-                const bool wanted =
-                    !line_.text || (!line_.firstDone && line_.first.size() < kFirstFieldKept);
-                if (wanted) {
-                    run.resize(0);
-                    appendUtf8(d + i, mark - i, run);
-                    for (const QChar c : run) step(c);
-                }
+        qsizetype from = 0;  // where the run of text before the next mark starts
+        for (qsizetype block = 0; block < size; block += 16) {
+            // Sixteen bytes at a time, each mark in them taken in turn: most of a line is
+            // plain text.
+            for (unsigned marks = marksIn(d + block, std::min<qsizetype>(16, size - block));
+                 marks != 0; marks &= marks - 1) {
+                const qsizetype mark = block + __builtin_ctz(marks);
+                run(d + from, mark - from);
+                markStep(d[mark]);
+                from = mark + 1;
             }
-            if (mark == size) break;
-            step(QChar(char16_t(d[mark])));
-            i = mark + 1;
         }
+        run(d + from, size - from);
     }
     LineShapes finish() {
         if (line_.text || line_.commas + line_.semicolons + line_.tabs > 0) endLine();
@@ -80,6 +79,55 @@ public:
     }
 
 private:
+    // What step() does for a run of characters that holds no mark.
+    void run(const char* d, qsizetype n) {
+        if (n == 0) return;
+        afterCr_ = false;
+        // Only the start of a line needs its text looked at.
+        if (line_.text && (line_.firstDone || line_.first.size() >= kFirstFieldKept)) return;
+        for (qsizetype k = 0; k < n; ++k) {
+            if (static_cast<unsigned char>(d[k]) >= 0x80) {
+                QString run;
+                appendUtf8(d, n, run);
+                for (const QChar c : run) step(c);
+                return;
+            }
+        }
+        for (qsizetype k = 0; !line_.text && k < n; ++k) {
+            if (!QChar::isSpace(char16_t(d[k]))) line_.text = true;
+        }
+        if (!line_.firstDone && line_.first.size() < kFirstFieldKept)
+            line_.first.append(
+                QLatin1StringView(d, std::min(n, kFirstFieldKept - line_.first.size())));
+    }
+    // What step() does for a mark, without making it a character.
+    void markStep(char c) {
+        if (afterCr_) {
+            afterCr_ = false;
+            if (c == '\n') return;
+        }
+        if (c == '\n' || c == '\r') {
+            afterCr_ = c == '\r';
+            ++physical_;
+            if (!inQuotes_) endLine();
+            return;
+        }
+        if (c == '"') {
+            inQuotes_ = !inQuotes_;
+            line_.text = true;
+            return;
+        }
+        if (!inQuotes_) {
+            if (c == ',') ++line_.commas;
+            if (c == ';') ++line_.semicolons;
+            if (c == '\t') ++line_.tabs;
+            line_.firstDone = true;
+            return;
+        }
+        // A separator inside quotes is text.
+        if (c != '\t') line_.text = true;
+        if (!line_.firstDone && line_.first.size() < kFirstFieldKept) line_.first += QLatin1Char(c);
+    }
     void step(QChar c) {
         if (afterCr_) {
             afterCr_ = false;
@@ -111,13 +159,13 @@ private:
     }
 
     void endLine() {
-        const QString first = line_.first.trimmed();
+        const QStringView first = QStringView(line_.first).trimmed();
         const bool blank = !line_.text && line_.commas + line_.semicolons + line_.tabs == 0;
         if (line_.number == 1) {
             shapes_.firstCommas = line_.commas;
             shapes_.firstSemicolons = line_.semicolons;
             shapes_.firstTabs = line_.tabs;
-            shapes_.firstField = first;
+            shapes_.firstField = first.toString();
         }
         if (first == QLatin1String("EOT")) ended_ = true;
         if (!ended_) {
@@ -139,7 +187,11 @@ private:
                                                                      : line_.commas);
             if (fields == 2 || fields == 3) ++shapes_.linesOfSheetColumns;
         }
+        // The first field's storage is kept for the next line.
+        QString kept = std::move(line_.first);
+        kept.resize(0);
         line_ = Line();
+        line_.first = std::move(kept);
         line_.number = physical_ + 1;
     }
 
