@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -28,27 +29,62 @@ struct Line {
     QString first;
 };
 
-bool isMark(char c) {
-    return c == '"' || c == ',' || c == ';' || c == '\t' || c == '\r' || c == '\n';
-}
+// Where the quotes, separators and line ends lie in `n` bytes (at most 16) from `d` on, a bit
+// a byte from the lowest.
+struct Marks {
+    unsigned quotes = 0, commas = 0, semicolons = 0, tabs = 0, ends = 0;
+    unsigned all() const { return quotes | commas | semicolons | tabs | ends; }
+};
 
-// Which of the `n` bytes (at most 16) from `d` on are quotes, separators or line ends, a bit
-// each from the lowest.
-unsigned marksIn(const char* d, qsizetype n) {
+Marks marksIn(const char* d, qsizetype n) {
+    Marks m;
 #ifdef __SSE2__
     if (n == 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        __m128i hit = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
-        for (const char c : {',', ';', '\t', '\r', '\n'})
-            hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
-        return unsigned(_mm_movemask_epi8(hit));
+        const auto bits = [&v](char c) {
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+        };
+        m.quotes = bits('"');
+        m.commas = bits(',');
+        m.semicolons = bits(';');
+        m.tabs = bits('\t');
+        m.ends = bits('\r') | bits('\n');
+        return m;
     }
 #endif
-    unsigned mask = 0;
     for (qsizetype k = 0; k < n; ++k) {
-        if (isMark(d[k])) mask |= 1u << k;
+        const unsigned bit = 1u << k;
+        switch (d[k]) {
+            case '"':
+                m.quotes |= bit;
+                break;
+            case ',':
+                m.commas |= bit;
+                break;
+            case ';':
+                m.semicolons |= bit;
+                break;
+            case '\t':
+                m.tabs |= bit;
+                break;
+            case '\r':
+            case '\n':
+                m.ends |= bit;
+                break;
+            default:
+                break;
+        }
     }
-    return mask;
+    return m;
+}
+
+// Each bit set where an odd number of the bits up to it are set.
+unsigned prefixXor(unsigned x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    return x & 0xFFFF;
 }
 
 class Scanner {
@@ -61,11 +97,24 @@ public:
     void feedUtf8(const char* d, qsizetype size) {
         qsizetype from = 0;  // where the run of text before the next mark starts
         for (qsizetype block = 0; block < size; block += 16) {
-            // Sixteen bytes at a time, each mark in them taken in turn: most of a line is
-            // plain text.
-            for (unsigned marks = marksIn(d + block, std::min<qsizetype>(16, size - block));
-                 marks != 0; marks &= marks - 1) {
-                const qsizetype mark = block + __builtin_ctz(marks);
+            const qsizetype n = std::min<qsizetype>(16, size - block);
+            const Marks m = marksIn(d + block, n);
+            if (n == 16 && m.ends == 0 && settled()) {
+                // Sixteen bytes inside a line that only counts from here on: its separators
+                // outside quotes counted at once.
+                afterCr_ = false;
+                const unsigned outside = ~(prefixXor(m.quotes) ^ (inQuotes_ ? 0xFFFF : 0)) & 0xFFFF;
+                line_.commas += std::popcount(m.commas & outside);
+                line_.semicolons += std::popcount(m.semicolons & outside);
+                line_.tabs += std::popcount(m.tabs & outside);
+                if ((m.commas | m.semicolons | m.tabs) & outside) line_.firstDone = true;
+                if (std::popcount(m.quotes) % 2 == 1) inQuotes_ = !inQuotes_;
+                from = block + 16;
+                continue;
+            }
+            // Otherwise each mark in turn.
+            for (unsigned marks = m.all(); marks != 0; marks &= marks - 1) {
+                const qsizetype mark = block + std::countr_zero(marks);
                 run(d + from, mark - from);
                 markStep(d[mark]);
                 from = mark + 1;
@@ -79,12 +128,17 @@ public:
     }
 
 private:
+    // Whether the rest of the line counts only its quotes, separators and line end: it has
+    // text and its first field is done or kept as far as it is kept.
+    bool settled() const {
+        return line_.text && (line_.firstDone || line_.first.size() >= kFirstFieldKept);
+    }
     // What step() does for a run of characters that holds no mark.
     void run(const char* d, qsizetype n) {
         if (n == 0) return;
         afterCr_ = false;
         // Only the start of a line needs its text looked at.
-        if (line_.text && (line_.firstDone || line_.first.size() >= kFirstFieldKept)) return;
+        if (settled()) return;
         for (qsizetype k = 0; k < n; ++k) {
             if (static_cast<unsigned char>(d[k]) >= 0x80) {
                 QString run;

@@ -45,6 +45,25 @@ TEST(LineShapes, Utf8BytesGiveTheShapesOfTheSameTextInUtf16) {
         QStringLiteral("\"BOT\",n,q,a\n\U0001F600\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"
                        "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9,b,c\nEOT"),
     };
+    // Long lines whose quotes hold separators, quotes and line ends across many sixteen-byte
+    // blocks, each starting inside or outside quotes.
+    const QString longLines[] = {
+        QStringLiteral("\"BOT\",\"a name, with; commas\tand tabs that runs on\",\"Question\""
+                       ",\"Answer\";x;y\tz\n"),
+        QStringLiteral("1,\"one, two, three, four; five\t six, seven, eight\",\"\"\"quoted\"\" "
+                       "and more, more\",last one, long enough to span\r\n"),
+        QStringLiteral("2,\"a field of ,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,, commas\",b\n"),
+        QStringLiteral(
+            "3,\"a line end\r\ninside quotes, then, more, text ;;;;;;;;;;;;;;;;\",c,d\n"),
+        QStringLiteral(
+            "4,\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"x,y,z,\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"),
+    };
+    QString all;
+    for (const QString& line : longLines) {
+        all += line;
+        cases.push_back(all);
+        cases.push_back(longLines[0] + line + line + line);
+    }
     // Spaces of two and three bytes that the end of the first MiB read cuts, on a line of
     // nothing else: still an empty line.
     for (qsizetype before = 1; before <= 6; ++before) {
