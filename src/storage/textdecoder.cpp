@@ -241,4 +241,24 @@ void TextDecoder::decodeWindows1252(QString& text) {
     used_ += count;
 }
 
+void appendUtf8(const char* bytes, qsizetype size, QString& text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    for (qsizetype i = 0; i < size;) {
+        if (s[i] < 0x80) {
+            text += QChar(char16_t(s[i++]));
+            continue;
+        }
+        const int length = sequenceLength(s[i]);
+        const char32_t c =
+            length == 0 || size - i < length ? char32_t(-1) : codePoint(s + i, length);
+        if (c == char32_t(-1)) {
+            text += QChar(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        text += QStringView(QChar::fromUcs4(c));
+        i += length;
+    }
+}
+
 }  // namespace velmora
