@@ -204,11 +204,20 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
         return failure(why);
     };
     if (target.kind == WriteTarget::Kind::Regular) ::fchmod(fd, target.mode & 0777);
+    // The disk is set to work on each few MiB written while the next are made, so that the
+    // sync at the end has little left to wait for; only that sync's word counts.
+    constexpr off_t StartWritingEvery = 4 << 20;
+    off_t written = 0, handedOn = 0;
     for (;;) {
         const std::optional<QByteArrayView> piece = chunks();
         if (!piece) return abandon(QStringLiteral("the bytes to write could not be made"));
         if (piece->isEmpty()) break;
         if (!writeAll(fd, *piece, &reason)) return abandon(reason);
+        written += off_t(piece->size());
+        if (written - handedOn >= StartWritingEvery) {
+            ::sync_file_range(fd, handedOn, written - handedOn, SYNC_FILE_RANGE_WRITE);
+            handedOn = written;
+        }
     }
     if (!syncToDisk(fd, &reason)) return abandon(reason);
     if (!closeChecked(fd, &reason)) return abandon(reason, false);
