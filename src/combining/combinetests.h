@@ -73,9 +73,11 @@ private:
     // The reset of "Another?" and of "DONE": the lists and the name emptied, the captions and
     // counts back to their start.
     void resetCombination();
-    // Reads every listed file into NewData1 .. NewData4. False, with the user warned and
-    // nothing gathered, when a listed file cannot be read or is no test.
-    bool gatherQuestions();
+    // Reads every listed file into NewData1 .. NewData4 and writes them as the combined test
+    // under the cleaned name, renumbered from 1. False, with the user warned and nothing
+    // gathered, when a listed file cannot be read or is no test (nothing is written then), or
+    // when the file cannot be written.
+    bool combineInto(const QString& cleanedName);
     // Where one file's rows went: its first question's row in the gathered lists, and the
     // question loop's row counter for it.
     struct WorkRows {
@@ -94,9 +96,6 @@ private:
         return {&NewData1, &NewData2, &NewData3, &NewData4};
     }
     void forgetGathered();
-    // Writes the gathered questions under the cleaned name; false, with the gathered
-    // questions dropped and then the user warned, when the file cannot be written.
-    bool writeCombinedTest(const QString& cleanedName);
 
     DriveMap& drives_;
     Prompt& prompt_;

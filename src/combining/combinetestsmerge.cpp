@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,12 +33,7 @@ void CombineTests::DoneButton_Click() {
     }
     if (TestName.text().isEmpty()) return;
 
-    if (!gatherQuestions()) return;
-    TestName.setBackColor(TestNameColor);
-    TestName.setText(savedTestName(TestName.text()));
-    // When the write fails, the gathered questions are dropped, so the next Load counts each
-    // question once.
-    if (!writeCombinedTest(TestName.text())) return;
+    if (!combineInto(savedTestName(TestName.text()))) return;
     DoneButton.setCaption(QStringLiteral("DONE"));
     Combined = 1;
     RemoveSelected.setCaption(QStringLiteral("Another?"));
@@ -49,28 +45,37 @@ void CombineTests::forgetGathered() {
     TotalQuestions.setCaption(QString());
 }
 
-bool CombineTests::gatherQuestions() {
+namespace {
+
+// A file's worker writes its lines itself when they take at most this much; the lines of a
+// larger file are written from its lists a piece at a time, so that the few files read ahead
+// hold little more than their questions.
+constexpr qsizetype PreparedLinesBytes = 1024 * 1024;
+
+}  // namespace
+
+bool CombineTests::combineInto(const QString& cleanedName) {
     const auto gathered = gatheredLists();
     QStringList paths;
     for (qsizetype i = 0; i < FileCount; ++i) paths << TestsAdded.item(i);
-    // The files are read ahead on worker threads; their questions are taken here in list order.
-    QuestionReadAhead files(drives_, paths);
+    // The files are read, numbered and written as lines on worker threads; here they are taken
+    // in list order into the gathered lists while their lines go into the new file, so that
+    // writing goes on while the next files are read.
+    QuestionReadAhead files(drives_, paths, PreparedLinesBytes);
     std::vector<WorkRows> workRows;
     bool reserved = false;
-    for (qsizetype i = 0; i < files.count(); ++i) {
-        std::unique_ptr<FileQuestions> file = files.take(i);
-        // Merging without a listed file would write a test that silently lacks its questions.
+    qsizetype next = 0;     // the file taken next
+    qsizetype failed = -1;  // the file that is no test, once one is met
+    std::unique_ptr<FileQuestions> file;
+
+    // Takes the next file, or false when it is no test.
+    auto take = [&]() -> bool {
+        file = files.take(next);
         if (!file->test) {
-            keepWorkRows(workRows);
-            forgetGathered();
-            const QString why =
-                file->opened ? QStringLiteral("it is no longer a test file") : file->reason;
-            prompt_.warn(*form_,
-                         QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
-                                        "written. Remove it from the list and press Load again.")
-                             .arg(drives_.shownPath(paths[i]), why));
+            failed = next;
             return false;
         }
+        ++next;
         // A file's rows cover those of the files before it that were no longer.
         if (file->rows > 0) {
             while (!workRows.empty() && workRows.back().rows <= file->rows) workRows.pop_back();
@@ -80,17 +85,97 @@ bool CombineTests::gatherQuestions() {
         // moved again and again while it grows, for files of about the same size.
         if (!reserved && file->questions() > 0) {
             reserved = true;
-            const qsizetype guess =
-                std::min<qsizetype>(file->questions() * (files.count() - i), qsizetype(1) << 24);
+            const qsizetype guess = std::min<qsizetype>(
+                file->questions() * (files.count() - next + 1), qsizetype(1) << 24);
             for (PackedTextList* list : gathered) list->reserve(list->count() + guess);
         }
-        // The file's texts stay where its worker wrote them: the lists take its blocks over.
+        return true;
+    };
+    std::unique_ptr<FileQuestions> given;  // the file whose lines were the last piece
+    // The file's texts stay where its worker wrote them: the lists take its blocks over.
+    auto adopt = [&] {
         for (int k = 0; k < RecordFieldCount; ++k)
             gathered[size_t(k)]->takeRows(std::move(file->fields[size_t(k)]), file->questions());
         QuestionTotal = QuestionTotal + file->questions();
-        TotalQuestions.setCaption(QString::number(QuestionTotal));
+        if (file->lines.isEmpty()) {
+            files.giveBack(std::move(file));
+        } else {
+            // Its lines are the piece written next: given back after that.
+            given = std::move(file);
+        }
+    };
+
+    const QByteArray header = testHeaderLine(cleanedName);
+    bool headerGiven = false, ended = false;
+    ChunkSource pieces;  // the pieces of a large file, written here
+    auto chunks = [&]() -> std::optional<QByteArrayView> {
+        if (!headerGiven) {
+            headerGiven = true;
+            return QByteArrayView(header);
+        }
+        if (given) files.giveBack(std::move(given));
+        while (!ended) {
+            if (pieces) {
+                if (const QByteArrayView piece = pieces(); !piece.isEmpty()) return piece;
+                pieces = nullptr;
+                adopt();
+            }
+            if (next == files.count()) {
+                ended = true;
+                return testTrailerLine();
+            }
+            if (!take()) return std::nullopt;
+            Q_ASSERT(file->firstNumber == QuestionTotal + 1);
+            if (file->questions() > 0 && file->lines.isEmpty()) {
+                const auto& f = file->fields;
+                pieces = numberedLineChunks(
+                    NumberedQuestions{f[1], f[2], f[3], file->questions(), QuestionTotal + 1});
+                continue;
+            }
+            const bool hasLines = !file->lines.isEmpty();
+            adopt();
+            if (hasLines) return QByteArrayView(given->lines);
+        }
+        return QByteArrayView();
+    };
+    const QString target = newTestPath(cleanedName);
+    const WriteOutcome outcome = replaceFileUnlessStopped(drives_, target, chunks);
+    // A write that failed before its end leaves files to gather, so that the lists hold what
+    // they would after every file was read, and a file that is no test is still named.
+    if (!outcome.ok && failed < 0) {
+        if (pieces) adopt();
+        while (next < files.count() && take()) adopt();
     }
     keepWorkRows(workRows);
+    if (failed >= 0) {
+        // Merging without a listed file would write a test that silently lacks its questions.
+        forgetGathered();
+        const QString why =
+            file->opened ? QStringLiteral("it is no longer a test file") : file->reason;
+        prompt_.warn(*form_,
+                     QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
+                                    "written. Remove it from the list and press Load again.")
+                         .arg(drives_.shownPath(paths[failed]), why));
+        return false;
+    }
+    // The total is shown once a file is gathered; set once, as nothing paints in between.
+    if (files.count() > 0) TotalQuestions.setCaption(QString::number(QuestionTotal));
+    TestName.setBackColor(TestNameColor);
+    TestName.setText(cleanedName);
+    if (!outcome.ok) {
+        // When the write fails, the gathered questions are dropped, so the next Load counts
+        // each question once; no total is shown for a file that was not written.
+        forgetGathered();
+        prompt_.warn(*form_, QStringLiteral(
+                                 "The combined test %1 could not be written: %2.\n\nYour list "
+                                 "of tests is kept; press Load again once the file can be written.")
+                                 .arg(drives_.shownPath(target), outcome.reason));
+        return false;
+    }
+    // When the new-tests folder is the one shown, the new file is listed at once.
+    if (File1.path() == QLatin1String(NewTestFolder)) {
+        File1.refresh();
+    }
     return true;
 }
 
@@ -111,28 +196,6 @@ void CombineTests::keepWorkRows(const std::vector<WorkRows>& files) {
         rows.appendRows(*work[size_t(k)], done, work[size_t(k)]->count() - done);
         *work[size_t(k)] = std::move(rows);
     }
-}
-
-bool CombineTests::writeCombinedTest(const QString& cleanedName) {
-    // Written from the lists where they are, renumbered from 1.
-    const qsizetype count =
-        std::min({QuestionTotal, NewData2.count(), NewData3.count(), NewData4.count()});
-    const WriteOutcome outcome =
-        WriteTestFile(drives_, cleanedName, NumberedQuestions{NewData2, NewData3, NewData4, count});
-    if (!outcome.ok) {
-        // No total is shown for a file that was not written, while the message is up too.
-        forgetGathered();
-        prompt_.warn(*form_, QStringLiteral(
-                                 "The combined test %1 could not be written: %2.\n\nYour list "
-                                 "of tests is kept; press Load again once the file can be written.")
-                                 .arg(drives_.shownPath(newTestPath(cleanedName)), outcome.reason));
-        return false;
-    }
-    // When the new-tests folder is the one shown, the new file is listed at once.
-    if (File1.path() == QLatin1String(NewTestFolder)) {
-        File1.refresh();
-    }
-    return true;
 }
 
 }  // namespace velmora

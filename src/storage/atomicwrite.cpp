@@ -182,6 +182,12 @@ WriteOutcome replaceNativeFile(const QString& requested, const QByteArray& bytes
 }
 
 WriteOutcome replaceNativeFile(const QString& requested, const ChunkSource& chunks) {
+    return replaceNativeFileUnlessStopped(
+        requested, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); });
+}
+
+WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
+                                            const StoppableChunkSource& chunks) {
     const WriteTarget target = resolveWriteTarget(requested);
     if (const auto why = refusalOf(target)) return failure(*why);
     const QString stem = cutToFileNameBytes(QFileInfo(target.path).fileName(),
@@ -198,8 +204,20 @@ WriteOutcome replaceNativeFile(const QString& requested, const ChunkSource& chun
         return failure(why);
     };
     if (target.kind == WriteTarget::Kind::Regular) ::fchmod(fd, target.mode & 0777);
-    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
-        if (!writeAll(fd, piece, &reason)) return abandon(reason);
+    // The disk is set to work on each few MiB written while the next are made, so that the
+    // sync at the end has little left to wait for; only that sync's word counts.
+    constexpr off_t StartWritingEvery = 4 << 20;
+    off_t written = 0, handedOn = 0;
+    for (;;) {
+        const std::optional<QByteArrayView> piece = chunks();
+        if (!piece) return abandon(QStringLiteral("the bytes to write could not be made"));
+        if (piece->isEmpty()) break;
+        if (!writeAll(fd, *piece, &reason)) return abandon(reason);
+        written += off_t(piece->size());
+        if (written - handedOn >= StartWritingEvery) {
+            ::sync_file_range(fd, handedOn, written - handedOn, SYNC_FILE_RANGE_WRITE);
+            handedOn = written;
+        }
     }
     if (!syncToDisk(fd, &reason)) return abandon(reason);
     if (!closeChecked(fd, &reason)) return abandon(reason, false);
@@ -381,6 +399,13 @@ WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText,
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
     return replaceNativeFile(*native, chunks);
+}
+
+WriteOutcome replaceFileUnlessStopped(const DriveMap& drives, const QString& pathText,
+                                      const StoppableChunkSource& chunks) {
+    const auto native = drives.nativePath(pathText);
+    if (!native) return failure(QStringLiteral("the drive is not available"));
+    return replaceNativeFileUnlessStopped(*native, chunks);
 }
 
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 
@@ -39,6 +40,11 @@ using ChunkSource = std::function<QByteArrayView()>;
 // whole: each piece is written into the temporary file as it comes, with every guarantee
 // above.
 WriteOutcome replaceNativeFile(const QString& path, const ChunkSource& chunks);
+// Gives pieces as a ChunkSource does, or no piece at all when the bytes cannot be made after
+// all: the replacement then stops, changes nothing and fails.
+using StoppableChunkSource = std::function<std::optional<QByteArrayView>()>;
+WriteOutcome replaceNativeFileUnlessStopped(const QString& path,
+                                            const StoppableChunkSource& chunks);
 // Adds the bytes at the end of the regular file at a real path, creating it when missing, on
 // a line of their own: a file whose last line has no line end gets one first. One write in
 // append mode, synced to the disk, under an exclusive lock on the file itself, so that
@@ -59,6 +65,8 @@ bool namesStandardOutput(const QString& path);
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText,
                          const ChunkSource& chunks);
+WriteOutcome replaceFileUnlessStopped(const DriveMap& drives, const QString& pathText,
+                                      const StoppableChunkSource& chunks);
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);
 
 // Makes a write past the file-size limit (ulimit -f) fail with an error that the writes above

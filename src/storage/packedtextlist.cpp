@@ -28,18 +28,15 @@ struct PackedTextList::Blocks {
     std::uint64_t nextBlock = FirstBlockBytes;
     QStringEncoder utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 
-    Blocks() {
-        room(1);
-        *at(0) = 0;
-        end = 1;
-    }
+    Blocks() { room(1); }
     char* at(std::uint64_t offset) const {
         return starts[size_t(offset >> SlotBits)] + (offset & (SlotBytes - 1));
     }
     // Makes sure `bytes` bytes in a row are free from `end` on, in a new block when needed.
     void room(std::uint64_t bytes) {
         if (end + bytes <= limit) return;
-        const std::uint64_t size = std::max(bytes, nextBlock);
+        const bool first = starts.empty();
+        const std::uint64_t size = std::max(bytes + (first ? 1 : 0), nextBlock);
         nextBlock = std::min(2 * nextBlock, SlotBytes);
         const std::uint64_t count = (size + SlotBytes - 1) >> SlotBits;
         // Left unset, so that pages not yet written take no memory.
@@ -48,6 +45,8 @@ struct PackedTextList::Blocks {
         for (std::uint64_t k = 0; k < count; ++k)
             starts.push_back(owned.back().get() + k * SlotBytes);
         limit = end + size;
+        // The first block starts with the empty text, at offset 0.
+        if (first) *at(end++) = 0;
     }
     // Takes the blocks of `other` over, after these, and gives the offset that its offset 0
     // has now. What is left of the last block here stays unused.
@@ -57,8 +56,11 @@ struct PackedTextList::Blocks {
         starts.insert(starts.end(), other.starts.begin(), other.starts.end());
         end = base + other.end;
         limit = base + other.limit;
+        // `other` is left as if new, its first block yet to be made.
         other.owned.clear();
         other.starts.clear();
+        other.end = other.limit = 0;
+        other.nextBlock = FirstBlockBytes;
         return base;
     }
 };
@@ -234,12 +236,25 @@ void PackedTextList::takeRows(PackedTextList&& from, qsizetype n) {
     } else {
         base = blocks_->adopt(*from.blocks_);
     }
-    for (qsizetype r = 0; r < inside; ++r) {
-        const std::uint64_t offset = from.offsetOf(r);
-        place(count(), offset == 0 ? 0 : offset + base);
+    // The rows' offsets move by the place the blocks took here, all in one pass over the
+    // index (the rows past `from` stay empty).
+    const size_t at = low_.size();
+    appendEmpty(n);
+    if (base == 0) {
+        std::copy_n(from.low_.begin(), inside, low_.begin() + at);
+        std::copy_n(from.high_.begin(), inside, high_.begin() + at);
+    } else {
+        for (qsizetype r = 0; r < inside; ++r) {
+            const std::uint64_t offset = from.offsetOf(r);
+            const std::uint64_t moved = offset == 0 ? 0 : offset + base;
+            low_[at + size_t(r)] = std::uint32_t(moved);
+            high_[at + size_t(r)] = std::uint8_t(moved >> 32);
+        }
     }
-    appendEmpty(n - inside);
-    from.clear();
+    // Emptied without giving its storage back here: whoever owns `from` frees it, which may be
+    // the thread that made it.
+    from.low_.clear();
+    from.high_.clear();
 }
 
 void PackedTextList::reserve(qsizetype n) {

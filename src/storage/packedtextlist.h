@@ -39,7 +39,8 @@ public:
     // Appends items first .. first + n - 1 of `from` (the empty text for those past its end).
     void appendRows(const PackedTextList& from, qsizetype first, qsizetype n);
     // Appends items 0 .. n - 1 of `from` as appendRows does, taking its blocks over where no
-    // other list shares them, so that no text is copied; `from` is left empty.
+    // other list shares them, so that no text is copied; `from` is left empty, the storage of
+    // its index kept until it is cleared or destroyed (so that the thread owning it frees it).
     void takeRows(PackedTextList&& from, qsizetype n);
     // Makes room in the index for `n` items in all, so that appending up to them moves nothing.
     void reserve(qsizetype n);

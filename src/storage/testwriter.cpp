@@ -83,6 +83,8 @@ private:
 
 namespace {
 
+constexpr char Trailer[] = "\"EOT\",,,\r\n";
+
 QString testPathIn(const QString& folder, const QString& cleanedName) {
     return folder + QLatin1Char('\\') + cleanedName + QLatin1String(".csv");
 }
@@ -109,7 +111,7 @@ QByteArray fileBytes(const QString& cleanedName, qsizetype count, const At& at) 
         const std::array<QStringView, 4> q = at(i);
         out.line({q[0], q[1], q[2], q[3]});
     }
-    out.raw("\"EOT\",,,\r\n");
+    out.raw(Trailer);
     return out.take();
 }
 
@@ -140,7 +142,7 @@ void numberedLine(Utf8Lines& out, const NumberedQuestions& questions, qsizetype 
     std::array<char, 24> digits;
     char* const end = digits.data() + digits.size();
     char* first = end;
-    for (qsizetype n = i + 1; n > 0; n /= 10) *--first = char('0' + n % 10);
+    for (qsizetype n = questions.firstNumber + i; n > 0; n /= 10) *--first = char('0' + n % 10);
     out.quotedUtf8(first, end - first);
     for (const PackedTextList* list :
          {&questions.stationary, &questions.fluid, &questions.answer}) {
@@ -152,28 +154,64 @@ void numberedLine(Utf8Lines& out, const NumberedQuestions& questions, qsizetype 
 
 }  // namespace
 
-ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions) {
+QByteArray testHeaderLine(const QString& cleanedName) {
+    Utf8Lines out(cleanedName.size() * 3 + 64);
+    out.line({u"BOT", cleanedName, u"Question", u"Answer"});
+    return out.take();
+}
+
+QByteArrayView testTrailerLine() {
+    return QByteArrayView(Trailer, qsizetype(sizeof(Trailer) - 1));
+}
+
+ChunkSource numberedLineChunks(const NumberedQuestions& questions) {
     struct State {
         Utf8Lines out{PieceBytes + 4096};
-        qsizetype next = -1;  // the question written next; -1 before the header
-        bool ended = false;
+        qsizetype next = 0;  // the question written next
     };
     auto state = std::make_shared<State>();
-    return [state, cleanedName, questions]() -> QByteArrayView {
+    return [state, questions]() -> QByteArrayView {
         State& s = *state;
         s.out.restart();
-        if (s.next < 0) {
-            s.out.line({u"BOT", cleanedName, u"Question", u"Answer"});
-            s.next = 0;
-        }
         for (; s.next < questions.count && s.out.size() < PieceBytes; ++s.next) {
             numberedLine(s.out, questions, s.next);
         }
-        if (s.next >= questions.count && !s.ended && s.out.size() < PieceBytes) {
-            s.out.raw("\"EOT\",,,\r\n");
-            s.ended = true;
-        }
         return s.out.piece();
+    };
+}
+
+QByteArray numberedLines(const NumberedQuestions& questions, qsizetype mostBytes) {
+    Utf8Lines out(std::min<qsizetype>(mostBytes, 64 * questions.count) + 256);
+    for (qsizetype i = 0; i < questions.count; ++i) {
+        numberedLine(out, questions, i);
+        if (out.size() > mostBytes) return {};
+    }
+    return out.take();
+}
+
+ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions) {
+    // The header, the lines' pieces, then the trailer, each as a piece of its own.
+    struct State {
+        QByteArray header;
+        ChunkSource lines;
+        int part = 0;  // 0 the header, 1 the lines and then the trailer, 2 the end
+    };
+    auto state = std::make_shared<State>();
+    state->header = testHeaderLine(cleanedName);
+    state->lines = numberedLineChunks(questions);
+    return [state]() -> QByteArrayView {
+        State& s = *state;
+        switch (s.part) {
+            case 0:
+                s.part = 1;
+                return s.header;
+            case 1:
+                if (const QByteArrayView piece = s.lines(); !piece.isEmpty()) return piece;
+                s.part = 2;
+                return testTrailerLine();
+            default:
+                return {};
+        }
     };
 }
 

@@ -32,17 +32,25 @@ WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
 // The same into another folder (a path text): folder + "\" + name + ".csv".
 WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
                            const QString& cleanedName, const std::vector<Question>& questions);
-// Questions held as three lists of texts, question i's number being i + 1: written from where
-// they are, without a copy of each question first.
+// Questions held as three lists of texts, question i's number being firstNumber + i: written
+// from where they are, without a copy of each question first.
 struct NumberedQuestions {
     const PackedTextList& stationary;
     const PackedTextList& fluid;
     const PackedTextList& answer;
     qsizetype count;  // items past a list's end are empty texts
+    qsizetype firstNumber = 1;
 };
 // The same bytes as testFileBytes gives, a piece of some hundreds of KiB at a time, so that the
 // whole file is never held. The lists must stay as they are while the pieces are taken.
 ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions);
+// The parts of those bytes, for a file joined from several lists: the header line, each
+// list's question lines (in pieces, or whole, nothing when they would take more than
+// `mostBytes`), and the trailer line.
+QByteArray testHeaderLine(const QString& cleanedName);
+ChunkSource numberedLineChunks(const NumberedQuestions& questions);
+QByteArray numberedLines(const NumberedQuestions& questions, qsizetype mostBytes);
+QByteArrayView testTrailerLine();
 // For tests only: the pieces joined.
 QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
 // Written a piece at a time straight into the safe write's temporary file.

@@ -437,6 +437,49 @@ TEST_F(CombineMerge, TheFirstBrokenOfManyEntriesIsNamedAndNothingIsWritten) {
     expectWorkRows(w, readOneAfterAnother(tree.drives(), paths));
 }
 
+// The new file is written while the files are read: a broken entry after many good ones
+// still leaves the old test of that name as it was, and no part of the new one.
+TEST_F(CombineMerge, ABrokenEntryAfterManyKeepsTheOldTestWholeAndLeavesNoPart) {
+    tree.put(newTestPath("Broken"), "the old test\r\n");
+    CombineTests& w = open();
+    ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+    for (int i = 0; i < 60; ++i) ASSERT_TRUE(w.File1.clickName(i % 2 ? "ten.csv" : "three.csv"));
+    ASSERT_TRUE(w.File1.clickName("fifteen.csv"));
+    const QStringList paths = w.TestsAdded.items().items();
+    tree.put("c:\\Test\\Tests\\fifteen.csv", "no test at all\r\n");
+    w.TestName.setText("Broken");
+    click(w.DoneButton);
+
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("fifteen.csv")) << warnings[0].toStdString();
+    EXPECT_EQ(written("Broken"), QByteArray("the old test\r\n"));
+    EXPECT_EQ(QDir(tree.real(NewTestFolder)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"Broken.csv"});
+    expectCollecting(w, paths);
+}
+
+// A file whose lines are too many to be prepared whole is written from its lists, numbered on
+// from the files before it, between files whose lines were prepared.
+TEST_F(CombineMerge, ALargeFileAmongSmallOnesIsNumberedOnInItsPlace) {
+    putTest("many.csv", sampleQuestions("many", 20000));
+    for (const auto& files : std::vector<std::vector<QString>>{
+             {"ten.csv", "many.csv", "fifteen.csv"}, {"many.csv", "three.csv", "many.csv"}}) {
+        CombineTests& w = open();
+        ASSERT_TRUE(w.Dir1.setPath(QStringLiteral("c:\\Test\\Tests")));
+        std::vector<Question> all;
+        for (const QString& f : files) {
+            ASSERT_TRUE(w.File1.clickName(f));
+            all.insert(all.end(), sources.at(f).begin(), sources.at(f).end());
+        }
+        w.TestName.setText("Mixed");
+        click(w.DoneButton);
+        EXPECT_EQ(w.QuestionTotal, qsizetype(all.size()));
+        EXPECT_EQ(written("Mixed"), TestFileBuilder("Mixed").questions(renumbered(all)).bytes());
+        click(w.DoneButton);  // "DONE"
+    }
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
 TEST_F(CombineMerge, FortyThousandQuestionsAreWrittenWhole) {
     auto many = sampleQuestions("many", 20000);
     putTest("many.csv", std::move(many));

@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <csignal>
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -231,6 +233,37 @@ TEST_F(Faults, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
     ASSERT_TRUE(replaceFile(tree.drives(), "c:\\disk\\T.csv", "new").ok);
     EXPECT_EQ(filesIn(folder), (QStringList{"T.csv", "T.csv.notes", "T.csv.velmora~aB3d",
                                             "T.csv.velmora~zZ9yY8", "U.csv.velmora~aB3dE9"}));
+}
+
+// A piece source that stops, at its first piece or after some were written, fails the
+// replacement: the old file stays whole and no temporary file is left.
+TEST_F(Faults, AStoppedPieceSourceKeepsTheOldFileAndLeavesNothing) {
+    tree.put(Old, OldBytes);
+    const QString folder = tree.real("c:\\disk");
+    for (int stopAt : {0, 1, 3}) {
+        SCOPED_TRACE(stopAt);
+        int given = 0;
+        const WriteOutcome w =
+            replaceFileUnlessStopped(tree.drives(), Old, [&]() -> std::optional<QByteArrayView> {
+                if (given == stopAt) return std::nullopt;
+                ++given;
+                return QByteArrayView("a piece of the new file\r\n");
+            });
+        EXPECT_FALSE(w.ok);
+        EXPECT_FALSE(w.reason.isEmpty());
+        EXPECT_EQ(given, stopAt);
+        EXPECT_EQ(tree.get(Old), OldBytes);
+        EXPECT_EQ(filesIn(folder), QStringList{"old.csv"});
+    }
+    // A source that never stops replaces the file as the plain one does.
+    bool done = false;
+    const WriteOutcome w =
+        replaceFileUnlessStopped(tree.drives(), Old, [&]() -> std::optional<QByteArrayView> {
+            if (std::exchange(done, true)) return QByteArrayView();
+            return QByteArrayView("new");
+        });
+    EXPECT_TRUE(w.ok) << w.reason.toStdString();
+    EXPECT_EQ(tree.get(Old), QByteArray("new"));
 }
 
 // The helper program beside this test, which writes through the same functions.

@@ -124,6 +124,9 @@ TEST(PackedTextList, TakenRowsKeepTheirTextsAndTheListGoesOnAfterThem) {
         for (int round = 0; round < 3; ++round) want << texts;
         want << QString() << QString();
         EXPECT_EQ(source.count(), 0);
+        // The emptied source takes texts afresh, none of them read as the empty text.
+        for (const QString& t : texts) source.setItem(source.count(), t);
+        for (qsizetype i = 0; i < texts.size(); ++i) EXPECT_EQ(source.item(i), texts[i]) << i;
         // Texts set after the taken ones go into room of their own.
         for (const QString& t : texts) {
             list.setItem(list.count(), t);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/questionreadahead.h"
 
+#include "storage/testwriter.h"
+
 #include "support/temptree.h"
 #include "support/testfilebuilder.h"
 
@@ -64,6 +66,38 @@ TEST(QuestionReadAhead, OneFileAloneGivesItsQuestionsAndTheKindOfFailure) {
     const auto missing = readFileQuestions(tree.drives(), "c:\\Test\\missing.csv");
     EXPECT_FALSE(missing->opened);
     EXPECT_FALSE(missing->reason.isEmpty());
+}
+
+// Numbering on: each file's first number counts on from the questions of every file before,
+// whatever they were, and its lines are what the writer gives for its questions so numbered,
+// unless they take more than asked.
+TEST(QuestionReadAhead, NumbersOnThroughTheFilesAndWritesTheLinesThatFit) {
+    TempTree tree;
+    const QByteArray kinds[] = {TestFileBuilder("five").numbered(5).bytes(), "no test\r\n",
+                                TestFileBuilder("many").numbered(40).bytes(),
+                                TestFileBuilder("none").bytes()};
+    QStringList paths;
+    for (int i = 0; i < 50; ++i) {
+        const QString path = QStringLiteral("c:\\Test\\f%1.csv").arg(i);
+        if (i % 5 != 4) tree.put(path, kinds[i % 5]);  // every fifth is missing
+        paths << path;
+    }
+    // Five questions' lines fit, forty's do not.
+    const qsizetype limit = 600;
+    QuestionReadAhead files(tree.drives(), paths, limit);
+    qsizetype number = 1;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        auto got = files.take(i);
+        const auto& f = got->fields;
+        EXPECT_EQ(got->firstNumber, number) << i;
+        const QByteArray lines =
+            numberedLines(NumberedQuestions{f[1], f[2], f[3], got->questions(), number}, 1 << 20);
+        EXPECT_EQ(got->lines, lines.size() <= limit ? lines : QByteArray()) << i;
+        EXPECT_EQ(got->lines.isEmpty(), i % 5 != 0) << i;  // only the five questions' fit
+        number += got->questions();
+        files.giveBack(std::move(got));
+    }
+    EXPECT_EQ(number, 1 + 10 * (5 + 40));
 }
 
 // A combination stopped at its first file lets go of the files still being read.
