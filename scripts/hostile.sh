@@ -39,39 +39,43 @@ mkdir -p "$artifacts"
 # CTest: new inputs go to a scratch corpus, never into the seeds in the tree; its log and exit
 # status go into the build folder, and `fuzzed` then tells how it went.
 fuzz() {
-    local target="$1" seeds="$2" runs="$3" cap="$4"
+    local target="$1" seeds="$2" runs="$3" cap="$4" from="${5:-$seed}" name="${6:-$1}"
     local scratch
-    scratch="$(mktemp -d "$build/fuzz/corpus-$target.XXXXXX")"
-    echo "hostile: fuzzing $target for $runs runs from seed $seed (at most $cap s)"
+    scratch="$(mktemp -d "$build/fuzz/corpus-$name.XXXXXX")"
+    echo "hostile: fuzzing $target for $runs runs from seed $from (at most $cap s)"
     local status=0
     (
         export QT_QPA_PLATFORM=offscreen
         # shellcheck source=/dev/null
         source "$build/sanitizerenv.sh"
-        exec "$build/fuzz/$target" -seed="$seed" -runs="$runs" -max_total_time="$cap" -timeout=10 \
-        -dict="$here/fuzz/testfile.dict" -artifact_prefix="$artifacts/$target-" \
+        exec "$build/fuzz/$target" -seed="$from" -runs="$runs" -max_total_time="$cap" -timeout=10 \
+        -dict="$here/fuzz/testfile.dict" -artifact_prefix="$artifacts/$name-" \
         -print_final_stats=1 "$scratch" "$seeds"
-    ) >"$build/fuzz/$target.log" 2>&1 || status=$?
+    ) >"$build/fuzz/$name.log" 2>&1 || status=$?
     rm -rf "$scratch"
-    echo "$status" >"$build/fuzz/$target.status"
+    echo "$status" >"$build/fuzz/$name.status"
 }
 
 fuzzed() {
-    local target="$1" status
-    status="$(cat "$build/fuzz/$target.status" 2>/dev/null || echo missing)"
-    echo "hostile: $target:"
-    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz/$target.log" || true
+    local name="$1" status
+    status="$(cat "$build/fuzz/$name.status" 2>/dev/null || echo missing)"
+    echo "hostile: $name:"
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$build/fuzz/$name.log" || true
     if [ "$status" != 0 ]; then
-        echo "hostile: $target failed (exit $status); its log: $build/fuzz/$target.log" >&2
-        grep -E 'ERROR|runtime error|property failed|Test unit written' "$build/fuzz/$target.log" >&2 || true
+        echo "hostile: $name failed (exit $status); its log: $build/fuzz/$name.log" >&2
+        grep -E 'ERROR|runtime error|property failed|Test unit written' "$build/fuzz/$name.log" >&2 || true
         return 1
     fi
 }
 
-# Each fuzz target is one process on one core, bounded by its number of runs, so the three run
-# beside the sanitizer test suite instead of after it: the same inputs, in less time.
+# Each fuzz process runs on one core, bounded by its number of runs, so they run beside the
+# sanitizer test suite instead of after it. The reader's runs, the most, are shared by two
+# processes, from the seed and the one after it, so that neither outlasts the suite.
 rm -f "$build"/fuzz/*.status
-fuzz reader_fuzz "$here/fuzz/corpus/reader" "$reader_runs" 120 &
+half=$(((reader_runs + 1) / 2))
+fuzz reader_fuzz "$here/fuzz/corpus/reader" "$half" 120 "$seed" reader_fuzz &
+fuzz reader_fuzz "$here/fuzz/corpus/reader" "$((reader_runs - half))" 120 "$((seed + 1))" \
+    reader_fuzz_2 &
 fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120 &
 fuzz convert_fuzz "$here/fuzz/corpus/convert" "$convert_runs" 120 &
 
@@ -80,7 +84,7 @@ tests=0
 (cd "$build" && ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}") || tests=$?
 wait
 failed=0
-for target in reader_fuzz loader_fuzz convert_fuzz; do fuzzed "$target" || failed=1; done
+for name in reader_fuzz reader_fuzz_2 loader_fuzz convert_fuzz; do fuzzed "$name" || failed=1; done
 if [ "$tests" -ne 0 ] || [ "$failed" -ne 0 ]; then
     echo "hostile: failed" >&2
     exit 1
