@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/standardoutput.h"
 
+#include "storage/atomicwrite.h"
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <signal.h>
@@ -42,6 +44,22 @@ std::optional<QString> StandardOutput::finish() {
         failure_ = file_.errorString();
     }
     return failure_;
+}
+
+int runWithCheckedOutput(const char* tool, int failedStatus,
+                         const std::function<int(QTextStream& out, QTextStream& err)>& body) {
+    StandardOutput output;
+    ignoreFileSizeSignal();
+    QTextStream err(stderr);
+    auto cannotReport = [&](const QString& why) {
+        err << tool << ": the report could not be written to standard output: " << why << '\n';
+        err.flush();
+        return failedStatus;
+    };
+    if (output.failure()) return cannotReport(*output.failure());
+    const int status = body(output.stream(), err);
+    if (const auto why = output.finish()) return cannotReport(*why);
+    return status;
 }
 
 }  // namespace velmora

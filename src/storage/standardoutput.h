@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -30,5 +31,14 @@ private:
     QTextStream out_;
     std::optional<QString> failure_;
 };
+
+// Runs the body of a command-line tool `tool` with its report going to a checked standard
+// output and its messages to the standard error, a write past the file-size limit failing
+// instead of ending it. When standard output is closed or the report does not all arrive, the
+// tool says so ("TOOL: the report could not be written to standard output: REASON") and
+// `failedStatus` is its exit status; otherwise the body's. Called first thing in main, so the
+// body makes the application.
+int runWithCheckedOutput(const char* tool, int failedStatus,
+                         const std::function<int(QTextStream& out, QTextStream& err)>& body);
 
 }  // namespace velmora
