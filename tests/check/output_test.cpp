@@ -29,15 +29,7 @@ TEST_P(CheckOutput, AReportThatCannotBeWrittenExitsTwoWithAMessage) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ToolRun run =
             runTool(Checker, arguments, [&](QProcess& p) { GetParam().prepare(p, folder.path()); });
-        EXPECT_TRUE(run.finished);  // not ended by a signal
-        if (GetParam().arrives) {
-            EXPECT_EQ(run.status, 0);
-            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-        } else {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_TRUE(run.err.contains("the report could not be written"))
-                << run.err.toStdString();
-        }
+        expectReportOutcome(run, GetParam(), QStringLiteral("velmora-check"), true);
     }
 }
 

@@ -177,19 +177,11 @@ TEST_P(ConvertOutput, ASummaryThatCannotBeWrittenExitsTwoWithAMessage) {
     const ToolRun run =
         runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM), {fixturePath("capitals.txt"), out},
                 [&](QProcess& p) { GetParam().prepare(p, folder.path()); });
-    EXPECT_TRUE(run.finished);  // not ended by a signal
-    if (GetParam().arrives) {
-        EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    } else {
-        // Under the file-size limit the output file already fails to be written; either way
-        // the run ends in exit 2 with the reason, never as a success.
-        EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("velmora-convert: the report could not be "
-                                                    "written")) ||
-                    (GetParam().what == std::string("SizeLimit") &&
-                     run.err.contains(QStringLiteral("cannot write"))))
-            << run.err.toStdString();
-    }
+    // Under the file-size limit the output file already fails to be written; either way the
+    // run ends in exit 2 with the reason, never as a success.
+    const bool limited = GetParam().what == std::string("SizeLimit");
+    expectReportOutcome(run, GetParam(), QStringLiteral("velmora-convert"), false,
+                        limited ? QStringLiteral("cannot write") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ConvertOutput, ::testing::ValuesIn(ReportOutputs),

@@ -6,6 +6,7 @@
 #include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/testfilebuilder.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,25 +22,6 @@
 #include <memory>
 
 namespace velmora {
-
-// Runs `act` on the modal dialog of type T once it shows, from inside its own event loop.
-template <typename T>
-void whenShown(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(dialog);
-        // A failed step must not leave the test waiting on the dialog.
-        QTimer::singleShot(2000, dialog, [dialog] {
-            ADD_FAILURE() << "the dialog stayed open";
-            static_cast<QDialog*>(dialog)->done(0);
-        });
-    });
-    poll->start(10);
-}
 
 // Presses the message box's button with that caption ("&Save" and the like without the &)
 // by a mouse click; `text` gets the box's text.

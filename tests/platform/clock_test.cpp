@@ -14,7 +14,9 @@ TEST(SystemClock, GivesTheLocalTimeOfNow) {
     const QDateTime after = QDateTime::currentDateTime();
     EXPECT_LE(before, now);
     EXPECT_LE(now, after);
-    EXPECT_EQ(now.timeSpec(), Qt::LocalTime);
+    // A local time is written without a zone, and is its own local time.
+    EXPECT_EQ(now.toString(Qt::ISODateWithMs), now.toLocalTime().toString(Qt::ISODateWithMs));
+    EXPECT_FALSE(now.toString(Qt::ISODate).endsWith(QLatin1Char('Z')));
 }
 
 }  // namespace

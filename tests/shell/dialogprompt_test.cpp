@@ -4,6 +4,7 @@
 #include "shell/dialogprompt.h"
 
 #include "support/printers.h"
+#include "support/whenshown.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -24,25 +25,6 @@
 namespace velmora {
 
 namespace {
-
-// Runs `act` on the modal dialog of type T once it shows, from inside its own event loop.
-template <typename T>
-void whenShown(std::function<void(T*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        act(dialog);
-        // A failed step must not leave the test waiting on the dialog.
-        QTimer::singleShot(2000, dialog, [dialog] {
-            ADD_FAILURE() << "the dialog stayed open";
-            static_cast<QDialog*>(dialog)->done(0);
-        });
-    });
-    poll->start(10);
-}
 
 QPushButton* buttonNamed(QMessageBox* box, const QString& caption) {
     for (QAbstractButton* b : box->buttons()) {

@@ -101,6 +101,26 @@ inline const ReportOutput ReportOutputs[] = {
      false},
 };
 
+// What a run of `tool` must show for the standard output `o` it met: the report arrived, exit
+// 0 (and, when `quiet`, nothing on the standard error), or exit 2 with the tool's message that
+// the report could not be written, or `alsoTold` where another failure of the same output
+// comes first.
+inline void expectReportOutcome(const ToolRun& run, const ReportOutput& o, const QString& tool,
+                                bool quiet, const QString& alsoTold = {}) {
+    EXPECT_TRUE(run.finished);  // not ended by a signal
+    if (o.arrives) {
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        if (quiet) {
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        }
+    } else {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(tool + QStringLiteral(": the report could not be written")) ||
+                    (!alsoTold.isEmpty() && run.err.contains(alsoTold)))
+            << run.err.toStdString();
+    }
+}
+
 inline std::string reportOutputName(const ::testing::TestParamInfo<ReportOutput>& info) {
     return info.param.what;
 }
