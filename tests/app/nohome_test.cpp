@@ -30,8 +30,7 @@ TEST(ProgramStart, WithoutAHomeFolderSaysSo) {
     ASSERT_TRUE(QFile::setPermissions(copy, everybody));
 
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("HOME");
+    QProcessEnvironment env = otheruser::environment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(env);
     program.start(otheruser::setprivProgram(), otheruser::asUser(otheruser::first(), copy, {}));

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/otheruser.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -48,11 +53,28 @@ QString whyNot() {
     return {};
 }
 
-int run(uid_t user, const QString& program, const QStringList& arguments, QString* output) {
-    QProcess p;
+QProcessEnvironment environment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("HOME"));
-    p.setProcessEnvironment(env);
+    const QString name = QStringLiteral("LSAN_OPTIONS");
+    const QString options = env.value(name);
+    static const QRegularExpression file(QStringLiteral("suppressions=([^:]+)"));
+    const QRegularExpressionMatch m = file.match(options);
+    if (!m.hasMatch()) return env;
+    static QTemporaryDir shared;
+    const QString copy = shared.filePath(QStringLiteral("lsan.supp"));
+    if (!QFile::exists(copy)) {
+        QFile::copy(m.captured(1), copy);
+        ::chmod(QFile::encodeName(shared.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(copy).constData(), 0644);
+    }
+    env.insert(name, QString(options).replace(m.capturedStart(1), m.capturedLength(1), copy));
+    return env;
+}
+
+int run(uid_t user, const QString& program, const QStringList& arguments, QString* output) {
+    QProcess p;
+    p.setProcessEnvironment(environment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(setprivProgram(), asUser(user, program, arguments));
     const bool finished = p.waitForFinished(60000);

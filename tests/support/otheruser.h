@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ QString whyNot();
 // the same number, no other groups).
 QString setprivProgram();
 QStringList asUser(uid_t user, const QString& program, const QStringList& arguments);
+// This process's environment for a program run as another user: HOME unset, and a sanitizer
+// suppressions file named in the options copied where every user may read it, since the
+// checkout it names may lie in a folder only its owner can enter.
+QProcessEnvironment environment();
 // Runs the program with its arguments as the user (its group the same number, no other
 // groups), with HOME unset; its exit status, or -1 when it did not run to its end. `output`,
 // when given, receives what it printed on both streams.
