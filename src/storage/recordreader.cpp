@@ -4,6 +4,7 @@
 #include "storage/textdecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -15,30 +16,30 @@ namespace {
 
 constexpr qsizetype DroppedLength = 64;
 
-bool isBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
 }
-bool isSeparator(QChar c) {
-    return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+bool isSeparator(char c) {
+    return c == ',' || c == '\r' || c == '\n';
 }
 
-// The first position from `i` on, before `size`, holding one of the three characters.
-qsizetype findAny(const QChar* d, qsizetype i, qsizetype size, char16_t a, char16_t b, char16_t c) {
+// The first position from `i` on, before `size`, holding one of the three bytes.
+qsizetype findAny(const char* d, qsizetype i, qsizetype size, char a, char b, char c) {
 #ifdef __SSE2__
-    // Eight characters at a time: the usual field is a run of plain text.
-    const __m128i va = _mm_set1_epi16(short(a));
-    const __m128i vb = _mm_set1_epi16(short(b));
-    const __m128i vc = _mm_set1_epi16(short(c));
-    for (; i + 8 <= size; i += 8) {
+    // Sixteen bytes at a time: the usual field is a run of plain text.
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const __m128i vc = _mm_set1_epi8(c);
+    for (; i + 16 <= size; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i hit = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)), _mm_cmpeq_epi16(v, vc));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)),
+                                         _mm_cmpeq_epi8(v, vc));
         const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0) return i + __builtin_ctz(unsigned(mask)) / 2;
+        if (mask != 0) return i + __builtin_ctz(unsigned(mask));
     }
 #endif
     while (i < size) {
-        const char16_t u = d[i].unicode();
+        const char u = d[i];
         if (u == a || u == b || u == c) break;
         ++i;
     }
@@ -50,29 +51,20 @@ void empty(QString& text) {
     if (!text.isEmpty()) text.resize(0);
 }
 
-// Adds `count` characters to a text of which `seen` came before, keeping the first `limit` in
-// all. The first characters replace what the text held, reusing its storage.
-void keep(QString& value, const QChar* from, qsizetype count, qsizetype seen, qsizetype limit) {
-    if (count <= 0 || seen >= limit) return;
-    const qsizetype n = std::min(count, limit - seen);
-    if (seen == 0) {
-        // A text still shared with a list that kept it gets storage of its own, of exactly its
-        // size: detaching would copy the old text and round the storage up for growth.
-        if (value.isDetached() && value.capacity() >= n) {
-            value.setUnicode(from, n);
-        } else {
-            value = QString(from, n);
-        }
-    } else {
-        value.append(from, n);
-    }
-}
-
 }  // namespace
 
-RecordReader::RecordReader(QString text) : text_(std::move(text)) {}
+RecordReader::RecordReader(QString text) {
+    appendUtf16AsBytes(reinterpret_cast<const char16_t*>(text.constData()), text.size(), true,
+                       own_);
+    d_ = own_.constData();
+    size_ = own_.size();
+}
 
 RecordReader::RecordReader(TextDecoder& decoder) : decoder_(&decoder) {}
+
+void RecordReader::observePieces(std::function<void(const char*, qsizetype)> observe) {
+    observe_ = std::move(observe);
+}
 
 void RecordReader::setTextLimit(qsizetype limit) {
     limit_ = std::max<qsizetype>(limit, 4);
@@ -84,9 +76,13 @@ void RecordReader::setTextLimit(qsizetype limit) {
 bool RecordReader::refill() {
     if (!decoder_) return false;
     pos_ = 0;
-    if (decoder_->read(text_)) return true;
-    text_.clear();
-    return false;
+    if (!decoder_->readBytes(d_, size_)) {
+        size_ = 0;
+        return false;
+    }
+    form_ = decoder_->byteForm();
+    if (observe_) observe_(d_, size_);
+    return true;
 }
 
 bool RecordReader::atEnd() {
@@ -177,8 +173,8 @@ bool RecordReader::nextFieldIs(QLatin1StringView text) {
 RecordReader::FieldEnd RecordReader::readField(Field& field, qsizetype limit, bool stopWhenCut) {
     empty(field.dropped);
     field.broken = false;
-    while (more() && isBlank(text_.at(pos_))) ++pos_;
-    if (more() && text_.at(pos_) == QLatin1Char('"')) {
+    while (more() && isBlank(d_[pos_])) ++pos_;
+    if (more() && d_[pos_] == '"') {
         ++pos_;
         return readQuoted(field, limit, stopWhenCut);
     }
@@ -186,95 +182,101 @@ RecordReader::FieldEnd RecordReader::readField(Field& field, qsizetype limit, bo
 }
 
 RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, bool stopWhenCut) {
-    qsizetype length = 0;
+    bool kept = false;  // the field's text has begun
+    bool fits = true;
     for (;;) {
         // A quote that never closes runs to the end of the text.
         if (!more()) break;
-        const QChar* d = text_.constData();
-        const qsizetype size = text_.size();
-        const qsizetype i = findAny(d, pos_, size, u'"', u'\n', u'\r');
-        keep(field.value, d + pos_, i - pos_, length, limit);
-        length += i - pos_;
+        const qsizetype i = findAny(d_, pos_, size_, '"', '\n', '\r');
+        if (i > pos_) {
+            fits = keep(field.value, d_ + pos_, i - pos_, !kept, limit) && fits;
+            kept = true;
+        }
         pos_ = i;
-        if (stopWhenCut && length > limit) return FieldEnd::Stopped;
-        if (i == size) continue;
-        const QChar c = d[i];
+        if (stopWhenCut && !fits) return FieldEnd::Stopped;
+        if (i == size_) continue;
+        const char* c = d_ + i;
         ++pos_;
-        if (c == QLatin1Char('"')) {
+        if (*c == '"') {
             // Two quotes in a row stand for one; any other character closes the field.
-            if (!more() || text_.at(pos_) != QLatin1Char('"')) break;
+            if (!more() || d_[pos_] != '"') break;
             ++pos_;
+            c = "\"";
         } else {
             field.broken = true;
             // CR LF is one line end: its LF counts it.
-            if (c == QLatin1Char('\n') || !more() || text_.at(pos_) != QLatin1Char('\n')) ++line_;
+            const bool lf = *c == '\n';
+            c = lf ? "\n" : "\r";
+            if (lf || !more() || d_[pos_] != '\n') ++line_;
         }
-        keep(field.value, &c, 1, length, limit);
-        ++length;
-        if (stopWhenCut && length > limit) return FieldEnd::Stopped;
+        fits = keep(field.value, c, 1, !kept, limit) && fits;
+        kept = true;
+        if (stopWhenCut && !fits) return FieldEnd::Stopped;
     }
-    if (length == 0) empty(field.value);
+    if (!kept) empty(field.value);
     if (!more()) return FieldEnd::EndOfText;
     // Almost always the closing quote stands right before its comma or line end.
-    if (!isSeparator(text_.at(pos_))) readDropped(field);
+    if (!isSeparator(d_[pos_])) readDropped(field);
     return readSeparator();
 }
 
 void RecordReader::readDropped(Field& field) {
-    qsizetype seen = 0;
+    bool kept = false;
     while (more()) {
-        const QChar* d = text_.constData();
-        const qsizetype size = text_.size();
-        const qsizetype i = findAny(d, pos_, size, u',', u'\n', u'\r');
-        keep(field.dropped, d + pos_, i - pos_, seen, DroppedLength);
-        seen += i - pos_;
+        const qsizetype i = findAny(d_, pos_, size_, ',', '\n', '\r');
+        if (i > pos_) {
+            keep(field.dropped, d_ + pos_, i - pos_, !kept, DroppedLength);
+            kept = true;
+        }
         pos_ = i;
-        if (i < size) break;
+        if (i < size_) break;
     }
     if (field.dropped.isEmpty()) return;
     qsizetype start = 0;
     qsizetype end = field.dropped.size();
-    while (start < end && isBlank(field.dropped[start])) ++start;
-    while (end > start && isBlank(field.dropped[end - 1])) --end;
+    while (start < end && (field.dropped[start] == u' ' || field.dropped[start] == u'\t')) ++start;
+    while (end > start && (field.dropped[end - 1] == u' ' || field.dropped[end - 1] == u'\t'))
+        --end;
     if (start > 0 || end < field.dropped.size())
         field.dropped = field.dropped.mid(start, end - start);
 }
 
 RecordReader::FieldEnd RecordReader::readUnquoted(Field& field, qsizetype limit, bool stopWhenCut) {
-    // The field's length without its trailing blanks, counted over all of it, so that the kept
-    // part loses exactly the blanks the whole text ends in.
-    qsizetype length = 0;
-    qsizetype trimmed = 0;
+    // Blanks are kept aside until text follows them, so that the field loses exactly the blanks
+    // its whole text ends in, wherever the pieces of bytes end. Leading blanks were skipped.
+    bool kept = false;
+    bool fits = true;
+    blanks_.resize(0);
     while (more()) {
-        const QChar* d = text_.constData();
-        const qsizetype size = text_.size();
-        const qsizetype i = findAny(d, pos_, size, u',', u'\n', u'\r');
-        keep(field.value, d + pos_, i - pos_, length, limit);
-        for (qsizetype k = i; k > pos_; --k) {
-            if (!isBlank(d[k - 1])) {
-                trimmed = length + (k - pos_);
-                break;
+        const qsizetype i = findAny(d_, pos_, size_, ',', '\n', '\r');
+        qsizetype text = i;  // the end of this part without its trailing blanks
+        while (text > pos_ && isBlank(d_[text - 1])) --text;
+        if (text > pos_) {
+            if (!blanks_.isEmpty()) {
+                fits = keep(field.value, blanks_.constData(), blanks_.size(), !kept, limit) && fits;
+                kept = true;
+                blanks_.resize(0);
             }
+            fits = keep(field.value, d_ + pos_, text - pos_, !kept, limit) && fits;
+            kept = true;
         }
-        length += i - pos_;
+        // Blanks past the limit would never be kept.
+        const qsizetype room = limit + 1 - blanks_.size();
+        if (i > text && room > 0) blanks_.append(d_ + text, std::min(i - text, room));
         pos_ = i;
-        if (stopWhenCut && trimmed > limit) return FieldEnd::Stopped;
-        if (i < size) break;
+        if (stopWhenCut && !fits) return FieldEnd::Stopped;
+        if (i < size_) break;
     }
-    if (trimmed == 0) {
-        empty(field.value);
-    } else if (trimmed < field.value.size()) {
-        field.value.truncate(trimmed);
-    }
+    if (!kept) empty(field.value);
     return readSeparator();
 }
 
 RecordReader::FieldEnd RecordReader::readSeparator() {
     if (!more()) return FieldEnd::EndOfText;
-    const QChar c = text_.at(pos_++);
-    if (c == QLatin1Char(',')) return FieldEnd::Comma;
+    const char c = d_[pos_++];
+    if (c == ',') return FieldEnd::Comma;
     // CR LF, LF or CR.
-    if (c == QLatin1Char('\r') && more() && text_.at(pos_) == QLatin1Char('\n')) ++pos_;
+    if (c == '\r' && more() && d_[pos_] == '\n') ++pos_;
     ++line_;
     return FieldEnd::LineEnd;
 }

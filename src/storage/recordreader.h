@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/readertext.h"
 #include "storage/testrecord.h"
 
+#include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+
+#include <functional>
 
 namespace velmora {
 
@@ -42,6 +46,10 @@ public:
     // other text, for records whose texts are never shown.
     void setTextLimit(qsizetype limit);
 
+    // `observe` gets every piece of bytes the reader takes from its decoder from now on, in
+    // order (see ByteForm), before the reader reads its fields.
+    void observePieces(std::function<void(const char*, qsizetype)> observe);
+
     bool atEnd();
     // Line, from 1, that the next field starts on.
     qsizetype line() const { return line_; }
@@ -62,20 +70,30 @@ private:
         FieldEnd end = FieldEnd::EndOfText;
     };
 
-    bool more() { return pos_ < text_.size() || refill(); }
+    bool more() { return pos_ < size_ || refill(); }
     bool refill();
     FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readSeparator();
     void readDropped(Field& field);
+    // Keeps the text of `count` bytes from `from` on in `value` (replacing what it held first
+    // when `first`), within `limit`; false when some of it did not fit.
+    bool keep(QString& value, const char* from, qsizetype count, bool first, qsizetype limit) {
+        return appendReaderText(value, from, count, limit, form_, first);
+    }
     // The next field of the record, from the fields looked ahead at first.
     FieldEnd nextField(Field& field, qsizetype& line);
     void dropEmptyFieldsAfterFourth(TestRecord& record);
 
-    QString text_;
+    QByteArray own_;  // the bytes of a text held whole
+    const char* d_ = nullptr;
+    qsizetype size_ = 0;
     qsizetype pos_ = 0;
+    ByteForm form_ = ByteForm::Utf16;
     TextDecoder* decoder_ = nullptr;
+    std::function<void(const char*, qsizetype)> observe_;
+    QByteArray blanks_;  // blanks that end an unquoted field read so far, up to its limit
     qsizetype line_ = 1;
     qsizetype limit_ = MaximumTextLength;
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/textdecoder.h"
 
+#include "storage/utf8.h"
+
 #include <cstring>
+#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,42 +14,8 @@ namespace velmora {
 
 namespace {
 
-// Windows-1252 differs from Latin-1 only in 80..9F hex; the five bytes it leaves undefined
-// keep their Latin-1 code points, as Windows itself maps them.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 bool isContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
-}
-
-// Length of the UTF-8 sequence a lead byte starts, or 0 for a byte that starts none.
-int sequenceLength(unsigned char b) {
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
-// The code point of a complete sequence, or -1 where it is overlong, a surrogate or too large.
-char32_t codePoint(const unsigned char* s, int length) {
-    for (int i = 1; i < length; ++i) {
-        if (!isContinuation(s[i])) return char32_t(-1);
-    }
-    char32_t c = 0;
-    if (length == 2) c = char32_t(s[0] & 0x1F) << 6 | (s[1] & 0x3F);
-    if (length == 3) c = char32_t(s[0] & 0x0F) << 12 | char32_t(s[1] & 0x3F) << 6 | (s[2] & 0x3F);
-    if (length == 4) {
-        c = char32_t(s[0] & 0x07) << 18 | char32_t(s[1] & 0x3F) << 12 | char32_t(s[2] & 0x3F) << 6 |
-            (s[3] & 0x3F);
-    }
-    const char32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return char32_t(-1);
-    return c;
 }
 
 }  // namespace
@@ -67,8 +36,25 @@ bool TextDecoder::fillBytes() {
     return got > 0;
 }
 
-bool TextDecoder::read(QString& text) {
-    text.resize(0);
+void TextDecoder::start() {
+    if (started_) return;
+    started_ = true;
+    // The longest mark is three bytes; a device may give fewer at a time.
+    while (bytes_.size() < 3 && fillBytes()) {
+    }
+    if (bytes_.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = TextEncoding::Utf8WithBom;
+        used_ = 3;
+    } else if (bytes_.startsWith("\xFF\xFE")) {
+        encoding_ = TextEncoding::Utf16LittleEndian;
+        used_ = 2;
+    } else if (bytes_.startsWith("\xFE\xFF")) {
+        encoding_ = TextEncoding::Utf16BigEndian;
+        used_ = 2;
+    }
+}
+
+bool TextDecoder::resume() {
     if (halted_) {
         if (!pastInvalid_) {
             invalidUtf8_ = true;
@@ -76,22 +62,129 @@ bool TextDecoder::read(QString& text) {
         }
         halted_ = false;
     }
-    if (!started_) {
-        started_ = true;
-        // The longest mark is three bytes; a device may give fewer at a time.
-        while (bytes_.size() < 3 && fillBytes()) {
-        }
-        if (bytes_.startsWith("\xEF\xBB\xBF")) {
-            encoding_ = TextEncoding::Utf8WithBom;
-            used_ = 3;
-        } else if (bytes_.startsWith("\xFF\xFE")) {
-            encoding_ = TextEncoding::Utf16LittleEndian;
-            used_ = 2;
-        } else if (bytes_.startsWith("\xFE\xFF")) {
-            encoding_ = TextEncoding::Utf16BigEndian;
-            used_ = 2;
-        }
+    start();
+    return true;
+}
+
+ByteForm TextDecoder::byteForm() const {
+    switch (encoding_) {
+        case TextEncoding::Windows1252:
+            return ByteForm::Windows1252;
+        case TextEncoding::Utf16LittleEndian:
+        case TextEncoding::Utf16BigEndian:
+            return ByteForm::Utf16;
+        default:
+            return ByteForm::Utf8;
     }
+}
+
+bool TextDecoder::readBytes(const char*& data, qsizetype& size) {
+    size = 0;
+    if (!resume()) return false;
+    const bool utf16 = byteForm() == ByteForm::Utf16;
+    const auto convert = [&](bool final) {
+        const bool big = encoding_ == TextEncoding::Utf16BigEndian;
+        const qsizetype units = (bytes_.size() - used_) / 2;
+        std::u16string piece(size_t(units), u'\0');
+        const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData()) + used_;
+        for (qsizetype k = 0; k < units; ++k) {
+            piece[size_t(k)] = big ? char16_t(s[2 * k] << 8 | s[2 * k + 1])
+                                   : char16_t(s[2 * k + 1] << 8 | s[2 * k]);
+        }
+        converted_.resize(0);
+        used_ += 2 * appendUtf16AsBytes(piece.data(), units, final, converted_);
+        data = converted_.constData();
+        size = converted_.size();
+    };
+    for (;;) {
+        if (used_ < bytes_.size()) {
+            if (utf16) {
+                convert(false);
+                if (size > 0) return true;
+            } else {
+                const qsizetype end = byteForm() == ByteForm::Utf8 ? utf8PieceEnd() : bytes_.size();
+                if (end > used_) {
+                    data = bytes_.constData() + used_;
+                    size = end - used_;
+                    used_ = end;
+                    return true;
+                }
+                if (halted_) {
+                    invalidUtf8_ = true;
+                    return false;
+                }
+            }
+        }
+        if (!fillBytes()) break;
+    }
+    if (used_ >= bytes_.size()) return false;
+    // Bytes left at the end that make no whole character: a high surrogate ends as itself, the
+    // rest reads as one U+FFFD.
+    if (utf16) {
+        convert(true);
+        if (used_ < bytes_.size()) converted_.append("\xEF\xBF\xBD");
+        used_ = bytes_.size();
+        size = converted_.size();
+        return true;
+    }
+    if (!pastInvalid_) {
+        halted_ = invalidUtf8_ = true;
+        return false;
+    }
+    used_ = bytes_.size();
+    data = "\xEF\xBF\xBD";
+    size = 3;
+    return true;
+}
+
+qsizetype TextDecoder::utf8PieceEnd() {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData());
+    const qsizetype size = bytes_.size();
+    qsizetype i = used_;
+    if (pastInvalid_) {
+        // Every byte goes as it is; only a sequence the end cuts waits for the rest.
+        for (qsizetype k = size - 1; k >= i && k >= size - 3; --k) {
+            if (s[k] < 0x80) break;
+            if (s[k] >= 0xC0) {
+                const int length = utf8SequenceLength(s[k]);
+                if (length > 0 && size - k < length) return k;
+                break;
+            }
+        }
+        return size;
+    }
+    while (i < size) {
+#ifdef __SSE2__
+        if (size - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            if (_mm_movemask_epi8(v) == 0) {
+                i += 16;
+                continue;
+            }
+        }
+#endif
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int length = utf8SequenceLength(s[i]);
+        bool cut = size - i < length;
+        for (qsizetype k = i + 1; cut && k < size; ++k) {
+            if (!isContinuation(s[k])) cut = false;
+        }
+        if (cut && length > 0) return i;
+        if (length == 0 || size - i < length || utf8CodePoint(s + i, length) == char32_t(-1)) {
+            halted_ = true;
+            return i;
+        }
+        i += length;
+    }
+    return i;
+}
+
+bool TextDecoder::read(QString& text) {
+    text.resize(0);
+    if (!resume()) return false;
     for (;;) {
         if (used_ < bytes_.size()) {
             switch (encoding_) {
@@ -186,7 +279,7 @@ void TextDecoder::decodeUtf8(QString& text) {
             ++i;
             continue;
         }
-        const int length = sequenceLength(b);
+        const int length = utf8SequenceLength(b);
         bool cut = size - i < length;
         for (qsizetype k = i + 1; cut && k < size; ++k) {
             if (!isContinuation(s[k])) cut = false;
@@ -194,7 +287,7 @@ void TextDecoder::decodeUtf8(QString& text) {
         // A sequence cut by the piece's end is completed from the next piece.
         if (cut && length > 0) break;
         const char32_t c =
-            length == 0 || size - i < length ? char32_t(-1) : codePoint(s + i, length);
+            length == 0 || size - i < length ? char32_t(-1) : utf8CodePoint(s + i, length);
         if (c == char32_t(-1)) {
             if (!pastInvalid_) {
                 halted_ = true;
@@ -230,35 +323,13 @@ void TextDecoder::decodeUtf16(QString& text, bool bigEndian) {
 }
 
 void TextDecoder::decodeWindows1252(QString& text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData());
     const qsizetype count = bytes_.size() - used_;
-    text.resize(count);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype k = 0; k < count; ++k) {
-        const unsigned char b = s[used_ + k];
-        out[k] = (b >= 0x80 && b < 0xA0) ? Cp1252High[b - 0x80] : char16_t(b);
-    }
+    appendReaderText(text, bytes_.constData() + used_, count, count, ByteForm::Windows1252, true);
     used_ += count;
 }
 
 void appendUtf8(const char* bytes, qsizetype size, QString& text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
-    for (qsizetype i = 0; i < size;) {
-        if (s[i] < 0x80) {
-            text += QChar(char16_t(s[i++]));
-            continue;
-        }
-        const int length = sequenceLength(s[i]);
-        const char32_t c =
-            length == 0 || size - i < length ? char32_t(-1) : codePoint(s + i, length);
-        if (c == char32_t(-1)) {
-            text += QChar(QChar::ReplacementCharacter);
-            ++i;
-            continue;
-        }
-        text += QStringView(QChar::fromUcs4(c));
-        i += length;
-    }
+    appendReaderText(text, bytes, size, text.size() + size, ByteForm::Utf8, false);
 }
 
 }  // namespace velmora

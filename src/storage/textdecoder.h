@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/readertext.h"
 #include "storage/textencoding.h"
 
 #include <QByteArray>
@@ -25,6 +26,10 @@ public:
     // Replaces `text` with the next piece of decoded text. False, with `text` empty, at the end
     // of the text, at bytes that are not UTF-8 or when the device fails.
     bool read(QString& text);
+    // The same as the bytes the record reader scans (see ByteForm): `data` and `size` are set to
+    // the next piece, which holds whole characters only and stays valid until the next call.
+    bool readBytes(const char*& data, qsizetype& size);
+    ByteForm byteForm() const;
 
     TextEncoding encoding() const { return encoding_; }
     // The text read so far was cut short by bytes that are not UTF-8.
@@ -37,7 +42,13 @@ public:
     void continuePastInvalid();
 
 private:
+    void start();
+    // Goes on after bytes that are not UTF-8 where reading past them; false where not.
+    bool resume();
     bool fillBytes();
+    // Where the UTF-8 piece from used_ on ends: before a sequence the bytes cut short, or
+    // before bytes that are not UTF-8 (then halted_), unless reading past those.
+    qsizetype utf8PieceEnd();
     void decodeUtf8(QString& text);
     void decodeUtf16(QString& text, bool bigEndian);
     void decodeWindows1252(QString& text);
@@ -45,7 +56,8 @@ private:
     QIODevice& device_;
     qsizetype pieceBytes_;
     TextEncoding encoding_ = TextEncoding::Utf8;
-    QByteArray bytes_;  // bytes read and not yet decoded
+    QByteArray bytes_;      // bytes read and not yet decoded
+    QByteArray converted_;  // the last piece of UTF-16 as reader bytes
     qsizetype used_ = 0;
     bool started_ = false;
     bool deviceEnded_ = false;
