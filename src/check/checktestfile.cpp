@@ -113,7 +113,10 @@ void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
 
 void addEndTextInWrongCase(const TestRecord& r, qsizetype question, std::vector<Finding>& out) {
     const QString& first = r.fields[0];
-    // Looked at for every record: trimmed as a view, without a copy.
+    // Looked at for every record, so the usual field is told apart by its size and ends before
+    // it is trimmed (as a view, without a copy).
+    if (first.size() < 3) return;
+    if (first.size() > 3 && !first.front().isSpace() && !first.back().isSpace()) return;
     if (QStringView(first).trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
         out.push_back(makeFinding(
             FindingKind::EndTextInWrongCase, r.lines[0],
@@ -177,13 +180,22 @@ QuestionPart readQuestionPart(RecordReader& reader) {
             if (isEndRecord(r) || !r.complete) return;
             const qsizetype question = part.recordsRead;
             const size_t looked = part.findings.size();
-            addCutTexts(r, part.findings);
+            // Nearly every record has nothing to say of its texts.
+            const bool plain = r.brokenField < 0 &&
+                               std::all_of(r.dropped.begin(), r.dropped.end(),
+                                           [](const QString& d) { return d.isEmpty(); }) &&
+                               std::all_of(r.fields.begin(), r.fields.end(), [](const QString& f) {
+                                   return f.size() <= MaximumTextLength;
+                               });
+            if (!plain) addCutTexts(r, part.findings);
             layout.add(r, part.findings);
-            addLineBreak(r, question <= MaximumQuestions, part.findings);
-            addDroppedText(r, part.findings);
+            if (!plain) {
+                addLineBreak(r, question <= MaximumQuestions, part.findings);
+                addDroppedText(r, part.findings);
+            }
             addEndTextInWrongCase(r, question, part.findings);
             if (question == MaximumQuestions + 1) part.firstDroppedLine = r.lines[0];
-            part.limit.keepWithin(part.findings, looked);
+            if (part.findings.size() > looked) part.limit.keepWithin(part.findings, looked);
         });
     layout.finish(part.findings);
     return part;

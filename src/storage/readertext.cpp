@@ -28,59 +28,11 @@ struct Decoded {
     bool all = true;
 };
 
-// Whether the `n` bytes from `s` on are all below 80 hex.
-bool allAscii(const unsigned char* s, qsizetype n) {
-    if (n < 8) {
-        unsigned any = 0;
-        for (qsizetype k = 0; k < n; ++k) any |= s[k];
-        return any < 0x80;
-    }
-    std::uint64_t any = 0;
-    std::uint64_t word;
-    for (qsizetype k = 0; k + 8 <= n; k += 8) {
-        std::memcpy(&word, s + k, 8);
-        any |= word;
-    }
-    std::memcpy(&word, s + n - 8, 8);
-    return ((any | word) & 0x8080808080808080ULL) == 0;
-}
-
-// Widens `n` bytes below 80 hex to units. Runs of eight and sixteen overlap at the end rather
-// than ending byte by byte: the usual field is short.
-void widen(const unsigned char* s, qsizetype n, char16_t* out) {
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const auto sixteen = [&](qsizetype at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(v, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at + 8), _mm_unpackhi_epi8(v, zero));
-    };
-    const auto eight = [&](qsizetype at) {
-        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + at));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_unpacklo_epi8(v, zero));
-    };
-    if (n >= 16) {
-        for (qsizetype k = 0; k + 16 <= n; k += 16) sixteen(k);
-        sixteen(n - 16);
-        return;
-    }
-    if (n >= 8) {
-        eight(0);
-        eight(n - 8);
-        return;
-    }
-#endif
-    for (qsizetype k = 0; k < n; ++k) out[k] = s[k];
-}
-
 // Decodes bytes into at most `room` units at `out`.
 Decoded decode(const unsigned char* s, qsizetype count, char16_t* out, qsizetype room,
                ByteForm form) {
     const qsizetype n = std::min(count, room);
-    if (allAscii(s, n)) {
-        widen(s, n, out);
-        return {n, n == count};
-    }
+    if (widenAscii(s, n, out)) return {n, n == count};
     qsizetype i = 0;
     qsizetype w = 0;
     while (i < count && w < room) {

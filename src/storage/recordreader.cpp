@@ -24,7 +24,8 @@ bool isSeparator(char c) {
 }
 
 // The first position from `i` on, before `size`, holding one of the three bytes.
-qsizetype findAny(const char* d, qsizetype i, qsizetype size, char a, char b, char c) {
+[[gnu::always_inline]] inline qsizetype findAny(const char* d, qsizetype i, qsizetype size, char a,
+                                                char b, char c) {
 #ifdef __SSE2__
     // Sixteen bytes at a time: the usual field is a run of plain text.
     const __m128i va = _mm_set1_epi8(a);
@@ -95,7 +96,62 @@ TestRecord RecordReader::ReadRecord() {
     return record;
 }
 
+bool RecordReader::readPlainRecord(TestRecord& record) {
+    // The piece in locals: the record's texts could otherwise alias the reader's members.
+    const char* const d = d_;
+    const qsizetype size = size_;
+    // Where each field's text lies in the piece.
+    qsizetype from[RecordFieldCount];
+    qsizetype to[RecordFieldCount];
+    qsizetype p = pos_;
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        while (p < size && isBlank(d[p])) ++p;
+        if (p == size) return false;
+        qsizetype end;  // the field's separator
+        if (d[p] == '"') {
+            const qsizetype q = findAny(d, p + 1, size, '"', '\n', '\r');
+            // A quoted line break, a doubled quote or text after the closing quote.
+            if (q + 1 >= size || d[q] != '"' || !isSeparator(d[q + 1])) return false;
+            from[i] = p + 1;
+            to[i] = q;
+            end = q + 1;
+        } else {
+            end = findAny(d, p, size, ',', '\n', '\r');
+            if (end == size) return false;
+            qsizetype t = end;
+            while (t > p && isBlank(d[t - 1])) --t;
+            from[i] = p;
+            to[i] = t;
+        }
+        const char c = d[end];
+        p = end + 1;
+        if (i < RecordFieldCount - 1) {
+            if (c != ',') return false;
+            continue;
+        }
+        // More fields after the fourth, or a CR that may be the start of CR LF.
+        if (c == ',' || (c == '\r' && p == size)) return false;
+        if (c == '\r' && d[p] == '\n') ++p;
+    }
+    const qsizetype line = line_;
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        keep(record.fields[i], d + from[i], to[i] - from[i], true, limit_);
+        empty(record.dropped[i]);
+        record.lines[i] = line;
+    }
+    record.complete = true;
+    record.brokenField = -1;
+    record.shortLineField = -1;
+    record.extraFields = false;
+    record.droppedEmptyFields = 0;
+    pos_ = p;
+    line_ = line + 1;
+    return true;
+}
+
 void RecordReader::ReadRecord(TestRecord& record) {
+    // Nearly every record is one line of four fields in the piece at hand.
+    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record)) return;
     record.complete = true;
     record.brokenField = -1;
     record.shortLineField = -1;

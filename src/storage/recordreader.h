@@ -72,6 +72,10 @@ private:
 
     bool more() { return pos_ < size_ || refill(); }
     bool refill();
+    // Reads a record that is one line of four fields, each closed in the piece at hand and
+    // holding no line break, doubled quote or text after its closing quote; false, having read
+    // nothing, for any other.
+    bool readPlainRecord(TestRecord& record);
     FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
@@ -80,7 +84,8 @@ private:
     // Keeps the text of `count` bytes from `from` on in `value` (replacing what it held first
     // when `first`), within `limit`; false when some of it did not fit.
     bool keep(QString& value, const char* from, qsizetype count, bool first, qsizetype limit) {
-        return appendReaderText(value, from, count, limit, form_, first);
+        return (first && count <= limit && replaceWithPlainText(value, from, count)) ||
+               appendReaderText(value, from, count, limit, form_, first);
     }
     // The next field of the record, from the fields looked ahead at first.
     FieldEnd nextField(Field& field, qsizetype& line);

@@ -37,9 +37,18 @@ struct TestRecord {
 
 // Accept rule: a file is a test when field 1 of its first record is exactly "BOT".
 bool isTestHeader(const TestRecord& record);
-// End rule: a record any of whose fields is exactly "EOT" ends the questions.
-bool isEndRecord(const TestRecord& record);
 // Index (0..3) of the first field that is exactly "EOT", or -1.
-int endFieldIndex(const TestRecord& record);
+inline int endFieldIndex(const TestRecord& record) {
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        const QString& f = record.fields[i];
+        // The size first: asked of every record read.
+        if (f.size() == 3 && f == QLatin1String("EOT")) return i;
+    }
+    return -1;
+}
+// End rule: a record any of whose fields is exactly "EOT" ends the questions.
+inline bool isEndRecord(const TestRecord& record) {
+    return endFieldIndex(record) >= 0;
+}
 
 }  // namespace velmora

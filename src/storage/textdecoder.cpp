@@ -155,6 +155,17 @@ qsizetype TextDecoder::utf8PieceEnd() {
     }
     while (i < size) {
 #ifdef __SSE2__
+        // Sixty-four bytes below 80 hex at a time, then sixteen.
+        if (size - i >= 64) {
+            const auto* v = reinterpret_cast<const __m128i*>(s + i);
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                             _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+            if (_mm_movemask_epi8(any) == 0) {
+                i += 64;
+                continue;
+            }
+        }
         if (size - i >= 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
             if (_mm_movemask_epi8(v) == 0) {
