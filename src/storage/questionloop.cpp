@@ -11,9 +11,13 @@ qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
     // The end of the file ends the loop like an end record, so a file without one neither
     // loops nor loses the questions before its end.
     while (!isEndRecord(last) && last.complete) {
-        if (row >= rowLimit - 1) reader.setTextLimit(UnkeptTextLength);
         // The record read last is reused, so reading allocates nothing once the rows are full.
-        reader.ReadRecord(last);
+        if (row >= rowLimit - 1) {
+            reader.setTextLimit(UnkeptTextLength);
+            reader.skimRecord(last, seen ? 1 : 0);
+        } else {
+            reader.ReadRecord(last);
+        }
         if (seen) seen(last);
         if (row == rowLimit) {
             held = true;

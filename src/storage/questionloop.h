@@ -18,8 +18,10 @@ namespace velmora {
 //
 // Rows from rowLimit - 1 on never hold a question that is kept, so the records read for them
 // keep only the start of their texts (RecordReader::setTextLimit), and of the records that
-// land at rowLimit, where each replaces the one before, only the last is stored. `seen`, when
-// given, gets every record read, in order, before it is stored.
+// land at rowLimit, where each replaces the one before, only the last is stored. Of those
+// records only the end record is read whole: the others need not hold their texts. `seen`, when
+// given, gets every record read, in order, before it is stored; of the records never kept, the
+// first text is read for it too.
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype row, const TestRecord&)>& store,
                           qsizetype rowLimit = std::numeric_limits<qsizetype>::max(),

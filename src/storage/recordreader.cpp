@@ -4,6 +4,7 @@
 #include "storage/textdecoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #ifdef __SSE2__
@@ -96,7 +97,7 @@ TestRecord RecordReader::ReadRecord() {
     return record;
 }
 
-bool RecordReader::readPlainRecord(TestRecord& record) {
+bool RecordReader::readPlainRecord(TestRecord& record, int keptFields) {
     // The piece in locals: the record's texts could otherwise alias the reader's members.
     const char* const d = d_;
     const qsizetype size = size_;
@@ -133,9 +134,20 @@ bool RecordReader::readPlainRecord(TestRecord& record) {
         if (c == ',' || (c == '\r' && p == size)) return false;
         if (c == '\r' && d[p] == '\n') ++p;
     }
+    // An end record is read whole, since the loop that looks for it keeps it.
+    for (int i = keptFields; i < RecordFieldCount; ++i) {
+        if (to[i] - from[i] == 3 && std::memcmp(d + from[i], "EOT", 3) == 0) {
+            keptFields = RecordFieldCount;
+            break;
+        }
+    }
     const qsizetype line = line_;
     for (int i = 0; i < RecordFieldCount; ++i) {
-        keep(record.fields[i], d + from[i], to[i] - from[i], true, limit_);
+        if (i < keptFields) {
+            keep(record.fields[i], d + from[i], to[i] - from[i], true, limit_);
+        } else {
+            empty(record.fields[i]);
+        }
         empty(record.dropped[i]);
         record.lines[i] = line;
     }
@@ -149,9 +161,14 @@ bool RecordReader::readPlainRecord(TestRecord& record) {
     return true;
 }
 
+void RecordReader::skimRecord(TestRecord& record, int keptFields) {
+    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record, keptFields)) return;
+    ReadRecord(record);
+}
+
 void RecordReader::ReadRecord(TestRecord& record) {
     // Nearly every record is one line of four fields in the piece at hand.
-    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record)) return;
+    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record, RecordFieldCount)) return;
     record.complete = true;
     record.brokenField = -1;
     record.shortLineField = -1;

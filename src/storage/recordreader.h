@@ -37,6 +37,10 @@ public:
     TestRecord ReadRecord();
     // The same into `record`, reusing the storage of its texts.
     void ReadRecord(TestRecord& record);
+    // The same for a record whose texts are not kept, for looking for the end: of a line that
+    // holds no field that is exactly "EOT", only the first `keptFields` texts are read and the
+    // others are left empty. Any other record is read whole.
+    void skimRecord(TestRecord& record, int keptFields);
 
     // Reads the first field only as far as it takes to tell whether it is exactly `text`.
     bool nextFieldIs(QLatin1StringView text);
@@ -75,7 +79,8 @@ private:
     // Reads a record that is one line of four fields, each closed in the piece at hand and
     // holding no line break, doubled quote or text after its closing quote; false, having read
     // nothing, for any other.
-    bool readPlainRecord(TestRecord& record);
+    // Of a record without an "EOT" field, only the first `keptFields` texts are decoded.
+    bool readPlainRecord(TestRecord& record, int keptFields);
     FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
