@@ -72,6 +72,16 @@ void addCutTexts(const TestRecord& r, std::vector<Finding>& out) {
     }
 }
 
+// Whether a record holds no line break, dropped text or text longer than the program keeps:
+// asked of every record, so quickly.
+bool saysNothingOfItsTexts(const TestRecord& r) {
+    if (r.brokenField >= 0) return false;
+    for (int f = 0; f < RecordFieldCount; ++f) {
+        if (!r.dropped[f].isEmpty() || r.fields[f].size() > MaximumTextLength) return false;
+    }
+    return true;
+}
+
 // The record as the program keeps it.
 TestRecord cutAsKept(TestRecord r) {
     for (QString& field : r.fields) {
@@ -181,12 +191,7 @@ QuestionPart readQuestionPart(RecordReader& reader) {
             const qsizetype question = part.recordsRead;
             const size_t looked = part.findings.size();
             // Nearly every record has nothing to say of its texts.
-            const bool plain = r.brokenField < 0 &&
-                               std::all_of(r.dropped.begin(), r.dropped.end(),
-                                           [](const QString& d) { return d.isEmpty(); }) &&
-                               std::all_of(r.fields.begin(), r.fields.end(), [](const QString& f) {
-                                   return f.size() <= MaximumTextLength;
-                               });
+            const bool plain = saysNothingOfItsTexts(r);
             if (!plain) addCutTexts(r, part.findings);
             layout.add(r, part.findings);
             if (!plain) {
