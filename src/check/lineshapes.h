@@ -30,7 +30,8 @@ struct LineShapes {
     qsizetype linesOfSheetColumns = 0;
 };
 
-// Reads the device from where it stands to its end; only counts are kept.
+// Reads the device from where it stands to its end, in the encoding its byte-order mark names
+// (UTF-8 without one, bytes that are not UTF-8 read as U+FFFD); only counts are kept.
 LineShapes scanLineShapes(QIODevice& device);
 
 }  // namespace velmora
