@@ -22,46 +22,47 @@ public:
     LineShapes finish();
 
 private:
-    static constexpr qsizetype FirstFieldKept = 16;
+    static constexpr int FirstFieldKept = 16;
     static constexpr qsizetype EmptyLinesKept = 100;
 
     // Where the quotes, separators and line ends lie in a window of up to 64 bytes, a bit a
-    // byte from the lowest.
+    // byte from the lowest. Semicolons and tabs only where asked for.
     struct Marks {
         quint64 quotes = 0, commas = 0, semicolons = 0, tabs = 0, crs = 0, lfs = 0;
     };
-    static Marks marksIn(const char* d, qsizetype n);
+    static Marks marksIn(const char* d, qsizetype n, bool semicolons, bool tabs);
 
-    // Whether the rest of the line matters only for its quotes, separators and line ends.
-    bool settled() const { return text_ && (firstDone_ || firstSize_ == FirstFieldKept); }
+    struct Line {
+        qsizetype commas = 0, semicolons = 0, tabs = 0;
+        bool text = false;       // anything but blanks
+        bool firstDone = false;  // the first field has ended
+        int firstSize = 0;       // characters of the first field kept in first_
+        // Whether the rest of the line matters only for its quotes, separators and line end.
+        bool settled() const { return text && (firstDone || firstSize == FirstFieldKept); }
+    };
+
+    // Reads the line's start from `i` up to its first separator or line end when they lie
+    // within the next 16 bytes and all before it are plain; returns where it stopped, `i` when
+    // it read nothing.
+    qsizetype readPlainStart(const char* d, qsizetype i, qsizetype size);
     // Reads the line's start byte by byte from `i` until it is settled; returns where it stopped.
     qsizetype readStart(const char* d, qsizetype i, qsizetype size);
-    // Reads a settled line from `i` within the window at `w` to its end or the window's end;
-    // returns where it stopped.
-    qsizetype readSettled(const Marks& m, qsizetype w, qsizetype n, qsizetype i);
-    // A character of the line that is no quote, separator outside quotes or line end.
-    void textStep(char16_t c) {
-        if (!text_ && !QChar::isSpace(c)) text_ = true;
-        if (!firstDone_ && firstSize_ < FirstFieldKept) first_[firstSize_++] = c;
-    }
     void endLine();
 
     ByteForm form_;
     LineShapes shapes_;
     QString decoded_;  // the characters of bytes from 80 hex on at a line's start
 
-    // The line being read.
+    Line line_;  // the line being read
     qsizetype number_ = 1;
-    qsizetype commas_ = 0, semicolons_ = 0, tabs_ = 0;
-    bool text_ = false;       // anything but blanks
-    bool firstDone_ = false;  // the first field has ended
     char16_t first_[FirstFieldKept] = {};
-    qsizetype firstSize_ = 0;
-
     qsizetype physical_ = 0;  // line ends read, those inside quotes included
     bool inQuotes_ = false;
     bool afterCr_ = false;  // the last byte was a CR
     bool ended_ = false;    // the "EOT" line was read
+    // After the first line, the separator other than commas whose fields are counted.
+    bool countSemicolons_ = true;
+    bool countTabs_ = true;
 };
 
 }  // namespace velmora
