@@ -60,9 +60,8 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 
 }  // namespace
 
-LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n, bool semicolons,
-                                                  bool tabs) {
-    // A window the piece's end cuts is read from a copy, the bytes after it none of the marks.
+LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n, bool semicolons) {
+    // A block the piece's end cuts is read from a copy, the bytes after it none of the marks.
     char padded[64];
     if (n < 64) {
         std::memset(padded, 0, sizeof padded);
@@ -82,19 +81,28 @@ LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n, bo
         };
         return part(v0) | part(v1) << 16 | part(v2) << 32 | part(v3) << 48;
     };
+    const auto either = [&](char a, char b) {
+        const __m128i x = _mm_set1_epi8(a);
+        const __m128i y = _mm_set1_epi8(b);
+        const auto part = [&x, &y](__m128i v) {
+            return quint64(unsigned(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, x), _mm_cmpeq_epi8(v, y)))));
+        };
+        return part(v0) | part(v1) << 16 | part(v2) << 32 | part(v3) << 48;
+    };
     m.quotes = bits('"');
     m.commas = bits(',');
+    m.others = either(';', '\t');
+    if (semicolons) m.semicolons = bits(';');
     m.crs = bits('\r');
     m.lfs = bits('\n');
-    if (semicolons) m.semicolons = bits(';');
-    if (tabs) m.tabs = bits('\t');
 #else
     for (int k = 0; k < 64; ++k) {
         const quint64 bit = quint64(1) << k;
         m.quotes |= d[k] == '"' ? bit : 0;
         m.commas |= d[k] == ',' ? bit : 0;
+        m.others |= d[k] == ';' || d[k] == '\t' ? bit : 0;
         m.semicolons |= semicolons && d[k] == ';' ? bit : 0;
-        m.tabs |= tabs && d[k] == '\t' ? bit : 0;
         m.crs |= d[k] == '\r' ? bit : 0;
         m.lfs |= d[k] == '\n' ? bit : 0;
     }
@@ -103,122 +111,131 @@ LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n, bo
 }
 
 void LineShapeScanner::feed(const char* d, qsizetype size) {
-    Marks m;
-    qsizetype w = 0;  // the window `m` is of: `n` bytes from `w` on
-    qsizetype n = 0;
     qsizetype i = 0;
     while (i < size) {
-        if (!line_.settled()) {
-            const qsizetype plain = readPlainStart(d, i, size);
-            i = plain > i ? plain : readStart(d, i, size);
-            continue;
-        }
-        // A line's start is read byte by byte mostly within the window of the line before,
-        // whose marks serve its rest too.
-        if (i >= w + n) {
-            w = i;
-            n = std::min<qsizetype>(64, size - i);
-            m = marksIn(d + i, n, countSemicolons_, countTabs_);
-        }
-        // The rest of the line in the window, from `i` on.
-        const int o = int(i - w);
-        const quint64 valid = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
-        const quint64 from = (~quint64(0) << o) & valid;
-        // Set for each byte from `i` on that stands inside quotes (a quote: after it).
-        const quint64 inside = prefixXor(m.quotes & from) ^ (inQuotes_ ? ~quint64(0) : 0);
-        // Every CR ends a line, and every LF that does not follow a CR.
-        const quint64 crBefore = ((m.crs & from) << 1) | quint64(afterCr_) << o;
-        const quint64 ends = (m.crs | (m.lfs & ~crBefore)) & from;
-        const quint64 lineEnds = ends & ~inside;
-        const quint64 line = lineEnds == 0 ? from : from & ((lineEnds & (0 - lineEnds)) - 1);
-        const quint64 outside = line & ~inside;
-        line_.commas += bitCount(m.commas & outside);
-        if (const quint64 s = m.semicolons & outside) line_.semicolons += bitCount(s);
-        if (const quint64 t = m.tabs & outside) line_.tabs += bitCount(t);
-        if (const quint64 e = ends & line) physical_ += bitCount(e);  // inside quotes
-        if (lineEnds == 0) {
-            const int last = int(n - 1);
-            inQuotes_ = (inside >> last) & 1;
-            afterCr_ = (m.crs >> last) & 1;
-            i = w + n;
-            continue;
-        }
-        const int end = std::countr_zero(lineEnds);
-        inQuotes_ = false;
-        afterCr_ = (m.crs >> end) & 1;
-        ++physical_;
-        endLine();
-        i = w + end + 1;
+        i = readBlocks(d, i, size);
+        if (i < size) i = readStart(d, i, size);
     }
 }
 
-qsizetype LineShapeScanner::readPlainStart(const char* d, qsizetype i, qsizetype size) {
-#ifdef __SSE2__
-    static_assert(FirstFieldKept == 16, "the first field is widened 16 bytes at a time");
-    if (afterCr_ && i < size) {
-        afterCr_ = false;
-        if (d[i] == '\n') ++i;  // CR LF ends one line
-    }
-    if (size - i < 16) return i;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const auto bits = [&v](char c) {
-        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
-    };
-    const unsigned quotes = bits('"');
-    const unsigned tabs = bits('\t');
-    const unsigned separators = bits(',') | bits(';') | tabs;
-    const unsigned ends = bits('\r') | bits('\n');
-    // Bytes below 20 hex (tabs and line ends among them) and from 80 hex on.
-    const unsigned unusual = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20))));
-    const unsigned inside = (unsigned(prefixXor(quotes)) ^ (inQuotes_ ? 0xFFFF : 0)) & 0xFFFF;
-    const unsigned stops = (separators | ends) & ~inside;
-    if (stops == 0) return i;
-    const int stop = std::countr_zero(stops);
-    const unsigned field = (1u << stop) - 1;
-    // Other than tabs inside quotes, the first field holds only bytes from 20 to 7F hex.
-    if (unusual & ~tabs & field) return i;
-    // A quote is text, and a separator inside quotes; a space or tab is not.
-    if (field & ~(bits(' ') | tabs)) line_.text = true;
-    const unsigned inner = quotes & field;
-    if (line_.firstSize == 0 && !line_.firstDone &&
-        (inner == 0 || (stop >= 2 && inner == (1u | 1u << (stop - 1))))) {
-        // The usual first field, quoted or not, at once: its 16 bytes widened, those after
-        // the field and its closing quote left unused.
-        const __m128i text = inner == 0 ? v : _mm_srli_si128(v, 1);
-        const __m128i zero = _mm_setzero_si128();
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
-        line_.firstSize = inner == 0 ? stop : stop - 2;
-    } else {
-        for (int k = 0; k < stop; ++k) {
-            if (line_.firstDone || line_.firstSize == FirstFieldKept) break;
-            if (!(quotes >> k & 1)) first_[line_.firstSize++] = char16_t(d[i + k]);
-        }
-    }
-    inQuotes_ = false;
-    switch (d[i + stop]) {
-        case ',':
-            ++line_.commas;
-            break;
-        case ';':
-            ++line_.semicolons;
-            break;
-        case '\t':
-            ++line_.tabs;
-            break;
-        default:
-            afterCr_ = d[i + stop] == '\r';
+qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype size) {
+    for (; i < size; i += 64) {
+        const int n = int(std::min<qsizetype>(64, size - i));
+        // Past the first line, semicolons and tabs count apart only when they separate the
+        // columns; otherwise only whether a line has any, which is counted as semicolons.
+        const bool apart = number_ == 1 || columnsByTabs_ || columnsBySemicolons_;
+        const Marks m = marksIn(d + i, n, apart);
+        const quint64 valid = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+        // Set for each byte that stands inside quotes (a quote: after it).
+        const quint64 inside = prefixXor(m.quotes) ^ (inQuotes_ ? ~quint64(0) : 0);
+        const quint64 outside = ~inside & valid;
+        // Every CR ends a line, and every LF that does not follow a CR.
+        const quint64 ends = (m.crs | (m.lfs & ~(m.crs << 1 | quint64(afterCr_)))) & valid;
+        const quint64 lineEnds = ends & outside;
+        const quint64 stops = ((m.commas | m.others) & outside) | lineEnds;
+        // The bytes from `k` on, up to `end`.
+        const auto span = [valid](int k, int end) {
+            return (~quint64(0) << k) & (end == 64 ? valid : (quint64(1) << end) - 1);
+        };
+        int k = 0;  // where the line goes on in the block
+        while (k < n) {
+            if (!line_.firstDone) {
+                const quint64 stop = stops & span(k, n);
+                const int end = stop ? std::countr_zero(stop) : n;
+                const int at = line_.firstKept()
+                                   ? end
+                                   : k + readFirstField(d + i + k, end - k, i + k + 16 <= size);
+                if (at < end) {
+                    // Bytes to decode: read one by one from there, in the state before them.
+                    // Line ends before them are inside quotes.
+                    physical_ += bitCount(ends & span(k, at));
+                    inQuotes_ = at == 0 ? inQuotes_ : (inside >> (at - 1)) & 1;
+                    afterCr_ = at == 0 ? afterCr_ : (m.crs >> (at - 1)) & 1;
+                    return i + at;
+                }
+                // The separator or line end that ends the field is read below.
+                line_.firstDone = stop != 0;
+            }
+            // The line from `k` to its end or the block's, its separators and line ends inside
+            // quotes counted.
+            const quint64 lineEnd = lineEnds & span(k, n);
+            const quint64 line = span(k, lineEnd ? std::countr_zero(lineEnd) : n);
+            const quint64 out = line & outside;
+            line_.commas += bitCount(m.commas & out);
+            if (const quint64 others = m.others & out) {
+                const quint64 semicolons = apart ? m.semicolons & out : others;
+                line_.semicolons += bitCount(semicolons);
+                if (const quint64 tabs = others & ~semicolons) line_.tabs += bitCount(tabs);
+            }
+            if (const quint64 e = ends & line) physical_ += bitCount(e);
+            if (!lineEnd) break;
             ++physical_;
             endLine();
-            return i + stop + 1;
+            k = std::countr_zero(lineEnd) + 1;
+        }
+        inQuotes_ = (inside >> (n - 1)) & 1;
+        afterCr_ = (m.crs >> (n - 1)) & 1;
     }
-    line_.firstDone = true;
-    return i + stop + 1;
+    return size;
+}
+
+int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
+    if (size == 0) return 0;
+#ifdef __SSE2__
+    // The usual first field at once: up to 16 bytes from 20 to 7F hex, quoted or not, after the
+    // LF of a CR LF that ended the line before.
+    static_assert(FirstFieldKept == 16, "the first field is widened 16 bytes at a time");
+    if (wide && size <= 16 && line_.firstSize == 0) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+        const int from = d[0] == '\n' ? 1 : 0;
+        const unsigned field = ((1u << size) - 1) & ~((1u << from) - 1);
+        const auto bits = [&v](char c) {
+            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+        };
+        const unsigned unusual =
+            unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))) & field;
+        const unsigned quotes = bits('"') & field;
+        const int last = size - 1;
+        const bool quoted = size - from >= 2 && quotes == (1u << from | 1u << last);
+        if (unusual == 0 && (quotes == 0 || quoted)) {
+            // A quote is text, and anything else here but a space.
+            if (field & ~bits(' ')) line_.text = true;
+            const int skip = from + (quoted ? 1 : 0);
+            const __m128i text = skip == 0   ? v
+                                 : skip == 1 ? _mm_srli_si128(v, 1)
+                                             : _mm_srli_si128(v, 2);
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
+            line_.firstSize = size - skip - (quoted ? 1 : 0);
+            return size;
+        }
+    }
 #else
-    Q_UNUSED(d);
-    Q_UNUSED(size);
-    return i;
+    Q_UNUSED(wide);
 #endif
+    // Worked on in locals, which stay in registers.
+    bool text = line_.text;
+    int kept = line_.firstSize;
+    int k = 0;
+    for (; k < size && !(text && kept == FirstFieldKept); ++k) {
+        const auto b = static_cast<unsigned char>(d[k]);
+        if (b >= 0x80) break;
+        // A quote is text; line ends here are inside quotes, or an LF after a CR: neither text
+        // nor kept.
+        if (b == '"') {
+            text = true;
+            continue;
+        }
+        if (b == '\r' || b == '\n') continue;
+        // The blanks below 80 hex as QChar::isSpace has them. A separator here is inside
+        // quotes: text, a tab a blank.
+        text = text || (b != ' ' && (b < '\t' || b > '\r'));
+        if (kept < FirstFieldKept) first_[kept++] = char16_t(b);
+    }
+    line_.text = text;
+    line_.firstSize = kept;
+    return k < size && static_cast<unsigned char>(d[k]) >= 0x80 ? k : size;
 }
 
 qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size) {
@@ -295,21 +312,23 @@ qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size
 
 void LineShapeScanner::endLine() {
     const Line& l = line_;
-    int from = 0;
-    int to = l.firstSize;
-    while (from < to && QChar::isSpace(first_[from])) ++from;
-    while (to > from && QChar::isSpace(first_[to - 1])) --to;
-    const QStringView first(first_ + from, to - from);
+    // The first field trimmed, where it tells anything: on the first line, or as "EOT".
+    QStringView first;
+    if (number_ == 1 || (!ended_ && l.firstSize >= 3)) {
+        int from = 0;
+        int to = l.firstSize;
+        while (from < to && QChar::isSpace(first_[from])) ++from;
+        while (to > from && QChar::isSpace(first_[to - 1])) --to;
+        first = QStringView(first_ + from, to - from);
+    }
     const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
     if (number_ == 1) {
         shapes_.firstCommas = l.commas;
         shapes_.firstSemicolons = l.semicolons;
         shapes_.firstTabs = l.tabs;
         shapes_.firstField = first.toString();
-        // Only the separator the first line has most of counts on the lines after it (besides
-        // commas); on a line that holds text, the others change nothing.
-        countTabs_ = l.tabs > std::max(l.semicolons, l.commas);
-        countSemicolons_ = !countTabs_ && l.semicolons > l.commas;
+        columnsByTabs_ = l.tabs > std::max(l.semicolons, l.commas);
+        columnsBySemicolons_ = !columnsByTabs_ && l.semicolons > l.commas;
     }
     if (!ended_ && first == u"EOT") ended_ = true;
     if (!ended_) {
@@ -322,9 +341,9 @@ void LineShapeScanner::endLine() {
     }
     if (!blank) {
         ++shapes_.linesWithText;
-        const qsizetype fields = 1 + (countTabs_         ? l.tabs
-                                      : countSemicolons_ ? l.semicolons
-                                                         : l.commas);
+        const qsizetype fields = 1 + (columnsByTabs_         ? l.tabs
+                                      : columnsBySemicolons_ ? l.semicolons
+                                                             : l.commas);
         if (fields == 2 || fields == 3) ++shapes_.linesOfSheetColumns;
     }
     number_ = physical_ + 1;

@@ -25,26 +25,30 @@ private:
     static constexpr int FirstFieldKept = 16;
     static constexpr qsizetype EmptyLinesKept = 100;
 
-    // Where the quotes, separators and line ends lie in a window of up to 64 bytes, a bit a
-    // byte from the lowest. Semicolons and tabs only where asked for.
+    // Where the quotes, separators and line ends lie in a block of up to 64 bytes, a bit a
+    // byte from the lowest: `others` semicolons and tabs, `semicolons` only when asked for.
     struct Marks {
-        quint64 quotes = 0, commas = 0, semicolons = 0, tabs = 0, crs = 0, lfs = 0;
+        quint64 quotes = 0, commas = 0, others = 0, semicolons = 0, crs = 0, lfs = 0;
     };
-    static Marks marksIn(const char* d, qsizetype n, bool semicolons, bool tabs);
+    static Marks marksIn(const char* d, qsizetype n, bool semicolons);
 
     struct Line {
-        qsizetype commas = 0, semicolons = 0, tabs = 0;
-        bool text = false;       // anything but blanks
-        bool firstDone = false;  // the first field has ended
-        int firstSize = 0;       // characters of the first field kept in first_
+        qsizetype commas = 0, semicolons = 0, tabs = 0;  // outside quotes
+        bool text = false;                               // anything but blanks
+        bool firstDone = false;                          // the first field has ended
+        int firstSize = 0;  // characters of the first field kept in first_
         // Whether the rest of the line matters only for its quotes, separators and line end.
         bool settled() const { return text && (firstDone || firstSize == FirstFieldKept); }
+        bool firstKept() const { return text && firstSize == FirstFieldKept; }
     };
 
-    // Reads the line's start from `i` up to its first separator or line end when they lie
-    // within the next 16 bytes and all before it are plain; returns where it stopped, `i` when
-    // it read nothing.
-    qsizetype readPlainStart(const char* d, qsizetype i, qsizetype size);
+    // Reads from `i` a block of 64 bytes at a time; returns where it stopped: at the end, or
+    // where a line's start holds bytes from 80 hex on that need decoding.
+    qsizetype readBlocks(const char* d, qsizetype i, qsizetype size);
+    // Reads the `size` bytes at `d` of a line's first field, before its first separator or line
+    // end outside quotes; returns how many it read, fewer when a byte from 80 hex on follows.
+    // `wide`: 16 bytes from `d` on may be read.
+    int readFirstField(const char* d, int size, bool wide);
     // Reads the line's start byte by byte from `i` until it is settled; returns where it stopped.
     qsizetype readStart(const char* d, qsizetype i, qsizetype size);
     void endLine();
@@ -60,9 +64,9 @@ private:
     bool inQuotes_ = false;
     bool afterCr_ = false;  // the last byte was a CR
     bool ended_ = false;    // the "EOT" line was read
-    // After the first line, the separator other than commas whose fields are counted.
-    bool countSemicolons_ = true;
-    bool countTabs_ = true;
+    // A spreadsheet's columns are separated by what the first line holds most of.
+    bool columnsByTabs_ = false;
+    bool columnsBySemicolons_ = false;
 };
 
 }  // namespace velmora

@@ -228,7 +228,7 @@ TEST(LineShapeScanner, GivesThePlainShapesOfArbitraryText) {
         for (qsizetype k = 0; k < 4 && !bytes.isEmpty(); ++k)
             someCuts.push_back(random() % bytes.size());
         std::sort(someCuts.begin(), someCuts.end());
-        SCOPED_TRACE(bytes.toStdString());
+        SCOPED_TRACE(bytes.toHex().toStdString());
         for (const ByteForm form : {ByteForm::Utf8, ByteForm::Windows1252}) {
             const LineShapes plain = plainShapes(bytes, form);
             expectSame(scannedShapes(bytes, form, {}), plain);
