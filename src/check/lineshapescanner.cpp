@@ -41,6 +41,16 @@ quint64 prefixXor(quint64 x) {
     return x;
 }
 
+// Whether the first field, trimmed, is "EOT"; mostly told by its first character.
+bool isEnd(const char16_t* first, int size) {
+    int from = 0;
+    while (from < size && QChar::isSpace(first[from])) ++from;
+    if (size - from < 3 || first[from] != u'E') return false;
+    int to = size;
+    while (to > from && QChar::isSpace(first[to - 1])) --to;
+    return to - from == 3 && first[from + 1] == u'O' && first[from + 2] == u'T';
+}
+
 // What a byte at a line's start is to the scan.
 enum ByteClass : unsigned char { Other, Blank, Quote, Comma, Semicolon, Tab, Cr, Lf, High };
 
@@ -60,7 +70,8 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 
 }  // namespace
 
-LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n, bool semicolons) {
+Q_ALWAYS_INLINE LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n,
+                                                                  bool semicolons) {
     // A block the piece's end cuts is read from a copy, the bytes after it none of the marks.
     char padded[64];
     if (n < 64) {
@@ -127,39 +138,44 @@ qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype siz
         const Marks m = marksIn(d + i, n, apart);
         const quint64 valid = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
         // Set for each byte that stands inside quotes (a quote: after it).
-        const quint64 inside = prefixXor(m.quotes) ^ (inQuotes_ ? ~quint64(0) : 0);
+        const quint64 inside = prefixXor(m.quotes) ^ (0 - quint64(inQuotes_));
         const quint64 outside = ~inside & valid;
         // Every CR ends a line, and every LF that does not follow a CR.
         const quint64 ends = (m.crs | (m.lfs & ~(m.crs << 1 | quint64(afterCr_)))) & valid;
         const quint64 lineEnds = ends & outside;
-        const quint64 stops = ((m.commas | m.others) & outside) | lineEnds;
-        // The bytes from `k` on, up to `end`.
-        const auto span = [valid](int k, int end) {
-            return (~quint64(0) << k) & (end == 64 ? valid : (quint64(1) << end) - 1);
-        };
-        int k = 0;  // where the line goes on in the block
-        while (k < n) {
+        const quint64 separators = (m.commas | m.others) & outside;
+        // The bytes of the block not read yet; the LF of a CR LF is nothing to read.
+        quint64 rest = valid & ~(m.lfs & (m.crs << 1 | quint64(afterCr_)));
+        while (rest != 0) {
             if (!line_.firstDone) {
-                const quint64 stop = stops & span(k, n);
+                const quint64 stops = (separators | lineEnds) & rest;
+                const quint64 stop = stops & (0 - stops);
+                const int k = std::countr_zero(rest);
                 const int end = stop ? std::countr_zero(stop) : n;
-                const int at = line_.firstKept()
-                                   ? end
-                                   : k + readFirstField(d + i + k, end - k, i + k + 16 <= size);
-                if (at < end) {
-                    // Bytes to decode: read one by one from there, in the state before them.
-                    // Line ends before them are inside quotes.
-                    physical_ += bitCount(ends & span(k, at));
-                    inQuotes_ = at == 0 ? inQuotes_ : (inside >> (at - 1)) & 1;
-                    afterCr_ = at == 0 ? afterCr_ : (m.crs >> (at - 1)) & 1;
-                    return i + at;
+                // A line with a separator holds text whatever its first field holds.
+                const bool wanted =
+                    !line_.firstKept() &&
+                    !(stop & separators && cannotEnd(d + i, rest & ~m.quotes & (stop - 1)));
+                if (wanted) {
+                    const int at = k + readFirstField(d + i + k, end - k, i + k + 16 <= size);
+                    if (at < end) {
+                        // Bytes to decode: read one by one from there, in the state before
+                        // them. Line ends before them are inside quotes.
+                        const quint64 before = rest & ((quint64(1) << at) - 1);
+                        physical_ += bitCount(ends & before);
+                        inQuotes_ = at == 0 ? inQuotes_ : (inside >> (at - 1)) & 1;
+                        afterCr_ = at == 0 ? afterCr_ : (m.crs >> (at - 1)) & 1;
+                        return i + at;
+                    }
                 }
                 // The separator or line end that ends the field is read below.
                 line_.firstDone = stop != 0;
             }
-            // The line from `k` to its end or the block's, its separators and line ends inside
-            // quotes counted.
-            const quint64 lineEnd = lineEnds & span(k, n);
-            const quint64 line = span(k, lineEnd ? std::countr_zero(lineEnd) : n);
+            // The line up to its end or the block's, its separators and line ends inside quotes
+            // counted.
+            const quint64 lineEnd = lineEnds & rest;
+            const quint64 first = lineEnd & (0 - lineEnd);
+            const quint64 line = lineEnd ? rest & (first - 1) : rest;
             const quint64 out = line & outside;
             line_.commas += bitCount(m.commas & out);
             if (const quint64 others = m.others & out) {
@@ -171,7 +187,7 @@ qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype siz
             if (!lineEnd) break;
             ++physical_;
             endLine();
-            k = std::countr_zero(lineEnd) + 1;
+            rest &= ~((first << 1) - 1);
         }
         inQuotes_ = (inside >> (n - 1)) & 1;
         afterCr_ = (m.crs >> (n - 1)) & 1;
@@ -179,16 +195,21 @@ qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype siz
     return size;
 }
 
+bool LineShapeScanner::cannotEnd(const char* d, quint64 chars) const {
+    if (number_ == 1 || line_.firstSize > 0) return false;
+    if (ended_ || chars == 0) return true;
+    const auto b = static_cast<unsigned char>(d[std::countr_zero(chars)]);
+    return b != 'E' && b > ' ' && b < 0x80;
+}
+
 int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
     if (size == 0) return 0;
 #ifdef __SSE2__
-    // The usual first field at once: up to 16 bytes from 20 to 7F hex, quoted or not, after the
-    // LF of a CR LF that ended the line before.
+    // The usual first field at once: up to 16 bytes from 20 to 7F hex, quoted or not.
     static_assert(FirstFieldKept == 16, "the first field is widened 16 bytes at a time");
     if (wide && size <= 16 && line_.firstSize == 0) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        const int from = d[0] == '\n' ? 1 : 0;
-        const unsigned field = ((1u << size) - 1) & ~((1u << from) - 1);
+        const unsigned field = (1u << size) - 1;
         const auto bits = [&v](char c) {
             return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
         };
@@ -196,14 +217,12 @@ int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
             unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))) & field;
         const unsigned quotes = bits('"') & field;
         const int last = size - 1;
-        const bool quoted = size - from >= 2 && quotes == (1u << from | 1u << last);
+        const bool quoted = size >= 2 && quotes == (1u | 1u << last);
         if (unusual == 0 && (quotes == 0 || quoted)) {
             // A quote is text, and anything else here but a space.
             if (field & ~bits(' ')) line_.text = true;
-            const int skip = from + (quoted ? 1 : 0);
-            const __m128i text = skip == 0   ? v
-                                 : skip == 1 ? _mm_srli_si128(v, 1)
-                                             : _mm_srli_si128(v, 2);
+            const int skip = quoted ? 1 : 0;
+            const __m128i text = quoted ? _mm_srli_si128(v, 1) : v;
             const __m128i zero = _mm_setzero_si128();
             _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
@@ -311,33 +330,27 @@ qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size
 }
 
 void LineShapeScanner::endLine() {
-    const Line& l = line_;
-    // The first field trimmed, where it tells anything: on the first line, or as "EOT".
-    QStringView first;
-    if (number_ == 1 || (!ended_ && l.firstSize >= 3)) {
-        int from = 0;
-        int to = l.firstSize;
-        while (from < to && QChar::isSpace(first_[from])) ++from;
-        while (to > from && QChar::isSpace(first_[to - 1])) --to;
-        first = QStringView(first_ + from, to - from);
-    }
-    const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
-    if (number_ == 1) {
+    const Line l = line_;
+    line_ = Line();
+    const qsizetype number = number_;
+    number_ = physical_ + 1;
+    if (number == 1) {
         shapes_.firstCommas = l.commas;
         shapes_.firstSemicolons = l.semicolons;
         shapes_.firstTabs = l.tabs;
-        shapes_.firstField = first.toString();
+        shapes_.firstField = QStringView(first_, l.firstSize).trimmed().toString();
         columnsByTabs_ = l.tabs > std::max(l.semicolons, l.commas);
         columnsBySemicolons_ = !columnsByTabs_ && l.semicolons > l.commas;
     }
-    if (!ended_ && first == u"EOT") ended_ = true;
-    if (!ended_) {
-        if (blank) {
-            if (++shapes_.emptyLineCount <= EmptyLinesKept) shapes_.emptyLines.push_back(number_);
-        } else if (number_ > 1) {
-            ++shapes_.questionLines;
-            if (l.commas == 2) ++shapes_.questionLinesOfThree;
-        }
+    const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
+    if (ended_) {
+    } else if (isEnd(first_, l.firstSize)) {
+        ended_ = true;
+    } else if (blank) {
+        if (++shapes_.emptyLineCount <= EmptyLinesKept) shapes_.emptyLines.push_back(number);
+    } else if (number > 1) {
+        ++shapes_.questionLines;
+        if (l.commas == 2) ++shapes_.questionLinesOfThree;
     }
     if (!blank) {
         ++shapes_.linesWithText;
@@ -346,8 +359,6 @@ void LineShapeScanner::endLine() {
                                                              : l.commas);
         if (fields == 2 || fields == 3) ++shapes_.linesOfSheetColumns;
     }
-    number_ = physical_ + 1;
-    line_ = Line();
 }
 
 LineShapes LineShapeScanner::finish() {

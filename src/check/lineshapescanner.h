@@ -45,6 +45,10 @@ private:
     // Reads from `i` a block of 64 bytes at a time; returns where it stopped: at the end, or
     // where a line's start holds bytes from 80 hex on that need decoding.
     qsizetype readBlocks(const char* d, qsizetype i, qsizetype size);
+    // Whether the first field, of which the block at `d` holds the characters `chars` (quotes
+    // left out) up to a separator, cannot be "EOT" and matters no further: past the first line
+    // only that counts of it, and a field that holds text tells it by its first character.
+    bool cannotEnd(const char* d, quint64 chars) const;
     // Reads the `size` bytes at `d` of a line's first field, before its first separator or line
     // end outside quotes; returns how many it read, fewer when a byte from 80 hex on follows.
     // `wide`: 16 bytes from `d` on may be read.
