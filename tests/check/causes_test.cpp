@@ -3,7 +3,13 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include <utility>
 
@@ -122,6 +128,88 @@ INSTANTIATE_TEST_SUITE_P(
             {{K::EndRecord, 8}},
             QString(),
             QStringLiteral("ok")}));
+
+// A device that cannot seek, as a pipe.
+class Pipe : public QIODevice {
+public:
+    explicit Pipe(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 n = std::min(most, qint64(bytes_.size()) - at_);
+        std::memcpy(data, bytes_.constData() + at_, size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+// A test whose third line is empty.
+QByteArray withEmptyThirdLine() {
+    QByteArray out = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n";
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        out += "\"" + n + "\",\"s\",\"q" + n + "\",\"" + n + "\"\r\n";
+        if (i == 1) out += "\r\n";
+    }
+    return out + "\"EOT\",,,\r\n";
+}
+
+Found foundIn(const CheckResult& r) {
+    Found found;
+    for (const Finding& f : r.findings) {
+        if (f.kind != FindingKind::Encoding) found.emplace_back(f.kind, f.line);
+    }
+    return found;
+}
+
+// The layout of the lines comes from the one reading of the file: from a pipe too, from the
+// reading as Windows-1252 alone when the file is not UTF-8, and to the end of a file that is
+// no test.
+TEST(CausesOfOneReading, ComeFromEveryByteReadOnce) {
+    const QByteArray emptyLine = withEmptyThirdLine();
+    const QString line3 = QStringLiteral("line 3 is empty");
+    {
+        SCOPED_TRACE("pipe");
+        const CheckResult r = checkTestDevice(std::make_unique<Pipe>(emptyLine));
+        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
+        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(line3));
+    }
+    {
+        // Read as UTF-8 up to the "\xE9", then once more from the start as Windows-1252.
+        SCOPED_TRACE("Windows-1252");
+        QByteArray bytes = emptyLine;
+        bytes.replace("\"q6\"", "q\xE9");
+        const CheckResult r = checkTestBytes(bytes);
+        EXPECT_EQ(r.encoding, TextEncoding::Windows1252);
+        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
+        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(line3));
+    }
+    {
+        // A no-break space, A0 hex in Windows-1252, is a blank.
+        SCOPED_TRACE("Windows-1252 blank");
+        QByteArray bytes = emptyLine;
+        bytes.replace("\r\n\r\n", "\r\n\xA0\r\n");
+        const CheckResult r = checkTestBytes(bytes);
+        EXPECT_EQ(r.encoding, TextEncoding::Windows1252);
+        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
+    }
+    {
+        // Columns throughout the first pieces read, then a line of four fields.
+        SCOPED_TRACE("no test");
+        QByteArray columns;
+        for (int i = 0; i < 8000; ++i) columns += "Question " + QByteArray::number(i) + ",Answer\n";
+        ASSERT_GT(columns.size(), 2 * 64 * 1024);
+        EXPECT_EQ(foundIn(checkTestBytes(columns)),
+                  (Found{{K::NotATest, 1}, {K::QuestionsInColumns, 1}}));
+        EXPECT_EQ(foundIn(checkTestBytes(columns + "a,b,c,d\n")), (Found{{K::NotATest, 1}}));
+    }
+}
 
 TEST(CheckHelp, FitsSeventyNineColumnsAndNamesTheCauses) {
     const QString help = checkHelpText();
