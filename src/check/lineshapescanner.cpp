@@ -129,6 +129,47 @@ void LineShapeScanner::feed(const char* d, qsizetype size) {
     }
 }
 
+Q_ALWAYS_INLINE bool LineShapeScanner::cannotEnd(const char* d, quint64 chars) const {
+    if (number_ == 1 || line_.firstSize > 0) return false;
+    if (ended_ || chars == 0) return true;
+    const auto b = static_cast<unsigned char>(d[std::countr_zero(chars)]);
+    return b != 'E' && b > ' ' && b < 0x80;
+}
+
+void LineShapeScanner::endFirstLine(const Line& l) {
+    shapes_.firstCommas = l.commas;
+    shapes_.firstSemicolons = l.semicolons;
+    shapes_.firstTabs = l.tabs;
+    shapes_.firstField = QStringView(first_, l.firstSize).trimmed().toString();
+    columnsByTabs_ = l.tabs > std::max(l.semicolons, l.commas);
+    columnsBySemicolons_ = !columnsByTabs_ && l.semicolons > l.commas;
+}
+
+Q_ALWAYS_INLINE void LineShapeScanner::endLine() {
+    const Line l = line_;
+    line_ = Line();
+    const qsizetype number = number_;
+    number_ = physical_ + 1;
+    if (number == 1) endFirstLine(l);
+    const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
+    if (ended_) {
+    } else if (isEnd(first_, l.firstSize)) {
+        ended_ = true;
+    } else if (blank) {
+        if (++shapes_.emptyLineCount <= EmptyLinesKept) shapes_.emptyLines.push_back(number);
+    } else if (number > 1) {
+        ++shapes_.questionLines;
+        if (l.commas == 2) ++shapes_.questionLinesOfThree;
+    }
+    if (!blank) {
+        ++shapes_.linesWithText;
+        const qsizetype fields = 1 + (columnsByTabs_         ? l.tabs
+                                      : columnsBySemicolons_ ? l.semicolons
+                                                             : l.commas);
+        if (fields == 2 || fields == 3) ++shapes_.linesOfSheetColumns;
+    }
+}
+
 qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype size) {
     for (; i < size; i += 64) {
         const int n = int(std::min<qsizetype>(64, size - i));
@@ -193,13 +234,6 @@ qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype siz
         afterCr_ = (m.crs >> (n - 1)) & 1;
     }
     return size;
-}
-
-bool LineShapeScanner::cannotEnd(const char* d, quint64 chars) const {
-    if (number_ == 1 || line_.firstSize > 0) return false;
-    if (ended_ || chars == 0) return true;
-    const auto b = static_cast<unsigned char>(d[std::countr_zero(chars)]);
-    return b != 'E' && b > ' ' && b < 0x80;
 }
 
 int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
@@ -327,38 +361,6 @@ qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size
     inQuotes_ = inQuotes;
     afterCr_ = afterCr;
     return i;
-}
-
-void LineShapeScanner::endLine() {
-    const Line l = line_;
-    line_ = Line();
-    const qsizetype number = number_;
-    number_ = physical_ + 1;
-    if (number == 1) {
-        shapes_.firstCommas = l.commas;
-        shapes_.firstSemicolons = l.semicolons;
-        shapes_.firstTabs = l.tabs;
-        shapes_.firstField = QStringView(first_, l.firstSize).trimmed().toString();
-        columnsByTabs_ = l.tabs > std::max(l.semicolons, l.commas);
-        columnsBySemicolons_ = !columnsByTabs_ && l.semicolons > l.commas;
-    }
-    const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
-    if (ended_) {
-    } else if (isEnd(first_, l.firstSize)) {
-        ended_ = true;
-    } else if (blank) {
-        if (++shapes_.emptyLineCount <= EmptyLinesKept) shapes_.emptyLines.push_back(number);
-    } else if (number > 1) {
-        ++shapes_.questionLines;
-        if (l.commas == 2) ++shapes_.questionLinesOfThree;
-    }
-    if (!blank) {
-        ++shapes_.linesWithText;
-        const qsizetype fields = 1 + (columnsByTabs_         ? l.tabs
-                                      : columnsBySemicolons_ ? l.semicolons
-                                                             : l.commas);
-        if (fields == 2 || fields == 3) ++shapes_.linesOfSheetColumns;
-    }
 }
 
 LineShapes LineShapeScanner::finish() {

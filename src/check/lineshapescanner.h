@@ -56,6 +56,7 @@ private:
     // Reads the line's start byte by byte from `i` until it is settled; returns where it stopped.
     qsizetype readStart(const char* d, qsizetype i, qsizetype size);
     void endLine();
+    void endFirstLine(const Line& line);
 
     ByteForm form_;
     LineShapes shapes_;
