@@ -28,6 +28,8 @@ struct LineShapes {
     // most frequent separator: a spreadsheet's columns of questions and answers.
     qsizetype linesWithText = 0;
     qsizetype linesOfSheetColumns = 0;
+
+    friend bool operator==(const LineShapes&, const LineShapes&) = default;
 };
 
 // Reads the device from where it stands to its end, in the encoding its byte-order mark names

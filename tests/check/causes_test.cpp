@@ -168,47 +168,44 @@ Found foundIn(const CheckResult& r) {
     return found;
 }
 
+QByteArray replaced(QByteArray bytes, const char* before, const char* after) {
+    return bytes.replace(before, after);
+}
+
 // The layout of the lines comes from the one reading of the file: from a pipe too, from the
-// reading as Windows-1252 alone when the file is not UTF-8, and to the end of a file that is
-// no test.
+// reading as Windows-1252 alone when the file is not UTF-8 (up to the E9 hex it was read as
+// UTF-8), decoded as Windows-1252 (A0 hex a no-break space, a blank).
 TEST(CausesOfOneReading, ComeFromEveryByteReadOnce) {
-    const QByteArray emptyLine = withEmptyThirdLine();
-    const QString line3 = QStringLiteral("line 3 is empty");
-    {
-        SCOPED_TRACE("pipe");
-        const CheckResult r = checkTestDevice(std::make_unique<Pipe>(emptyLine));
+    const QByteArray test = withEmptyThirdLine();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool pipe;
+        TextEncoding encoding;
+    } cases[] = {
+        {"pipe", test, true, TextEncoding::Utf8},
+        {"read again", replaced(test, "\"q6\"", "q\xE9"), false, TextEncoding::Windows1252},
+        {"blank", replaced(test, "\r\n\r\n", "\r\n\xA0\r\n"), false, TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r =
+            c.pipe ? checkTestDevice(std::make_unique<Pipe>(c.bytes)) : checkTestBytes(c.bytes);
+        EXPECT_EQ(r.encoding, c.encoding);
         EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
-        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(line3));
+        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(u"line 3 is empty"));
     }
-    {
-        // Read as UTF-8 up to the "\xE9", then once more from the start as Windows-1252.
-        SCOPED_TRACE("Windows-1252");
-        QByteArray bytes = emptyLine;
-        bytes.replace("\"q6\"", "q\xE9");
-        const CheckResult r = checkTestBytes(bytes);
-        EXPECT_EQ(r.encoding, TextEncoding::Windows1252);
-        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
-        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(line3));
-    }
-    {
-        // A no-break space, A0 hex in Windows-1252, is a blank.
-        SCOPED_TRACE("Windows-1252 blank");
-        QByteArray bytes = emptyLine;
-        bytes.replace("\r\n\r\n", "\r\n\xA0\r\n");
-        const CheckResult r = checkTestBytes(bytes);
-        EXPECT_EQ(r.encoding, TextEncoding::Windows1252);
-        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
-    }
-    {
-        // Columns throughout the first pieces read, then a line of four fields.
-        SCOPED_TRACE("no test");
-        QByteArray columns;
-        for (int i = 0; i < 8000; ++i) columns += "Question " + QByteArray::number(i) + ",Answer\n";
-        ASSERT_GT(columns.size(), 2 * 64 * 1024);
-        EXPECT_EQ(foundIn(checkTestBytes(columns)),
-                  (Found{{K::NotATest, 1}, {K::QuestionsInColumns, 1}}));
-        EXPECT_EQ(foundIn(checkTestBytes(columns + "a,b,c,d\n")), (Found{{K::NotATest, 1}}));
-    }
+}
+
+// A file that is no test is read to its end for the layout of its lines: columns throughout
+// the first pieces read, then a line of four fields.
+TEST(CausesOfOneReading, TakeTheWholeOfAFileThatIsNoTest) {
+    QByteArray columns;
+    for (int i = 0; i < 8000; ++i) columns += "Question " + QByteArray::number(i) + ",Answer\n";
+    ASSERT_GT(columns.size(), 2 * 64 * 1024);
+    EXPECT_EQ(foundIn(checkTestBytes(columns)),
+              (Found{{K::NotATest, 1}, {K::QuestionsInColumns, 1}}));
+    EXPECT_EQ(foundIn(checkTestBytes(columns + "a,b,c,d\n")), (Found{{K::NotATest, 1}}));
 }
 
 TEST(CheckHelp, FitsSeventyNineColumnsAndNamesTheCauses) {
