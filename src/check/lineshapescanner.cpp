@@ -255,12 +255,11 @@ int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
         if (unusual == 0 && (quotes == 0 || quoted)) {
             // A quote is text, and anything else here but a space.
             if (field & ~bits(' ')) line_.text = true;
-            const int skip = quoted ? 1 : 0;
             const __m128i text = quoted ? _mm_srli_si128(v, 1) : v;
             const __m128i zero = _mm_setzero_si128();
             _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
-            line_.firstSize = size - skip - (quoted ? 1 : 0);
+            line_.firstSize = quoted ? size - 2 : size;
             return size;
         }
     }
