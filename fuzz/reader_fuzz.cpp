@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a test file: decoded, read record by record, accepted or not, and read to
 // its end as the loader reads it (row limit included), then the choice requirement and, when
-// the answers meet it, choice generation. Aborts on any broken property; the sanitizers catch
-// the rest, the fuzzer's time limit any loop that does not end.
+// the answers meet it, choice generation; and the checker's layout of its lines. Aborts on any
+// broken property; the sanitizers catch the rest, the fuzzer's time limit any loop that does
+// not end.
+#include "check/lineshapescanner.h"
+#include "check/plainlineshapes.h"
 #include "choicecheck.h"
 #include "fuzzcheck.h"
 #include "seededrandom.h"
@@ -98,10 +101,29 @@ void requireStreamedLikeWhole(const QByteArray& bytes, const QString& text) {
 
 }  // namespace
 
+// The checker's layout of the lines, scanned in blocks from pieces cut before bytes below 80
+// hex as the reader's pieces are, against the plain reading of one character at a time.
+void requireShapesAsPlain(const QByteArray& bytes) {
+    for (const ByteForm form : {ByteForm::Utf8, ByteForm::Windows1252}) {
+        LineShapeScanner scanner(form);
+        qsizetype from = 0;
+        for (qsizetype k = 1; k < bytes.size(); ++k) {
+            if (static_cast<unsigned char>(bytes[k]) >= 0x80 || (k * 31 + bytes[k]) % 11 != 0)
+                continue;
+            scanner.feed(bytes.constData() + from, k - from);
+            from = k;
+        }
+        scanner.feed(bytes.constData() + from, bytes.size() - from);
+        require(scanner.finish() == plainShapes(bytes, form),
+                "the line shapes are those of the plain reading");
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DecodedText decoded = decodeFileText(bytes);
     requireStreamedLikeWhole(bytes, decoded.text);
+    requireShapesAsPlain(bytes);
 
     RecordReader peek(decoded.text);
     const TestRecord header = peek.ReadRecord();

@@ -3,6 +3,7 @@
 
 #include "check/causes.h"
 #include "check/findinglimit.h"
+#include "check/lineshapescanner.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora {
 
@@ -314,13 +316,29 @@ Verdict verdictOf(const std::vector<Finding>& findings) {
     return Verdict::Ok;
 }
 
+// Reads the records left, only for the reader's observer to see every byte of the file.
+void readToEnd(RecordReader& reader) {
+    reader.setTextLimit(4);
+    TestRecord r;
+    while (!reader.atEnd()) reader.ReadRecord(r);
+}
+
 }  // namespace
 
 CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
-    QIODevice* const raw = device.get();
     OpenTestFile file(std::move(device));
     QuestionPart part;
-    file.readRecords([&part](RecordReader& reader) { part = readQuestionPart(reader); });
+    // The layout of the lines is worked out from the bytes the reader takes, as it takes them,
+    // so the file is read once. A reading step run again starts from the file's start.
+    std::optional<LineShapeScanner> scanner;
+    file.readRecords([&](RecordReader& reader) {
+        scanner.reset();
+        reader.observePieces([&](const char* bytes, qsizetype size) {
+            if (!scanner) scanner.emplace(file.byteForm());
+            scanner->feed(bytes, size);
+        });
+        part = readQuestionPart(reader);
+    });
 
     CheckResult result;
     result.encoding = file.encoding();
@@ -344,6 +362,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
         addEndFindings(part, file.reader, result);
         addQuestionFindings(questions, result.findings);
     }
+    readToEnd(file.reader);
     if (file.failed()) {
         CheckResult unreadable;
         unreadable.readable = false;
@@ -361,8 +380,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
     const std::vector<Finding> more = part.limit.moreFindings();
     result.findings.insert(result.findings.end(), more.begin(), more.end());
     std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
-    // The file is read once more for the layout of its lines; a pipe cannot be.
-    if (!raw->isSequential() && raw->seek(0)) nameCauses(scanLineShapes(*raw), result);
+    nameCauses(scanner ? scanner->finish() : LineShapes(), result);
     return result;
 }
 

@@ -28,9 +28,12 @@ struct LineShapes {
     // most frequent separator: a spreadsheet's columns of questions and answers.
     qsizetype linesWithText = 0;
     qsizetype linesOfSheetColumns = 0;
+
+    friend bool operator==(const LineShapes&, const LineShapes&) = default;
 };
 
-// Reads the device from where it stands to its end; only counts are kept.
+// Reads the device from where it stands to its end, in the encoding its byte-order mark names
+// (UTF-8 without one, bytes that are not UTF-8 read as U+FFFD); only counts are kept.
 LineShapes scanLineShapes(QIODevice& device);
 
 }  // namespace velmora

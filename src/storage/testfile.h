@@ -28,6 +28,8 @@ public:
 
     RecordReader reader;
     TextEncoding encoding() const { return decoder_.encoding(); }
+    // The form of the bytes the reader takes (see ByteForm), once it has taken some.
+    ByteForm byteForm() const { return decoder_.byteForm(); }
     // The device failed before the text's end.
     bool failed() const { return decoder_.failed(); }
 

@@ -3,7 +3,13 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 
+#include <QIODevice>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include <utility>
 
@@ -122,6 +128,85 @@ INSTANTIATE_TEST_SUITE_P(
             {{K::EndRecord, 8}},
             QString(),
             QStringLiteral("ok")}));
+
+// A device that cannot seek, as a pipe.
+class Pipe : public QIODevice {
+public:
+    explicit Pipe(QByteArray bytes) : bytes_(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 n = std::min(most, qint64(bytes_.size()) - at_);
+        std::memcpy(data, bytes_.constData() + at_, size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 at_ = 0;
+};
+
+// A test whose third line is empty.
+QByteArray withEmptyThirdLine() {
+    QByteArray out = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n";
+    for (int i = 1; i <= 6; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        out += "\"" + n + "\",\"s\",\"q" + n + "\",\"" + n + "\"\r\n";
+        if (i == 1) out += "\r\n";
+    }
+    return out + "\"EOT\",,,\r\n";
+}
+
+Found foundIn(const CheckResult& r) {
+    Found found;
+    for (const Finding& f : r.findings) {
+        if (f.kind != FindingKind::Encoding) found.emplace_back(f.kind, f.line);
+    }
+    return found;
+}
+
+QByteArray replaced(QByteArray bytes, const char* before, const char* after) {
+    return bytes.replace(before, after);
+}
+
+// The layout of the lines comes from the one reading of the file: from a pipe too, from the
+// reading as Windows-1252 alone when the file is not UTF-8 (up to the E9 hex it was read as
+// UTF-8), decoded as Windows-1252 (A0 hex a no-break space, a blank).
+TEST(CausesOfOneReading, ComeFromEveryByteReadOnce) {
+    const QByteArray test = withEmptyThirdLine();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool pipe;
+        TextEncoding encoding;
+    } cases[] = {
+        {"pipe", test, true, TextEncoding::Utf8},
+        {"read again", replaced(test, "\"q6\"", "q\xE9"), false, TextEncoding::Windows1252},
+        {"blank", replaced(test, "\r\n\r\n", "\r\n\xA0\r\n"), false, TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r =
+            c.pipe ? checkTestDevice(std::make_unique<Pipe>(c.bytes)) : checkTestBytes(c.bytes);
+        EXPECT_EQ(r.encoding, c.encoding);
+        EXPECT_EQ(foundIn(r), (Found{{K::EmptyLine, 3}}));
+        EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(u"line 3 is empty"));
+    }
+}
+
+// A file that is no test is read to its end for the layout of its lines: columns throughout
+// the first pieces read, then a line of four fields.
+TEST(CausesOfOneReading, TakeTheWholeOfAFileThatIsNoTest) {
+    QByteArray columns;
+    for (int i = 0; i < 8000; ++i) columns += "Question " + QByteArray::number(i) + ",Answer\n";
+    ASSERT_GT(columns.size(), 2 * 64 * 1024);
+    EXPECT_EQ(foundIn(checkTestBytes(columns)),
+              (Found{{K::NotATest, 1}, {K::QuestionsInColumns, 1}}));
+    EXPECT_EQ(foundIn(checkTestBytes(columns + "a,b,c,d\n")), (Found{{K::NotATest, 1}}));
+}
 
 TEST(CheckHelp, FitsSeventyNineColumnsAndNamesTheCauses) {
     const QString help = checkHelpText();
