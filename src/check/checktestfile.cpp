@@ -3,7 +3,7 @@
 
 #include "check/causes.h"
 #include "check/findinglimit.h"
-#include "check/lineshapescanner.h"
+#include "check/lineshapeworker.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
@@ -330,12 +330,14 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
     QuestionPart part;
     // The layout of the lines is worked out from the bytes the reader takes, as it takes them,
     // so the file is read once. A reading step run again starts from the file's start.
-    std::optional<LineShapeScanner> scanner;
+    // The scanning goes on on a thread of its own.
+    LineShapeWorker shapes;
     file.readRecords([&](RecordReader& reader) {
-        scanner.reset();
+        bool begun = false;
         reader.observePieces([&](const char* bytes, qsizetype size) {
-            if (!scanner) scanner.emplace(file.byteForm());
-            scanner->feed(bytes, size);
+            if (!begun) shapes.restart(file.byteForm());
+            begun = true;
+            shapes.feed(bytes, size);
         });
         part = readQuestionPart(reader);
     });
@@ -380,7 +382,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
     const std::vector<Finding> more = part.limit.moreFindings();
     result.findings.insert(result.findings.end(), more.begin(), more.end());
     std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
-    nameCauses(scanner ? scanner->finish() : LineShapes(), result);
+    nameCauses(shapes.finish(), result);
     return result;
 }
 
