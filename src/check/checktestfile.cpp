@@ -203,6 +203,16 @@ QuestionPart readQuestionPart(RecordReader& reader) {
             addEndTextInWrongCase(r, question, part.findings);
             if (question == MaximumQuestions + 1) part.firstDroppedLine = r.lines[0];
             if (part.findings.size() > looked) part.limit.keepWithin(part.findings, looked);
+        },
+        [&](qsizetype count) {
+            // Plain lines past the loader's rows, one record a line before the reader's: of
+            // the findings above, they only end a run of records out of step with the lines.
+            part.recordsRead += count;
+            part.lineBeforeLast = count >= 2 ? reader.line() - 2 : previousEnd;
+            previousEnd = reader.line() - 1;
+            const size_t looked = part.findings.size();
+            layout.finish(part.findings);
+            if (part.findings.size() > looked) part.limit.keepWithin(part.findings, looked);
         });
     layout.finish(part.findings);
     return part;
@@ -325,8 +335,8 @@ void readToEnd(RecordReader& reader) {
 
 }  // namespace
 
-CheckResult checkTestDevice(std::unique_ptr<QIODevice> device) {
-    OpenTestFile file(std::move(device));
+CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBytes) {
+    OpenTestFile file(std::move(device), pieceBytes);
     QuestionPart part;
     // The layout of the lines is worked out from the bytes the reader takes, as it takes them,
     // so the file is read once. A reading step run again starts from the file's start.

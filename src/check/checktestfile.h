@@ -15,7 +15,9 @@ namespace velmora {
 // and tells whether it can be taken, how many questions are used, and what to look at.
 // The file is read as a stream, keeping only what the findings need: the loader's rows and,
 // of every other record, what is wrong with it.
-CheckResult checkTestDevice(std::unique_ptr<QIODevice> device);
+// The device is read `pieceBytes` at a time (tests read it a few bytes at a time, which no
+// record survives whole, to see that the result does not depend on it).
+CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBytes = 64 * 1024);
 // For tests only: the same for a file's bytes held in memory.
 CheckResult checkTestBytes(const QByteArray& bytes);
 // The same for a file named by a real path; not readable when it cannot be opened or read.

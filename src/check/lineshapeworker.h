@@ -46,7 +46,7 @@ private:
     std::condition_variable changed_;
     std::deque<Piece> waiting_;
     bool finished_ = false;
-    bool idle_ = false;  // the worker waits for a piece
+    bool idle_ = false;                        // the worker waits for a piece
     std::optional<LineShapeScanner> scanner_;  // the worker's own while it runs
     std::thread thread_;
 };

@@ -5,13 +5,19 @@ namespace velmora {
 
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype, const TestRecord&)>& store,
-                          qsizetype rowLimit, const std::function<void(const TestRecord&)>& seen) {
+                          qsizetype rowLimit, const std::function<void(const TestRecord&)>& seen,
+                          const std::function<void(qsizetype)>& skipped) {
     qsizetype row = 0;
     bool held = false;
     // The end of the file ends the loop like an end record, so a file without one neither
     // loops nor loses the questions before its end.
     while (!isEndRecord(last) && last.complete) {
         // The record read last is reused, so reading allocates nothing once the rows are full.
+        if (row == rowLimit && (!seen || skipped)) {
+            // Records here replace one another, and only one that ends the loop is kept.
+            const qsizetype count = reader.skipPlainRecords();
+            if (count > 0 && skipped) skipped(count);
+        }
         if (row >= rowLimit - 1) {
             reader.setTextLimit(UnkeptTextLength);
             reader.skimRecord(last, seen ? 1 : 0);

@@ -22,10 +22,15 @@ namespace velmora {
 // records only the end record is read whole: the others need not hold their texts. `seen`, when
 // given, gets every record read, in order, before it is stored; of the records never kept, the
 // first text is read for it too.
+//
+// Once the rows are full, the plain records that cannot end the questions are passed over
+// without being read (RecordReader::skipPlainRecords); `skipped`, given with `seen`, gets how
+// many each time in its place, and without it `seen` gets every record.
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,
                           const std::function<void(qsizetype row, const TestRecord&)>& store,
                           qsizetype rowLimit = std::numeric_limits<qsizetype>::max(),
-                          const std::function<void(const TestRecord&)>& seen = {});
+                          const std::function<void(const TestRecord&)>& seen = {},
+                          const std::function<void(qsizetype count)>& skipped = {});
 
 // The same loop into four lists (number, stationary part, fluid part, answer).
 qsizetype runQuestionLoop(RecordReader& reader, TestRecord& last,

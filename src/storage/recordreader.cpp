@@ -97,28 +97,26 @@ TestRecord RecordReader::ReadRecord() {
     return record;
 }
 
-bool RecordReader::readPlainRecord(TestRecord& record, int keptFields) {
+qsizetype RecordReader::findPlainRecord(qsizetype (&from)[RecordFieldCount],
+                                        qsizetype (&to)[RecordFieldCount]) const {
     // The piece in locals: the record's texts could otherwise alias the reader's members.
     const char* const d = d_;
     const qsizetype size = size_;
-    // Where each field's text lies in the piece.
-    qsizetype from[RecordFieldCount];
-    qsizetype to[RecordFieldCount];
     qsizetype p = pos_;
     for (int i = 0; i < RecordFieldCount; ++i) {
         while (p < size && isBlank(d[p])) ++p;
-        if (p == size) return false;
+        if (p == size) return -1;
         qsizetype end;  // the field's separator
         if (d[p] == '"') {
             const qsizetype q = findAny(d, p + 1, size, '"', '\n', '\r');
             // A quoted line break, a doubled quote or text after the closing quote.
-            if (q + 1 >= size || d[q] != '"' || !isSeparator(d[q + 1])) return false;
+            if (q + 1 >= size || d[q] != '"' || !isSeparator(d[q + 1])) return -1;
             from[i] = p + 1;
             to[i] = q;
             end = q + 1;
         } else {
             end = findAny(d, p, size, ',', '\n', '\r');
-            if (end == size) return false;
+            if (end == size) return -1;
             qsizetype t = end;
             while (t > p && isBlank(d[t - 1])) --t;
             from[i] = p;
@@ -127,24 +125,35 @@ bool RecordReader::readPlainRecord(TestRecord& record, int keptFields) {
         const char c = d[end];
         p = end + 1;
         if (i < RecordFieldCount - 1) {
-            if (c != ',') return false;
+            if (c != ',') return -1;
             continue;
         }
         // More fields after the fourth, or a CR that may be the start of CR LF.
-        if (c == ',' || (c == '\r' && p == size)) return false;
+        if (c == ',' || (c == '\r' && p == size)) return -1;
         if (c == '\r' && d[p] == '\n') ++p;
     }
-    // An end record is read whole, since the loop that looks for it keeps it.
-    for (int i = keptFields; i < RecordFieldCount; ++i) {
-        if (to[i] - from[i] == 3 && std::memcmp(d + from[i], "EOT", 3) == 0) {
-            keptFields = RecordFieldCount;
-            break;
-        }
+    return p;
+}
+
+int RecordReader::endField(const qsizetype (&from)[RecordFieldCount],
+                           const qsizetype (&to)[RecordFieldCount]) const {
+    for (int i = 0; i < RecordFieldCount; ++i) {
+        if (to[i] - from[i] == 3 && std::memcmp(d_ + from[i], "EOT", 3) == 0) return i;
     }
+    return -1;
+}
+
+bool RecordReader::readPlainRecord(TestRecord& record, int keptFields) {
+    qsizetype from[RecordFieldCount];
+    qsizetype to[RecordFieldCount];
+    const qsizetype p = findPlainRecord(from, to);
+    if (p < 0) return false;
+    // An end record is read whole, since the loop that looks for it keeps it.
+    if (keptFields < RecordFieldCount && endField(from, to) >= 0) keptFields = RecordFieldCount;
     const qsizetype line = line_;
     for (int i = 0; i < RecordFieldCount; ++i) {
         if (i < keptFields) {
-            keep(record.fields[i], d + from[i], to[i] - from[i], true, limit_);
+            keep(record.fields[i], d_ + from[i], to[i] - from[i], true, limit_);
         } else {
             empty(record.fields[i]);
         }
@@ -159,6 +168,30 @@ bool RecordReader::readPlainRecord(TestRecord& record, int keptFields) {
     pos_ = p;
     line_ = line + 1;
     return true;
+}
+
+qsizetype RecordReader::skipPlainRecords() {
+    qsizetype skipped = 0;
+    qsizetype from[RecordFieldCount];
+    qsizetype to[RecordFieldCount];
+    while (pendingEmpty_ == 0 && !hasPending_ && more()) {
+        const qsizetype p = findPlainRecord(from, to);
+        if (p < 0 || endField(from, to) >= 0) break;
+        // A first text that could read as "EOT" in other letters or between spaces is looked
+        // at: three bytes that are those letters, or more with other than a letter, digit or
+        // sign at an end (a byte from 80 hex on may start a space of another script).
+        const char* const first = d_ + from[0];
+        const qsizetype n = to[0] - from[0];
+        const auto plain = [](char c) { return c > ' ' && c < '\x7F'; };
+        if (n == 3 && (first[0] | 0x20) == 'e' && (first[1] | 0x20) == 'o' &&
+            (first[2] | 0x20) == 't')
+            break;
+        if (n > 3 && (!plain(first[0]) || !plain(first[n - 1]))) break;
+        pos_ = p;
+        ++line_;
+        ++skipped;
+    }
+    return skipped;
 }
 
 void RecordReader::skimRecord(TestRecord& record, int keptFields) {

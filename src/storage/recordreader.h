@@ -41,6 +41,11 @@ public:
     // holds no field that is exactly "EOT", only the first `keptFields` texts are read and the
     // others are left empty. Any other record is read whole.
     void skimRecord(TestRecord& record, int keptFields);
+    // Passes over the records that follow while each is a plain line (one line of four fields,
+    // none holding a line break, a doubled quote or text after its closing quote) with no text
+    // that is exactly "EOT" and a first text that cannot be "EOT" in other letters or between
+    // spaces; returns how many. Each was one line, so they lie on the lines before line().
+    qsizetype skipPlainRecords();
 
     // Reads the first field only as far as it takes to tell whether it is exactly `text`.
     bool nextFieldIs(QLatin1StringView text);
@@ -81,6 +86,13 @@ private:
     // nothing, for any other.
     // Of a record without an "EOT" field, only the first `keptFields` texts are decoded.
     bool readPlainRecord(TestRecord& record, int keptFields);
+    // Where the plain record at the reading position ends, with where its texts lie in the
+    // piece; -1 where the record there is not plain.
+    qsizetype findPlainRecord(qsizetype (&from)[RecordFieldCount],
+                              qsizetype (&to)[RecordFieldCount]) const;
+    // The first of those texts that is exactly "EOT", or -1.
+    int endField(const qsizetype (&from)[RecordFieldCount],
+                 const qsizetype (&to)[RecordFieldCount]) const;
     FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
