@@ -40,11 +40,15 @@ QuestionReadAhead::QuestionReadAhead(const DriveMap& drives, QStringList pathTex
     const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 8);
     pool_.setMaxThreadCount(workers);
     ahead_ = 2 * workers;
+    // Tasks of one priority run in the order started: with one thread, one after another.
+    handedOn_.setMaxThreadCount(1);
     results_.reserve(size_t(paths_.size()));
     startUpTo(ahead_ - 1);
 }
 
 QuestionReadAhead::~QuestionReadAhead() {
+    // The handed-on work gives files back to the workers: it ends first.
+    handedOn_.waitForDone();
     pool_.clear();
     pool_.waitForDone();
 }
@@ -96,6 +100,7 @@ std::unique_ptr<FileQuestions> QuestionReadAhead::take(qsizetype i) {
 
 void QuestionReadAhead::giveBack(std::unique_ptr<FileQuestions> file) {
     // A few files at a time, but a large file's at once, so that its index is not kept.
+    const std::lock_guard lock(givingBack_);
     questionsBack_ += file->questions();
     givenBack_.push_back(std::move(file));
     if (givenBack_.size() < 16 && questionsBack_ < 8192) return;
@@ -105,6 +110,20 @@ void QuestionReadAhead::giveBack(std::unique_ptr<FileQuestions> file) {
     auto batch = std::make_shared<std::vector<std::unique_ptr<FileQuestions>>>(
         std::exchange(givenBack_, {}));
     pool_.start([batch] { batch->clear(); });
+}
+
+void QuestionReadAhead::handOn(std::unique_ptr<FileQuestions> file,
+                               std::function<void(FileQuestions&)> work) {
+    // Held in a shared pointer, as the pool's task must be copyable.
+    auto held = std::make_shared<std::unique_ptr<FileQuestions>>(std::move(file));
+    handedOn_.start([this, held, work = std::move(work)] {
+        work(**held);
+        giveBack(std::move(*held));
+    });
+}
+
+void QuestionReadAhead::finishHandedOn() {
+    handedOn_.waitForDone();
 }
 
 }  // namespace velmora

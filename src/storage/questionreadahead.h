@@ -11,8 +11,10 @@
 #include <QThreadPool>
 
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace velmora {
@@ -56,6 +58,12 @@ public:
     // Takes a file back once the caller is done with it, so that what it still holds is freed
     // on a worker, a few files at a time, rather than by the caller.
     void giveBack(std::unique_ptr<FileQuestions> file);
+    // Runs `work` on the file on a thread of its own, after the work of every file handed on
+    // before it, and then gives the file back: so that storing a file's questions goes on
+    // beside the caller, in list order. The caller touches nothing that `work` changes until
+    // finishHandedOn() has returned, which waits for the work of every file handed on.
+    void handOn(std::unique_ptr<FileQuestions> file, std::function<void(FileQuestions&)> work);
+    void finishHandedOn();
 
 private:
     void startUpTo(qsizetype last);
@@ -69,10 +77,12 @@ private:
     // When numbering: the number after file i's last question, set by the worker of file i
     // once the file before has set its own, so that each worker waits only on those before.
     std::vector<std::promise<qsizetype>> nextNumbers_;
+    std::mutex givingBack_;  // files are given back by the caller and by the handed-on work
     std::vector<std::unique_ptr<FileQuestions>> givenBack_;
     qsizetype questionsBack_ = 0;  // the questions of the files given back
     qsizetype ahead_ = 1;
     QThreadPool pool_;
+    QThreadPool handedOn_;  // one thread, running the handed-on work in the order given
 };
 
 }  // namespace velmora
