@@ -62,7 +62,7 @@ QuestionReadAhead::QuestionReadAhead(const DriveMap& drives, QStringList pathTex
 
 QuestionReadAhead::~QuestionReadAhead() {
     // The handed-on work gives files back to the workers: it ends first.
-    handedOn_.waitForDone();
+    finishHandedOn();
     pool_.clear();
     pool_.waitForDone();
 }
@@ -158,15 +158,27 @@ void QuestionReadAhead::giveBack(std::unique_ptr<FileQuestions> file) {
 
 void QuestionReadAhead::handOn(std::unique_ptr<FileQuestions> file,
                                std::function<void(FileQuestions&)> work) {
+    // A few files at a time, so that the thread is woken once for them all.
+    questionsHanded_ += file->questions();
+    handing_.push_back({std::move(file), std::move(work)});
+    if (handing_.size() >= 8 || questionsHanded_ >= 4096) passOn();
+}
+
+void QuestionReadAhead::passOn() {
+    if (handing_.empty()) return;
+    questionsHanded_ = 0;
     // Held in a shared pointer, as the pool's task must be copyable.
-    auto held = std::make_shared<std::unique_ptr<FileQuestions>>(std::move(file));
-    handedOn_.start([this, held, work = std::move(work)] {
-        work(**held);
-        giveBack(std::move(*held));
+    auto batch = std::make_shared<std::vector<HandedOn>>(std::exchange(handing_, {}));
+    handedOn_.start([this, batch] {
+        for (HandedOn& h : *batch) {
+            h.work(*h.file);
+            giveBack(std::move(h.file));
+        }
     });
 }
 
 void QuestionReadAhead::finishHandedOn() {
+    passOn();
     handedOn_.waitForDone();
 }
 

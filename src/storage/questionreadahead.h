@@ -77,6 +77,8 @@ private:
     void writeLines(qsizetype i, std::unique_ptr<FileQuestions> file);
     // Hands file i to the caller's take.
     void deliver(qsizetype i, std::unique_ptr<FileQuestions> file);
+    // Starts the work of the files handed on since the last start.
+    void passOn();
 
     const DriveMap& drives_;
     const QStringList paths_;
@@ -101,6 +103,12 @@ private:
     std::vector<std::unique_ptr<FileQuestions>> givenBack_;
     qsizetype questionsBack_ = 0;  // the questions of the files given back
     QThreadPool pool_;
+    struct HandedOn {
+        std::unique_ptr<FileQuestions> file;
+        std::function<void(FileQuestions&)> work;
+    };
+    std::vector<HandedOn> handing_;  // handed on and not yet started, the caller's alone
+    qsizetype questionsHanded_ = 0;
     QThreadPool handedOn_;  // one thread, running the handed-on work in the order given
 };
 
