@@ -80,6 +80,9 @@ void QuestionReadAhead::startMore() {
 }
 
 void QuestionReadAhead::read(qsizetype i) {
+    // The workers' lists are kept together in the gathered lists, and the workers end with
+    // this read-ahead.
+    const PackedTextList::RegionScope regions;
     std::unique_ptr<FileQuestions> out;
     try {
         out = readFileQuestions(drives_, paths_[i]);
