@@ -63,12 +63,13 @@ bool CombineTests::combineInto(const QString& cleanedName) {
     // lists on a thread of their own behind the write, so that the write waits for neither.
     QuestionReadAhead files(drives_, paths, PreparedLinesBytes);
     std::vector<WorkRows> workRows;
-    bool reserved = false;
     qsizetype next = 0;     // the file taken next
     qsizetype failed = -1;  // the file that is no test, once one is met
-    // The gathered lists' rows once every file handed on is stored; QuestionTotal counts the
-    // same questions.
+    // The gathered lists' rows once every file handed on is stored (QuestionTotal counts the
+    // same questions), and the rows their index has room for.
     qsizetype rows = NewData1.count();
+    const qsizetype firstRow = rows;
+    qsizetype roomRows = rows;
     std::unique_ptr<FileQuestions> file;
 
     // Takes the next file, or false when it is no test.
@@ -89,22 +90,26 @@ bool CombineTests::combineInto(const QString& cleanedName) {
     // Hands the file on to have its questions stored; its texts stay where its worker wrote
     // them, as the lists take its blocks over.
     auto store = [&](std::unique_ptr<FileQuestions> stored) {
-        // Room for as many questions in each file to come as in the first: the index is not
-        // moved again and again while it grows, for files of about the same size.
-        qsizetype room = 0;
-        if (!reserved && stored->questions() > 0) {
-            reserved = true;
-            room = std::min<qsizetype>(stored->questions() * (files.count() - next + 1),
-                                       qsizetype(1) << 24);
+        const qsizetype need = rows + stored->questions();
+        if (need > roomRows) {
+            // Room at first for as many questions in each file to come as in this one, so that
+            // the index is not moved again and again for files of about the same size; then
+            // half as much again each time. The index grows here, the storing thread waiting
+            // in between, so that its memory is given back with the window's own.
+            const qsizetype more =
+                roomRows == firstRow
+                    ? std::min<qsizetype>(stored->questions() * (files.count() - next + 1),
+                                          qsizetype(1) << 24)
+                    : roomRows / 2;
+            roomRows = std::max(need, roomRows + more);
+            files.finishHandedOn();
+            for (PackedTextList* list : gathered) list->reserve(roomRows);
         }
-        rows += stored->questions();
+        rows = need;
         QuestionTotal = QuestionTotal + stored->questions();
-        files.handOn(std::move(stored), [gathered, room](FileQuestions& f) {
-            for (int k = 0; k < RecordFieldCount; ++k) {
-                PackedTextList& list = *gathered[size_t(k)];
-                if (room > 0) list.reserve(list.count() + room);
-                list.takeRows(std::move(f.fields[size_t(k)]), f.questions());
-            }
+        files.handOn(std::move(stored), [gathered](FileQuestions& f) {
+            for (int k = 0; k < RecordFieldCount; ++k)
+                gathered[size_t(k)]->takeRows(std::move(f.fields[size_t(k)]), f.questions());
         });
     };
     std::unique_ptr<FileQuestions> given;  // the file whose lines were the last piece

@@ -172,17 +172,23 @@ void QuestionReadAhead::passOn() {
     questionsHanded_ = 0;
     // Held in a shared pointer, as the pool's task must be copyable.
     auto batch = std::make_shared<std::vector<HandedOn>>(std::exchange(handing_, {}));
+    ++batchesPassed_;
     handedOn_.start([this, batch] {
         for (HandedOn& h : *batch) {
             h.work(*h.file);
             giveBack(std::move(h.file));
         }
+        const std::lock_guard lock(handedOnMutex_);
+        ++batchesDone_;
+        handedOnDone_.notify_all();
     });
 }
 
 void QuestionReadAhead::finishHandedOn() {
     passOn();
-    handedOn_.waitForDone();
+    // The thread stays for more work: waiting for it to end each time would cost a thread.
+    std::unique_lock lock(handedOnMutex_);
+    handedOnDone_.wait(lock, [this] { return batchesDone_ == batchesPassed_; });
 }
 
 }  // namespace velmora

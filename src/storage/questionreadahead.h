@@ -12,6 +12,7 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <future>
@@ -64,7 +65,8 @@ public:
     // Runs `work` on the file on a thread of its own, after the work of every file handed on
     // before it, and then gives the file back: so that storing a file's questions goes on
     // beside the caller, in list order. The caller touches nothing that `work` changes until
-    // finishHandedOn() has returned, which waits for the work of every file handed on.
+    // finishHandedOn() has returned, which waits for the work of every file handed on so far
+    // (more may be handed on after it).
     void handOn(std::unique_ptr<FileQuestions> file, std::function<void(FileQuestions&)> work);
     void finishHandedOn();
 
@@ -109,6 +111,10 @@ private:
     };
     std::vector<HandedOn> handing_;  // handed on and not yet started, the caller's alone
     qsizetype questionsHanded_ = 0;
+    qsizetype batchesPassed_ = 0;  // set by the caller alone
+    std::mutex handedOnMutex_;
+    std::condition_variable handedOnDone_;
+    qsizetype batchesDone_ = 0;
     QThreadPool handedOn_;  // one thread, running the handed-on work in the order given
 };
 
