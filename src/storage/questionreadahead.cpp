@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -57,7 +58,17 @@ QuestionReadAhead::QuestionReadAhead(const DriveMap& drives, QStringList pathTex
     mostAhead_ = 8 * workers;
     // Tasks of one priority run in the order started: with one thread, one after another.
     handedOn_.setMaxThreadCount(1);
-    startMore();
+    if (paths_.isEmpty()) return;
+    // The first file is read here while the workers start on the next, and the first worker
+    // starts the others: making their threads would otherwise keep the caller from writing.
+    started_ = std::min(reading_, count());
+    if (started_ > 1) {
+        pool_.start([this, last = started_] {
+            for (qsizetype i = 2; i < last; ++i) pool_.start([this, i] { read(i, true); });
+            read(1, true);
+        });
+    }
+    read(0, false);
 }
 
 QuestionReadAhead::~QuestionReadAhead() {
@@ -74,15 +85,16 @@ void QuestionReadAhead::startMore() {
         const bool more = ahead < reading_ || (ahead < mostAhead_ && started_ - read_ < reading_ &&
                                                questionsAhead_ < AheadQuestions);
         if (!more) return;
-        pool_.start([this, i = started_] { read(i); });
+        pool_.start([this, i = started_] { read(i, true); });
         ++started_;
     }
 }
 
-void QuestionReadAhead::read(qsizetype i) {
+void QuestionReadAhead::read(qsizetype i, bool onWorker) {
     // The workers' lists are kept together in the gathered lists, and the workers end with
-    // this read-ahead.
-    const PackedTextList::RegionScope regions;
+    // this read-ahead; the caller's thread keeps no region.
+    const std::optional<PackedTextList::RegionScope> regions =
+        onWorker ? std::make_optional<PackedTextList::RegionScope>() : std::nullopt;
     std::unique_ptr<FileQuestions> out;
     try {
         out = readFileQuestions(drives_, paths_[i]);

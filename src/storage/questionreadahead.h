@@ -49,7 +49,8 @@ std::unique_ptr<FileQuestions> readFileQuestions(const DriveMap& drives, const Q
 class QuestionReadAhead {
 public:
     // With `linesUpTo` above 0, the workers also number the questions from 1 on through all
-    // the files and write each file's lines of up to that many bytes.
+    // the files and write each file's lines of up to that many bytes. The first file is read
+    // on the calling thread, before this returns.
     QuestionReadAhead(const DriveMap& drives, QStringList pathTexts, qsizetype linesUpTo = 0);
     // Files not yet begun are dropped; those being read are waited for.
     ~QuestionReadAhead();
@@ -73,9 +74,9 @@ public:
 private:
     // Starts reading the next files while few enough are read ahead of the caller.
     void startMore();
-    // Reads file i; when numbering, numbers it and the files read after it that waited for
-    // it, and writes their lines.
-    void read(qsizetype i);
+    // Reads file i, on a worker or on the caller's thread; when numbering, numbers it and the
+    // files read after it that waited for it, and writes their lines.
+    void read(qsizetype i, bool onWorker);
     void writeLines(qsizetype i, std::unique_ptr<FileQuestions> file);
     // Hands file i to the caller's take.
     void deliver(qsizetype i, std::unique_ptr<FileQuestions> file);
