@@ -51,7 +51,7 @@ QuestionReadAhead::QuestionReadAhead(const DriveMap& drives, QStringList pathTex
       results_(size_t(paths_.size())),
       failures_(size_t(paths_.size())) {
     if (linesUpTo_ > 0) unnumbered_.resize(size_t(paths_.size()));
-    // One core is left to the caller, which stores what the workers read.
+    // One core is left to the caller, which writes what the workers read.
     const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 8);
     pool_.setMaxThreadCount(workers);
     reading_ = 2 * workers;
