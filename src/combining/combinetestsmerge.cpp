@@ -58,14 +58,18 @@ bool CombineTests::combineInto(const QString& cleanedName) {
     const auto gathered = gatheredLists();
     QStringList paths;
     for (qsizetype i = 0; i < FileCount; ++i) paths << TestsAdded.item(i);
-    // The files are read, numbered and written as lines on worker threads; here they are taken
-    // in list order into the gathered lists while their lines go into the new file, so that
-    // writing goes on while the next files are read.
+    // The files are read, numbered and written as lines on worker threads; here their lines
+    // go into the new file in list order, while their questions are stored into the gathered
+    // lists on a thread of their own behind the write, so that the write waits for neither.
     QuestionReadAhead files(drives_, paths, PreparedLinesBytes);
     std::vector<WorkRows> workRows;
-    bool reserved = false;
     qsizetype next = 0;     // the file taken next
     qsizetype failed = -1;  // the file that is no test, once one is met
+    // The gathered lists' rows once every file handed on is stored (QuestionTotal counts the
+    // same questions), and the rows their index has room for.
+    qsizetype rows = NewData1.count();
+    const qsizetype firstRow = rows;
+    qsizetype roomRows = rows;
     std::unique_ptr<FileQuestions> file;
 
     // Takes the next file, or false when it is no test.
@@ -79,31 +83,36 @@ bool CombineTests::combineInto(const QString& cleanedName) {
         // A file's rows cover those of the files before it that were no longer.
         if (file->rows > 0) {
             while (!workRows.empty() && workRows.back().rows <= file->rows) workRows.pop_back();
-            workRows.push_back({NewData1.count(), file->rows});
-        }
-        // Room for as many questions in each file to come as in the first: the index is not
-        // moved again and again while it grows, for files of about the same size.
-        if (!reserved && file->questions() > 0) {
-            reserved = true;
-            const qsizetype guess = std::min<qsizetype>(
-                file->questions() * (files.count() - next + 1), qsizetype(1) << 24);
-            for (PackedTextList* list : gathered) list->reserve(list->count() + guess);
+            workRows.push_back({rows, file->rows});
         }
         return true;
     };
-    std::unique_ptr<FileQuestions> given;  // the file whose lines were the last piece
-    // The file's texts stay where its worker wrote them: the lists take its blocks over.
-    auto adopt = [&] {
-        for (int k = 0; k < RecordFieldCount; ++k)
-            gathered[size_t(k)]->takeRows(std::move(file->fields[size_t(k)]), file->questions());
-        QuestionTotal = QuestionTotal + file->questions();
-        if (file->lines.isEmpty()) {
-            files.giveBack(std::move(file));
-        } else {
-            // Its lines are the piece written next: given back after that.
-            given = std::move(file);
+    // Hands the file on to have its questions stored; its texts stay where its worker wrote
+    // them, as the lists take its blocks over.
+    auto store = [&](std::unique_ptr<FileQuestions> stored) {
+        const qsizetype need = rows + stored->questions();
+        if (need > roomRows) {
+            // Room at first for as many questions in each file to come as in this one, so that
+            // the index is not moved again and again for files of about the same size; then
+            // half as much again each time. The index grows here, the storing thread waiting
+            // in between, so that its memory is given back with the window's own.
+            const qsizetype more =
+                roomRows == firstRow
+                    ? std::min<qsizetype>(stored->questions() * (files.count() - next + 1),
+                                          qsizetype(1) << 24)
+                    : roomRows / 2;
+            roomRows = std::max(need, roomRows + more);
+            files.finishHandedOn();
+            for (PackedTextList* list : gathered) list->reserve(roomRows);
         }
+        rows = need;
+        QuestionTotal = QuestionTotal + stored->questions();
+        files.handOn(std::move(stored), [gathered](FileQuestions& f) {
+            for (int k = 0; k < RecordFieldCount; ++k)
+                gathered[size_t(k)]->takeRows(std::move(f.fields[size_t(k)]), f.questions());
+        });
     };
+    std::unique_ptr<FileQuestions> given;  // the file whose lines were the last piece
 
     const QByteArray header = testHeaderLine(cleanedName);
     bool headerGiven = false, ended = false;
@@ -113,12 +122,13 @@ bool CombineTests::combineInto(const QString& cleanedName) {
             headerGiven = true;
             return QByteArrayView(header);
         }
-        if (given) files.giveBack(std::move(given));
+        // Its lines are written: the file is stored.
+        if (given) store(std::move(given));
         while (!ended) {
             if (pieces) {
                 if (const QByteArrayView piece = pieces(); !piece.isEmpty()) return piece;
                 pieces = nullptr;
-                adopt();
+                store(std::move(file));
             }
             if (next == files.count()) {
                 ended = true;
@@ -132,20 +142,25 @@ bool CombineTests::combineInto(const QString& cleanedName) {
                     NumberedQuestions{f[1], f[2], f[3], file->questions(), QuestionTotal + 1});
                 continue;
             }
-            const bool hasLines = !file->lines.isEmpty();
-            adopt();
-            if (hasLines) return QByteArrayView(given->lines);
+            if (!file->lines.isEmpty()) {
+                // Stored once its lines are written, as they are the piece given here.
+                given = std::move(file);
+                return QByteArrayView(given->lines);
+            }
+            store(std::move(file));
         }
         return QByteArrayView();
     };
     const QString target = newTestPath(cleanedName);
     const WriteOutcome outcome = replaceFileUnlessStopped(drives_, target, chunks);
+    if (given) store(std::move(given));
     // A write that failed before its end leaves files to gather, so that the lists hold what
     // they would after every file was read, and a file that is no test is still named.
     if (!outcome.ok && failed < 0) {
-        if (pieces) adopt();
-        while (next < files.count() && take()) adopt();
+        if (pieces) store(std::move(file));
+        while (next < files.count() && take()) store(std::move(file));
     }
+    files.finishHandedOn();
     keepWorkRows(workRows);
     if (failed >= 0) {
         // Merging without a listed file would write a test that silently lacks its questions.

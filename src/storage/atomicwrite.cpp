@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/atomicwrite.h"
 
+#include "storage/diskstarter.h"
 #include "storage/filelock.h"
 #include "storage/filename.h"
 #include "storage/nativenames.h"
@@ -198,15 +199,17 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
     QString reason;
     const int fd = openTemporary(target.folder, stem, &tempName, &reason);
     if (fd < 0) return failure(reason);
+    // The disk is set to work on each few MiB written while the next are made, so that the
+    // sync at the end has little left to wait for; only that sync's word counts.
+    DiskStarter disk(fd);
+    constexpr off_t StartWritingEvery = 4 << 20;
     auto abandon = [&](const QString& why, bool open = true) {
+        disk.finish();
         if (open) ::close(fd);
         ::unlink(native(tempName).constData());
         return failure(why);
     };
     if (target.kind == WriteTarget::Kind::Regular) ::fchmod(fd, target.mode & 0777);
-    // The disk is set to work on each few MiB written while the next are made, so that the
-    // sync at the end has little left to wait for; only that sync's word counts.
-    constexpr off_t StartWritingEvery = 4 << 20;
     off_t written = 0, handedOn = 0;
     for (;;) {
         const std::optional<QByteArrayView> piece = chunks();
@@ -215,10 +218,11 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
         if (!writeAll(fd, *piece, &reason)) return abandon(reason);
         written += off_t(piece->size());
         if (written - handedOn >= StartWritingEvery) {
-            ::sync_file_range(fd, handedOn, written - handedOn, SYNC_FILE_RANGE_WRITE);
+            disk.startUpTo(written);
             handedOn = written;
         }
     }
+    disk.finish();
     if (!syncToDisk(fd, &reason)) return abandon(reason);
     if (!closeChecked(fd, &reason)) return abandon(reason, false);
 

@@ -21,7 +21,8 @@ struct PackedTextList::Blocks {
     static constexpr std::uint64_t SlotBytes = std::uint64_t(1) << SlotBits;
     static constexpr std::uint64_t FirstBlockBytes = 64 * 1024;
 
-    std::vector<std::unique_ptr<char[]>> owned;
+    // A block cut from a region holds the region, which is given back with its last block.
+    std::vector<std::shared_ptr<char[]>> owned;
     std::vector<char*> starts;  // where the byte at offset k << SlotBits lies
     std::uint64_t end = 0;      // the next text's offset
     std::uint64_t limit = 0;    // the end of the block that `end` lies in
@@ -29,6 +30,8 @@ struct PackedTextList::Blocks {
     QStringEncoder utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 
     Blocks() { room(1); }
+    // The first block of a list, from this thread's region while a RegionScope lives here.
+    static std::shared_ptr<char[]> firstBlock(std::uint64_t size);
     char* at(std::uint64_t offset) const {
         return starts[size_t(offset >> SlotBits)] + (offset & (SlotBytes - 1));
     }
@@ -40,7 +43,7 @@ struct PackedTextList::Blocks {
         nextBlock = std::min(2 * nextBlock, SlotBytes);
         const std::uint64_t count = (size + SlotBytes - 1) >> SlotBits;
         // Left unset, so that pages not yet written take no memory.
-        owned.push_back(std::make_unique_for_overwrite<char[]>(size_t(size)));
+        owned.push_back(first ? firstBlock(size) : std::make_shared_for_overwrite<char[]>(size));
         end = std::uint64_t(starts.size()) << SlotBits;
         for (std::uint64_t k = 0; k < count; ++k)
             starts.push_back(owned.back().get() + k * SlotBytes);
@@ -64,6 +67,38 @@ struct PackedTextList::Blocks {
         return base;
     }
 };
+
+namespace {
+
+// The region the lists begun on this thread cut their first blocks from while a RegionScope
+// lives here; kept for the next scope until the thread ends.
+constexpr std::uint64_t RegionBytes = 2 << 20;
+thread_local int regionScopes = 0;
+thread_local std::shared_ptr<char[]> region;
+thread_local std::uint64_t regionUsed = RegionBytes;
+
+}  // namespace
+
+PackedTextList::RegionScope::RegionScope() {
+    ++regionScopes;
+}
+
+PackedTextList::RegionScope::~RegionScope() {
+    --regionScopes;
+}
+
+std::shared_ptr<char[]> PackedTextList::Blocks::firstBlock(std::uint64_t size) {
+    if (regionScopes == 0 || size > FirstBlockBytes)
+        return std::make_shared_for_overwrite<char[]>(size);
+    if (!region || regionUsed + size > RegionBytes) {
+        region = std::make_shared_for_overwrite<char[]>(RegionBytes);
+        regionUsed = 0;
+    }
+    // Shares the region's count: no allocation of its own.
+    std::shared_ptr<char[]> block(region, region.get() + regionUsed);
+    regionUsed += size;
+    return block;
+}
 
 namespace {
 

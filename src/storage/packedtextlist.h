@@ -47,6 +47,20 @@ public:
     // Empties the list and gives its storage back.
     void clear();
 
+    // While one lives on a thread, the lists begun there cut their first blocks from a region
+    // of some MiB that the thread keeps, instead of each asking for its own, so that a thread
+    // making thousands of short lists that are kept asks the system for memory seldom (each
+    // ask makes the threads of the process wait on one another). A region is given back once
+    // the thread has ended and no list holds a block of it: for worker threads that end with
+    // their work, making lists that are kept and dropped together.
+    class RegionScope {
+    public:
+        RegionScope();
+        ~RegionScope();
+        RegionScope(const RegionScope&) = delete;
+        RegionScope& operator=(const RegionScope&) = delete;
+    };
+
     // Item i as it is stored: UTF-8 bytes, or with `utf16` set, UTF-16 code units that are no
     // valid UTF-16 (a lone surrogate). Valid until the list next changes.
     struct Stored {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -66,12 +67,30 @@ private:
     // Turns the quotes of a field written from `open` (its opening quote) to `to` into
     // apostrophes and closes it.
     void quotesEnd(char* open, char* to) {
-        // Quotes are rare: memchr finds them far faster than a test of every byte.
-        for (char* q = open + 1; (q = static_cast<char*>(std::memchr(q, '"', size_t(to - q))));) {
-            *q++ = '\'';
+        // Quotes are rare: a field is looked at eight bytes at a time, and only one that holds
+        // a quote is searched for them.
+        if (holdsQuote(open + 1, to)) {
+            for (char* q = open + 1;
+                 (q = static_cast<char*>(std::memchr(q, '"', size_t(to - q))));) {
+                *q++ = '\'';
+            }
         }
         *to++ = '"';
         used_ = to - bytes_.data();
+    }
+    static bool holdsQuote(const char* from, const char* to) {
+        constexpr std::uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+        for (; to - from >= 8; from += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, 8);
+            // A byte of the word is a quote exactly when that byte becomes 0 here.
+            word ^= Ones * '"';
+            if ((word - Ones) & ~word & Highs) return true;
+        }
+        for (; from < to; ++from) {
+            if (*from == '"') return true;
+        }
+        return false;
     }
 
     QByteArray bytes_;

@@ -266,6 +266,39 @@ TEST_F(Faults, AStoppedPieceSourceKeepsTheOldFileAndLeavesNothing) {
     EXPECT_EQ(tree.get(Old), QByteArray("new"));
 }
 
+// A write of many MiB, so that the disk is set to work on it while it goes on: stopped after
+// that, it leaves the old file whole and nothing else; let run, it writes every byte.
+TEST_F(Faults, ALargeWriteStoppedOnceTheDiskWorksOnItLeavesNothing) {
+    tree.put(Old, OldBytes);
+    const QString folder = tree.real("c:\\disk");
+    QByteArray piece(1 << 20, 'x');
+    for (const bool stop : {true, false}) {
+        SCOPED_TRACE(stop);
+        int given = 0;
+        const WriteOutcome w =
+            replaceFileUnlessStopped(tree.drives(), Old, [&]() -> std::optional<QByteArrayView> {
+                if (given == 13) {
+                    if (stop) return std::nullopt;
+                    return QByteArrayView();
+                }
+                piece[0] = char('a' + given++);
+                return QByteArrayView(piece);
+            });
+        EXPECT_EQ(w.ok, !stop) << w.reason.toStdString();
+        EXPECT_EQ(filesIn(folder), QStringList{"old.csv"});
+        if (stop) {
+            EXPECT_EQ(tree.get(Old), OldBytes);
+            continue;
+        }
+        QByteArray want;
+        for (int i = 0; i < 13; ++i) {
+            piece[0] = char('a' + i);
+            want += piece;
+        }
+        EXPECT_EQ(tree.get(Old), want);
+    }
+}
+
 // The helper program beside this test, which writes through the same functions.
 QString helper() {
     return QStringLiteral(VELMORA_WRITE_HELPER);

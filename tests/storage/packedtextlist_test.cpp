@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -141,6 +144,40 @@ TEST(PackedTextList, TakenRowsKeepTheirTextsAndTheListGoesOnAfterThem) {
             EXPECT_EQ(sourceSharer.item(4), texts[4]);
         }
     }
+}
+
+// Lists begun on a worker thread under a region scope, many more than a region holds the first
+// blocks of, and taken into one list once the thread has ended: every text reads back, also
+// after some of the lists are dropped and more texts are set.
+TEST(PackedTextList, ListsCutFromAThreadsRegionsOutliveTheThread) {
+    const QStringList texts = kinds();
+    std::vector<PackedTextList> lists(100);
+    std::thread worker([&] {
+        const PackedTextList::RegionScope regions;
+        for (size_t l = 0; l < lists.size(); ++l) {
+            // The texts of every kind in turn, one of them the long one now and then.
+            for (qsizetype k = 0; k < 5; ++k) {
+                const QString& t = texts[(qsizetype(l) + k) % texts.size()];
+                lists[l].setItem(k, t);
+            }
+        }
+    });
+    worker.join();
+    PackedTextList all;
+    QStringList want;
+    for (size_t l = 0; l < lists.size(); ++l) {
+        if (l % 3 == 0) {
+            lists[l].clear();
+            continue;
+        }
+        for (qsizetype k = 0; k < 5; ++k) want << texts[(qsizetype(l) + k) % texts.size()];
+        all.takeRows(std::move(lists[l]), 5);
+    }
+    lists.clear();
+    all.setItem(all.count(), texts[3]);
+    want << texts[3];
+    ASSERT_EQ(all.count(), want.size());
+    for (qsizetype i = 0; i < want.size(); ++i) EXPECT_EQ(all.item(i), want[i]) << i;
 }
 
 TEST(PackedTextList, AppendedWindowsMatchTheSourceRowForRow) {

@@ -7,8 +7,12 @@
 #include "support/testfilebuilder.h"
 
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
 
 namespace velmora {
 
@@ -98,6 +102,51 @@ TEST(QuestionReadAhead, NumbersOnThroughTheFilesAndWritesTheLinesThatFit) {
         files.giveBack(std::move(got));
     }
     EXPECT_EQ(number, 1 + 10 * (5 + 40));
+}
+
+// Hundreds of files, a large one among many small ones so that the workers end them out of
+// order: the numbers still count on in list order, past as many files as are read ahead; the
+// work handed on runs once a file, in the order handed on, beside the caller.
+TEST(QuestionReadAhead, LongListsAreNumberedInOrderAndTheirHandedOnWorkRunsInOrder) {
+    TempTree tree;
+    const QByteArray kinds[] = {TestFileBuilder("large").numbered(3000).bytes(),
+                                TestFileBuilder("one").numbered(1).bytes(), "no test\r\n",
+                                TestFileBuilder("seven").numbered(7).bytes()};
+    const qsizetype questionsOf[] = {3000, 1, 0, 7};
+    QStringList paths;
+    std::vector<qsizetype> firstNumbers;
+    qsizetype number = 1;
+    for (int i = 0; i < 400; ++i) {
+        const int kind = i % 37 == 0 ? 0 : 1 + i % 3;
+        const QString path = QStringLiteral("c:\\Test\\f%1.csv").arg(i);
+        if (i % 11 != 10) {
+            tree.put(path, kinds[kind]);
+        }
+        paths << path;
+        firstNumbers.push_back(number);
+        if (i % 11 != 10) number += questionsOf[kind];
+    }
+    QuestionReadAhead files(tree.drives(), paths, 1 << 20);
+    std::vector<qsizetype> order;  // touched only by the handed-on work until it is finished
+    bool besideTheCaller = true;
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        auto got = files.take(i);
+        EXPECT_EQ(got->firstNumber, firstNumbers[size_t(i)]) << i;
+        if (got->questions() > 0) {
+            EXPECT_TRUE(got->lines.startsWith('"' + QByteArray::number(got->firstNumber) + '"'))
+                << i;
+        }
+        files.handOn(std::move(got), [&order, &besideTheCaller, caller, i](FileQuestions&) {
+            order.push_back(i);
+            besideTheCaller = besideTheCaller && QThread::currentThreadId() != caller;
+        });
+    }
+    files.finishHandedOn();
+    std::vector<qsizetype> inOrder(size_t(paths.size()));
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(order, inOrder);
+    EXPECT_TRUE(besideTheCaller);
 }
 
 // A combination stopped at its first file lets go of the files still being read.

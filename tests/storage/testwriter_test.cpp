@@ -95,6 +95,29 @@ TEST_F(TestWriter, DoubleQuotesInFieldsAreWrittenAsApostrophes) {
                          "\"1\",\"He said 'hi'\",\"'\",\"a 'b' c\"\r\n\"EOT\",,,\r\n"));
 }
 
+// A double quote at every place of fields of every length up to a few words, and two of
+// them, becomes an apostrophe there, whether the field is written from a text or from a list.
+TEST_F(TestWriter, EveryDoubleQuoteOfAFieldBecomesAnApostrophe) {
+    for (int length = 1; length <= 40; ++length) {
+        for (int at = 0; at < length; ++at) {
+            QString field(length, QChar(u'a' + at % 26));
+            field[at] = u'"';
+            if (length > 20) field[length - 1 - at / 2] = u'"';
+            QString want = field;
+            want.replace(u'"', u'\'');
+            const QByteArray line = "\"1\",\"" + want.toUtf8() + "\",\"b\",\"c\"\r\n";
+            const QByteArray bytes = testFileBytes(QStringLiteral("Q"), {{"1", field, "b", "c"}});
+            EXPECT_TRUE(bytes.contains(line)) << length << " " << at;
+            PackedTextList stationary, fluid, answer;
+            stationary.setItem(0, field);
+            fluid.setItem(0, u"b");
+            answer.setItem(0, u"c");
+            EXPECT_EQ(numberedLines(NumberedQuestions{stationary, fluid, answer, 1}, 1 << 20), line)
+                << length << " " << at;
+        }
+    }
+}
+
 // The combine writes its lists renumbered from 1, a piece at a time: the same bytes as those
 // questions written one by one, across the numbers' changes of length and the pieces' ends,
 // with quotes, wide characters, lone surrogates and lists shorter than the count.
