@@ -342,8 +342,10 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
     // so the file is read once. A reading step run again starts from the file's start.
     // The scanning goes on on a thread of its own.
     LineShapeWorker shapes;
+    // The reader goes on past the step (to the file's end), and its observer with it.
+    bool begun = false;
     file.readRecords([&](RecordReader& reader) {
-        bool begun = false;
+        begun = false;
         reader.observePieces([&](const char* bytes, qsizetype size) {
             if (!begun) shapes.restart(file.byteForm());
             begun = true;
