@@ -3,7 +3,6 @@
 
 #include "storage/utf8.h"
 
-#include <cstring>
 #include <string>
 
 #ifdef __SSE2__
@@ -195,44 +194,12 @@ qsizetype TextDecoder::utf8PieceEnd() {
 
 bool TextDecoder::read(QString& text) {
     text.resize(0);
-    if (!resume()) return false;
-    for (;;) {
-        if (used_ < bytes_.size()) {
-            switch (encoding_) {
-                case TextEncoding::Utf8:
-                case TextEncoding::Utf8WithBom:
-                    decodeUtf8(text);
-                    break;
-                case TextEncoding::Utf16LittleEndian:
-                    decodeUtf16(text, false);
-                    break;
-                case TextEncoding::Utf16BigEndian:
-                    decodeUtf16(text, true);
-                    break;
-                case TextEncoding::Windows1252:
-                    decodeWindows1252(text);
-                    break;
-            }
-            if (!text.isEmpty()) return true;
-            if (halted_) {
-                invalidUtf8_ = true;
-                return false;
-            }
-        }
-        if (!fillBytes()) break;
-    }
-    // Bytes left at the end that make no whole character.
-    if (used_ < bytes_.size()) {
-        const bool utf8 = encoding_ == TextEncoding::Utf8 || encoding_ == TextEncoding::Utf8WithBom;
-        if (utf8 && !pastInvalid_) {
-            halted_ = invalidUtf8_ = true;
-            return false;
-        }
-        used_ = bytes_.size();
-        text = QString(QChar::ReplacementCharacter);
-        return true;
-    }
-    return false;
+    const char* data = nullptr;
+    qsizetype size = 0;
+    if (!readBytes(data, size)) return false;
+    // No form makes more characters than bytes.
+    appendReaderText(text, data, size, size, byteForm(), true);
+    return true;
 }
 
 void TextDecoder::continuePastInvalid() {
@@ -249,94 +216,6 @@ void TextDecoder::restartAsWindows1252() {
     bytes_.clear();
     used_ = 0;
     if (!device_.seek(0) || (bom && device_.read(3).size() != 3)) failed_ = deviceEnded_ = true;
-}
-
-void TextDecoder::decodeUtf8(QString& text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData());
-    const qsizetype size = bytes_.size();
-    qsizetype i = used_;
-    text.resize(size - i);  // never more characters than bytes
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    char16_t* const begin = out;
-    while (i < size) {
-#ifdef __SSE2__
-        // Sixteen bytes below 80 hex at a time: the usual text of a test file.
-        if (size - i >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            if (_mm_movemask_epi8(v) == 0) {
-                const __m128i zero = _mm_setzero_si128();
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(v, zero));
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(v, zero));
-                out += 16;
-                i += 16;
-                continue;
-            }
-        }
-#endif
-        // Eight bytes below 80 hex at a time.
-        if (size - i >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, s + i, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                for (int k = 0; k < 8; ++k) out[k] = s[i + k];
-                out += 8;
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char b = s[i];
-        if (b < 0x80) {
-            *out++ = b;
-            ++i;
-            continue;
-        }
-        const int length = utf8SequenceLength(b);
-        bool cut = size - i < length;
-        for (qsizetype k = i + 1; cut && k < size; ++k) {
-            if (!isContinuation(s[k])) cut = false;
-        }
-        // A sequence cut by the piece's end is completed from the next piece.
-        if (cut && length > 0) break;
-        const char32_t c =
-            length == 0 || size - i < length ? char32_t(-1) : utf8CodePoint(s + i, length);
-        if (c == char32_t(-1)) {
-            if (!pastInvalid_) {
-                halted_ = true;
-                break;
-            }
-            *out++ = char16_t(QChar::ReplacementCharacter);
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            *out++ = char16_t(0xD800 + ((c - 0x10000) >> 10));
-            *out++ = char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            *out++ = char16_t(c);
-        }
-        i += length;
-    }
-    used_ = i;
-    text.resize(out - begin);
-}
-
-void TextDecoder::decodeUtf16(QString& text, bool bigEndian) {
-    const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData());
-    const qsizetype units = (bytes_.size() - used_) / 2;
-    text.resize(units);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype k = 0; k < units; ++k) {
-        const unsigned char a = s[used_ + 2 * k];
-        const unsigned char b = s[used_ + 2 * k + 1];
-        out[k] = bigEndian ? char16_t(a << 8 | b) : char16_t(b << 8 | a);
-    }
-    used_ += 2 * units;
-}
-
-void TextDecoder::decodeWindows1252(QString& text) {
-    const qsizetype count = bytes_.size() - used_;
-    appendReaderText(text, bytes_.constData() + used_, count, count, ByteForm::Windows1252, true);
-    used_ += count;
 }
 
 void appendUtf8(const char* bytes, qsizetype size, QString& text) {

@@ -49,9 +49,6 @@ private:
     // Where the UTF-8 piece from used_ on ends: before a sequence the bytes cut short, or
     // before bytes that are not UTF-8 (then halted_), unless reading past those.
     qsizetype utf8PieceEnd();
-    void decodeUtf8(QString& text);
-    void decodeUtf16(QString& text, bool bigEndian);
-    void decodeWindows1252(QString& text);
 
     QIODevice& device_;
     qsizetype pieceBytes_;
