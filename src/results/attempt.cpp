@@ -10,4 +10,10 @@ qsizetype Attempt::correctCount() const {
                          [](const AnsweredQuestion& q) { return q.correct; });
 }
 
+bool isEarlierAttempt(const Attempt& a, const Attempt& b) {
+    if (a.when.has_value() != b.when.has_value()) return a.when.has_value();
+    if (a.when && *a.when != *b.when) return *a.when < *b.when;
+    return a.order < b.order;
+}
+
 }  // namespace velmora

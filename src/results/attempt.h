@@ -46,6 +46,10 @@ struct Attempt {
     QStringView textOf(TextId id) const { return texts ? texts->text(id) : QStringView(); }
 };
 
+// Attempts in time order: those with a time first, by time, then the rest; ties in reading
+// order.
+bool isEarlierAttempt(const Attempt& a, const Attempt& b);
+
 // Something in the input that was not read as results, and what became of it.
 struct Problem {
     QString file;

@@ -17,12 +17,6 @@ namespace velmora {
 
 namespace {
 
-bool earlier(const Attempt& a, const Attempt& b) {
-    if (a.when.has_value() != b.when.has_value()) return a.when.has_value();
-    if (a.when && *a.when != *b.when) return *a.when < *b.when;
-    return a.order < b.order;
-}
-
 // How often each wrong answer was chosen. A question mostly has a few wrong answers, which a
 // short list finds faster than a hash; a list grown long moves into one.
 class WrongChoices {
@@ -63,14 +57,15 @@ private:
     QHash<TextId, qsizetype> many_;
 };
 
-// The attempts by time, as `earlier` orders them. Valid times compare as their milliseconds
-// since the epoch, which are worked out once for each attempt rather than at each comparison.
+// The attempts by time, as `isEarlierAttempt` orders them. Valid times compare as their
+// milliseconds since the epoch, which are worked out once for each attempt rather than at each
+// comparison.
 void sortByTime(std::vector<Attempt>& attempts) {
     const bool allValid = std::all_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
         return !a.when || a.when->isValid();
     });
     if (!allValid) {
-        std::stable_sort(attempts.begin(), attempts.end(), earlier);
+        std::stable_sort(attempts.begin(), attempts.end(), isEarlierAttempt);
         return;
     }
     struct Key {

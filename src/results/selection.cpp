@@ -12,12 +12,6 @@ namespace velmora {
 
 namespace {
 
-bool earlier(const Attempt& a, const Attempt& b) {
-    if (a.when.has_value() != b.when.has_value()) return a.when.has_value();
-    if (a.when && *a.when != *b.when) return *a.when < *b.when;
-    return a.order < b.order;
-}
-
 bool passes(const Attempt& a, const AttemptSelection& s) {
     if (!s.tests.isEmpty() && !s.tests.contains(a.title)) return false;
     if (s.student && a.student != *s.student) return false;
@@ -69,8 +63,9 @@ void numberAttempts(std::vector<Attempt>& attempts) {
         byStudent[{attempts[i].title, attempts[i].student}].push_back(i);
     }
     for (std::vector<size_t>& list : byStudent) {
-        std::stable_sort(list.begin(), list.end(),
-                         [&](size_t a, size_t b) { return earlier(attempts[a], attempts[b]); });
+        std::stable_sort(list.begin(), list.end(), [&](size_t a, size_t b) {
+            return isEarlierAttempt(attempts[a], attempts[b]);
+        });
         for (size_t n = 0; n < list.size(); ++n) attempts[list[n]].number = qint32(n + 1);
     }
 }
@@ -98,14 +93,14 @@ std::vector<Attempt> selectAttempts(std::vector<Attempt> attempts, const Attempt
         bool better = false;
         switch (s.choice) {
             case AttemptChoice::First:
-                better = earlier(a, held);
+                better = isEarlierAttempt(a, held);
                 break;
             case AttemptChoice::Last:
-                better = earlier(held, a);
+                better = isEarlierAttempt(held, a);
                 break;
             case AttemptChoice::Best: {
                 const double pa = attemptPercent(a), ph = attemptPercent(held);
-                better = pa > ph || (pa == ph && earlier(a, held));
+                better = pa > ph || (pa == ph && isEarlierAttempt(a, held));
                 break;
             }
             case AttemptChoice::All:
