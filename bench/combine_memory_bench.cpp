@@ -7,6 +7,7 @@
 #include "bigfiles.h"
 #include "combining/combinetests.h"
 #include "paintwatch.h"
+#include "procstatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,29 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-
 namespace velmora {
 
 namespace {
-
-// A figure of /proc/self/status, such as "VmRSS" or "VmHWM", in KiB; -1 when unknown.
-long statusKib(const std::string& key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    }
-    return -1;
-}
-
-// Makes the peak resident size start again from the current one.
-bool resetPeak() {
-    std::ofstream out("/proc/self/clear_refs");
-    out << "5";
-    return bool(out.flush());
-}
 
 void BM_CombineMemory(benchmark::State& state) {
     const DriveMap drives = DriveMap::withHome(bigfiles::home());
@@ -60,7 +41,7 @@ void BM_CombineMemory(benchmark::State& state) {
     double peak = 0, kept = 0;
     for (auto _ : state) {
         const long before = statusKib("VmRSS");
-        if (!resetPeak()) state.SkipWithError("cannot reset the peak resident size");
+        if (!resetPeakMemory()) state.SkipWithError("cannot reset the peak resident size");
         QTest::mouseClick(w.DoneButton.widget(), Qt::LeftButton);  // "Load"
         watch.settle(&w.form());
         peak = double(statusKib("VmHWM") - before) / 1024;

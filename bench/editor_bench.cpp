@@ -7,6 +7,7 @@
 #include "editor/editortableview.h"
 #include "editor/testeditor.h"
 #include "paintwatch.h"
+#include "procstatus.h"
 #include "readingsteps.h"
 #include "storage/atomicwrite.h"
 #include "storage/datafolders.h"
@@ -20,9 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <stdexcept>
-#include <string>
 
 namespace velmora {
 
@@ -228,16 +227,6 @@ void BM_EditorSave100k(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorSave100k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A figure of /proc/self/status, such as "VmRSS" or "VmHWM", in KiB; -1 when unknown.
-long statusKib(const std::string& key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    }
-    return -1;
-}
-
 void BM_EditorMemory100k(benchmark::State& state) {
     ShownEditor shown(false);
     EditorTree& tree = shown.tree;
@@ -247,7 +236,7 @@ void BM_EditorMemory100k(benchmark::State& state) {
         shown.editor.currentCheck();
         shown.watch.settle(&shown.editor);
         const long before = statusKib("VmRSS");
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        resetPeakMemory();  // the peak starts again from here
         shown.editor.openFile(tree.native);
         shown.editor.currentCheck();
         shown.watch.settle(&shown.editor);

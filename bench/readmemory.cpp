@@ -3,11 +3,10 @@
 // reads the test file HOME/Test/Tests/NAME ("c:\Test\Tests\NAME" to the program) as STEP
 // ("none", "yardstick", "loader", "check" or "chooser") and prints the process's peak
 // resident memory in KiB.
+#include "procstatus.h"
 #include "readingsteps.h"
 
 #include <QCoreApplication>
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -36,15 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_readmemory: unknown step\n");
         return 2;
     }
-    // The high-water mark of this process's own memory; getrusage's peak would carry the
-    // parent's over from before the exec.
-    QFile status(QStringLiteral("/proc/self/status"));
-    QByteArray peak = "0";
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ').value(0);
-        }
-    }
-    std::printf("%s %lld\n", peak.constData(), static_cast<long long>(result));
+    std::printf("%ld %lld\n", statusKib("VmHWM"), static_cast<long long>(result));
     return 0;
 }

@@ -4,6 +4,7 @@
 // every results file in the folder 256 KiB at a time; "results", velmora-results on the
 // folder with its tables printed to nowhere) and prints the process's peak resident memory
 // in KiB.
+#include "procstatus.h"
 #include "results/resultscommand.h"
 
 #include <QCoreApplication>
@@ -46,14 +47,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmora_resultsmemory: unknown step\n");
         return 2;
     }
-    // The high-water mark of this process's own memory.
-    QFile status(QStringLiteral("/proc/self/status"));
-    QByteArray peak = "0";
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:")) peak = line.mid(6).trimmed().split(' ').value(0);
-        }
-    }
-    std::printf("%s\n", peak.constData());
+    std::printf("%ld\n", statusKib("VmHWM"));
     return 0;
 }
