@@ -29,24 +29,13 @@ namespace {
 
 constexpr int Questions = 100000;
 
-QByteArray bigTestBytes() {
-    QByteArray bytes = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
-    bytes.reserve(qsizetype(Questions) * 70);
-    for (int i = 1; i <= Questions; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        bytes += "\"" + n + "\",\"Which city is the capital of :\",\"State " + n + "\",\"Capital " +
-                 n + "\"\r\n";
-    }
-    return bytes + "\"EOT\",,,\r\n";
-}
-
 // A data tree holding the big test, made once per run.
 struct EditorTree {
     QTemporaryDir dir;
     DriveMap drives = DriveMap::withHome(dir.path());
     QString pathText = QStringLiteral("c:\\Test\\Tests\\Big.csv");
     QString native;
-    QByteArray bytes = bigTestBytes();
+    QByteArray bytes = readingsteps::capitalsTestBytes(Questions, 0);
 
     EditorTree() {
         CreateDataFolders(drives);

@@ -26,17 +26,6 @@ constexpr int LargeRecords = 700000;
 const QString LargeName = QStringLiteral("large.csv");
 const QString FullName = QStringLiteral("full.csv");
 
-QByteArray testBytes(int records) {
-    QByteArray bytes = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
-    bytes.reserve(qsizetype(records) * 76);
-    for (int i = 1; i <= records; ++i) {
-        const QByteArray n = QByteArray::number(i).rightJustified(6, '0');
-        bytes += "\"" + n + "\",\"Which city is the capital of :\",\"State " + n + "\",\"Capital " +
-                 n + "\"\r\n";
-    }
-    return bytes + "\"EOT\",,,\r\n";
-}
-
 // A data tree with the large test and a test of 498 questions, made once per run.
 struct ReadingTree {
     QTemporaryDir dir;
@@ -47,8 +36,8 @@ struct ReadingTree {
         if (!dir.isValid() || !QDir().mkpath(folder)) {
             throw std::runtime_error("cannot make a temporary folder");
         }
-        write(LargeName, testBytes(LargeRecords));
-        write(FullName, testBytes(MaximumQuestions));
+        write(LargeName, readingsteps::capitalsTestBytes(LargeRecords, 6));
+        write(FullName, readingsteps::capitalsTestBytes(MaximumQuestions, 6));
     }
     void write(const QString& name, const QByteArray& bytes) const {
         QFile out(folder + name);

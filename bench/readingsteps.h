@@ -13,11 +13,25 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora {
 
 namespace readingsteps {
+
+// A test of `records` questions on state capitals, each line plain, the question numbers
+// written at least `numberWidth` digits wide.
+inline QByteArray capitalsTestBytes(int records, int numberWidth) {
+    QByteArray bytes = "\"BOT\",\"Capitals\",\"Question\",\"Answer\"\r\n";
+    bytes.reserve(qsizetype(records) * (64 + 3 * std::max(numberWidth, 6)));
+    for (int i = 1; i <= records; ++i) {
+        const QByteArray n = QByteArray::number(i).rightJustified(numberWidth, '0');
+        bytes += "\"" + n + "\",\"Which city is the capital of :\",\"State " + n + "\",\"Capital " +
+                 n + "\"\r\n";
+    }
+    return bytes + "\"EOT\",,,\r\n";
+}
 
 // The loader's reading: the header, then the question loop into four lists with its row
 // limit. Returns the row counter (0 for a file that is no test).
