@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the built checker prints: nothing when its report cannot be written but a message and
 // exit status 2, and texts from files and command lines shown, never obeyed by the terminal.
+#include "support/hostiletexts.h"
 #include "support/samples.h"
 #include "support/testfilebuilder.h"
 #include "support/toolrun.h"
@@ -35,36 +36,6 @@ TEST_P(CheckOutput, AReportThatCannotBeWrittenExitsTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, CheckOutput, ::testing::ValuesIn(ReportOutputs),
                          reportOutputName);
-
-// Texts a file may hold that a terminal would obey, and how the checker shows them.
-struct HostileText {
-    const char* what;
-    const char* text;  // UTF-8
-    const char* shown;
-};
-
-const HostileText HostileTexts[] = {
-    {"WindowTitle", "\x1b]0;owned\x07", "\\e]0;owned\\x07"},
-    {"ClearScreen", "a\x1b[2Jb", "a\\e[2Jb"},
-    {"EightBitCsi",
-     "a\xc2\x9b"
-     "2Jb",
-     "a\\x9b2Jb"},
-    {"RightToLeftOverride",
-     "abc\xe2\x80\xae"
-     "fed",
-     "abc\\u202efed"},
-    {"IsolateAndPop", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
-    {"LineSeparator",
-     "a\xe2\x80\xa8"
-     "b",
-     "a\\u2028b"},
-    {"Delete",
-     "a\x7f"
-     "b",
-     "a\\x7fb"},
-    {"Placeholders", "%1 and %2", "%1 and %2"},
-};
 
 class CheckTerminal : public ::testing::TestWithParam<HostileText> {};
 

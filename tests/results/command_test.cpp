@@ -3,6 +3,7 @@
 // and its exit status, when the output fails, when files hold texts a terminal would obey,
 // and when a folder cannot be read.
 #include "resultsfixture.h"
+#include "support/hostiletexts.h"
 #include "support/toolrun.h"
 
 #include <QDir>
@@ -44,31 +45,6 @@ TEST_P(ResultsOutput, AReportThatCannotBeWrittenExitsTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ResultsOutput, ::testing::ValuesIn(ReportOutputs),
                          reportOutputName);
-
-struct HostileText {
-    const char* what;
-    const char* text;  // UTF-8
-    const char* shown;
-};
-
-const HostileText HostileTexts[] = {
-    {"WindowTitle", "\x1b]0;owned\x07", "\\e]0;owned\\x07"},
-    {"ClearScreen", "a\x1b[2Jb", "a\\e[2Jb"},
-    {"EightBitCsi",
-     "a\xc2\x9b"
-     "2Jb",
-     "a\\x9b2Jb"},
-    {"RightToLeftOverride",
-     "abc\xe2\x80\xae"
-     "fed",
-     "abc\\u202efed"},
-    {"IsolateAndPop", "\xe2\x81\xa6x\xe2\x81\xa9", "\\u2066x\\u2069"},
-    {"ByteOrderMark",
-     "a\xef\xbb\xbf"
-     "b",
-     "a\\ufeffb"},
-    {"Placeholders", "%1 and %2", "%1 and %2"},
-};
 
 class ResultsTerminal : public ::testing::TestWithParam<HostileText> {};
 
