@@ -218,8 +218,4 @@ void TextDecoder::restartAsWindows1252() {
     if (!device_.seek(0) || (bom && device_.read(3).size() != 3)) failed_ = deviceEnded_ = true;
 }
 
-void appendUtf8(const char* bytes, qsizetype size, QString& text) {
-    appendReaderText(text, bytes, size, text.size() + size, ByteForm::Utf8, false);
-}
-
 }  // namespace velmora

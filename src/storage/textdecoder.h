@@ -64,8 +64,4 @@ private:
     bool failed_ = false;
 };
 
-// Appends the UTF-8 `bytes` to `text` as a decoder past the settled part reads them: each byte
-// that starts no valid sequence as one U+FFFD, a sequence cut short at the end included.
-void appendUtf8(const char* bytes, qsizetype size, QString& text);
-
 }  // namespace velmora
