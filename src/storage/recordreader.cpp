@@ -88,7 +88,7 @@ bool RecordReader::refill() {
 }
 
 bool RecordReader::atEnd() {
-    return pendingEmpty_ == 0 && !hasPending_ && !more();
+    return nothingPending() && !more();
 }
 
 TestRecord RecordReader::ReadRecord() {
@@ -174,7 +174,7 @@ qsizetype RecordReader::skipPlainRecords() {
     qsizetype skipped = 0;
     qsizetype from[RecordFieldCount];
     qsizetype to[RecordFieldCount];
-    while (pendingEmpty_ == 0 && !hasPending_ && more()) {
+    while (nothingPending() && more()) {
         const qsizetype p = findPlainRecord(from, to);
         if (p < 0 || endField(from, to) >= 0) break;
         // A first text that could read as "EOT" in other letters or between spaces is looked
@@ -195,13 +195,17 @@ qsizetype RecordReader::skipPlainRecords() {
 }
 
 void RecordReader::skimRecord(TestRecord& record, int keptFields) {
-    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record, keptFields)) return;
-    ReadRecord(record);
+    if (nothingPending() && readPlainRecord(record, keptFields)) return;
+    readFieldByField(record);
 }
 
 void RecordReader::ReadRecord(TestRecord& record) {
     // Nearly every record is one line of four fields in the piece at hand.
-    if (pendingEmpty_ == 0 && !hasPending_ && readPlainRecord(record, RecordFieldCount)) return;
+    if (nothingPending() && readPlainRecord(record, RecordFieldCount)) return;
+    readFieldByField(record);
+}
+
+void RecordReader::readFieldByField(TestRecord& record) {
     record.complete = true;
     record.brokenField = -1;
     record.shortLineField = -1;
