@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 
+#include <system_error>
+
 namespace velmora {
 
 void DiskStarter::startUpTo(off_t end) {
@@ -11,10 +13,15 @@ void DiskStarter::startUpTo(off_t end) {
         if (end <= upTo_) return;
         upTo_ = end;
     }
-    if (!thread_.joinable()) {
-        thread_ = std::thread([this] { run(); });
-    } else {
+    if (thread_.joinable()) {
         changed_.notify_one();
+        return;
+    }
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the start is asked for here, as the writer would wait for it.
+        ::sync_file_range(fd_, 0, end, SYNC_FILE_RANGE_WRITE);
     }
 }
 
