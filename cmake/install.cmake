@@ -18,6 +18,8 @@ install(TARGETS velmora-results RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.1)
+# The test file and the results file.
+velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.5)
 # The test editor's menu entry, icon and manual page (its executable is installed with it).
 install(FILES ${VELMORA_DATA_DIR}/velmora-editor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -34,7 +34,7 @@ For each file it prints one line with the verdict,
   FILE: VERDICT (test "NAME", N question records, U used)
 where VERDICT is "ok", "ok with warnings", "cannot be taken as intended" (the
 program takes the test but reads its records out of step with its lines, or
-cannot write its texts into a results file as they are) or "cannot be taken".
+cannot write its texts into a results file as they are) or "cannot be taken",
 then one line per finding, in the style of a compiler's messages:
   FILE:LINE: error|warning|note: TEXT
 Lines are those of the file, counted from 1. Questions are numbered 1, 2, 3 ...
@@ -47,32 +47,51 @@ escapes: \t, \n, \r, \e, \xNN, \uNNNN.
 Errors (the test cannot be taken):
   the first field is not exactly "BOT" ("bot" or "Bot" is no test); a file
   of questions and answers in columns is told that velmora-convert --from
-  sheet makes a test of it;
+  sheet makes a test of it
+
   a first line separated by semicolons or tabs, not commas (then nothing
-  else is listed);
-  fewer than 6 questions;
-  too few different answers to give a question three different wrong choices.
+  else is listed)
+
+  fewer than 6 questions
+
+  too few different answers to give a question three different wrong choices
+
 Errors that make a test that cannot be taken as intended:
-  question lines of three fields throughout: the number column is missing;
-  empty lines, which put the records after them out of step;
-  a line with fewer than four fields, so that a record runs over its line end;
+  question lines of three fields throughout: the number column is missing
+
+  empty lines, which put the records after them out of step
+
+  a line with fewer than four fields, so that a record runs over its line end
+
   a line with more than four fields whose fields after the fourth are not all
-  empty (empty ones, as a spreadsheet writes its empty columns, are dropped);
+  empty (empty ones, as a spreadsheet writes its empty columns, are dropped)
+
   a line break inside a question's text: results files hold each question's
-  texts unquoted on one line, so they cannot hold it.
+  texts unquoted on one line, so they cannot hold it
+
 Warnings (the test can be taken, but maybe not as meant):
-  "EOT" in a field other than the first, which ends the questions there;
-  no end record, or a last record the file cuts short;
-  records after the end of the questions, which are never read;
-  a first field such as "eot", which is read as a question;
-  line breaks in fields that are no question's text (the header, the number);
-  a text longer than {longest} characters: only its start is kept;
+  "EOT" in a field other than the first, which ends the questions there
+
+  no end record, or a last record the file cuts short
+
+  records after the end of the questions, which are never read
+
+  a first field such as "eot", which is read as a question
+
+  line breaks in fields that are no question's text (the header, the number)
+
+  a text longer than {longest} characters: only its start is kept
+
   text after a closing quote, which is dropped (a double quote inside a
-  quoted field is written as two: "say ""hi""");
-  more than 498 questions: only the first 498 are used;
+  quoted field is written as two: "say ""hi""")
+
+  more than 498 questions: only the first 498 are used
+
   questions sharing a fluid part: the later one's answer is recorded as the
-  correct answer of each;
-  questions sharing an answer: none of them is offered it as a wrong choice.
+  correct answer of each
+
+  questions sharing an answer: none of them is offered it as a wrong choice
+
 Findings that only follow from one of these causes are not listed again.
 Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16
 with its byte-order mark, or Windows-1252 for bytes that are not UTF-8),

@@ -135,17 +135,18 @@ Options:
   --           every argument after it is a file or folder
 
 Options of the item analysis:
-  --tests FILE     also write the figures of each test as a table (CSV)
-  --items FILE     also write the figures of each question as a table (CSV)
-  --matrix FILE    also write one row per attempt and one column per question:
-                   1 right, 0 wrong, empty not asked (CSV)
-  --attempts WHICH which of a student's attempts at a test to analyse: all
-                   (the default), first or last by time, or best (the highest
-                   score; of equal scores the first)
-  --test TITLE     only the attempts at this test (may be given more than once)
-  --student NAME   only the attempts of this student
-  --since DATE     only the attempts on or after this day (YYYY-MM-DD)
-  --until DATE     only the attempts on or before this day (YYYY-MM-DD)
+  --tests FILE      also write the figures of each test as a table (CSV)
+  --items FILE      also write the figures of each question as a table (CSV)
+  --matrix FILE     also write one row per attempt and one column per
+                    question: 1 right, 0 wrong, empty not asked (CSV)
+  --attempts WHICH  which of a student's attempts at a test to analyse: all
+                    (the default), first or last by time, or best (the
+                    highest score; of equal scores the first)
+  --test TITLE      only the attempts at this test (may be given more than
+                    once)
+  --student NAME    only the attempts of this student
+  --since DATE      only the attempts on or after this day (YYYY-MM-DD)
+  --until DATE      only the attempts on or before this day (YYYY-MM-DD)
 
 The tables, the page and the CSV files are made from the attempts these options
 choose, and each says which; when they choose none, the exit status is 2. The
