@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bigfiles.h"
 
-#include "storage/datafolders.h"
-#include "storage/drivemap.h"
+#include "files/datafolders.h"
+#include "files/drivemap.h"
 
 #include <QDir>
 #include <QFile>

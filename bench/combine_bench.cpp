@@ -7,9 +7,9 @@
 // ("iterations:1") for a first run in a fresh process (bench/firstrun.sh).
 #include "benchprompt.h"
 #include "combining/combinetests.h"
+#include "files/datafolders.h"
 #include "paintwatch.h"
-#include "storage/datafolders.h"
-#include "storage/testwriter.h"
+#include "testfile/testwriter.h"
 
 #include <QDir>
 #include <QFile>

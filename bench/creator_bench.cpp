@@ -3,9 +3,9 @@
 // window reset and hidden, and the events that follow handled.
 #include "authoring/testcreator.h"
 #include "benchprompt.h"
+#include "files/datafolders.h"
 #include "paintwatch.h"
 #include "shell/about.h"
-#include "storage/datafolders.h"
 
 #include <QDir>
 #include <QTemporaryDir>

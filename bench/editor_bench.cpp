@@ -6,11 +6,11 @@
 // the same bytes), and the memory the open test holds against the file's size.
 #include "editor/editortableview.h"
 #include "editor/testeditor.h"
+#include "files/atomicwrite.h"
+#include "files/datafolders.h"
 #include "paintwatch.h"
 #include "procstatus.h"
 #include "readingsteps.h"
-#include "storage/atomicwrite.h"
-#include "storage/datafolders.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,11 +4,11 @@
 // The reading steps the reading benchmark times and the memory driver measures, each as the
 // program takes it, and the yardstick they are held against.
 #include "check/checktestfile.h"
-#include "storage/drivemap.h"
-#include "storage/questionloop.h"
-#include "storage/stringlist.h"
-#include "storage/testfile.h"
+#include "files/drivemap.h"
 #include "takingrules/testlimits.h"
+#include "testfile/questionloop.h"
+#include "testfile/stringlist.h"
+#include "testfile/testfile.h"
 
 #include <QFile>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "results/classsummary.h"
 #include "results/resultsreader.h"
 #include "resultstree.h"
-#include "storage/testfile.h"
+#include "testfile/testfile.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -4,8 +4,8 @@
 // largest test, each answer step, and a whole automatic run from START to the results file;
 // against the bare cost of reading the same file and splitting it into lines.
 #include "benchwindow.h"
+#include "files/datafolders.h"
 #include "paintwatch.h"
-#include "storage/datafolders.h"
 #include "support/velmoraprobe.h"
 #include "xroundtrips.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/stringlist.h"
 #include "takingrules/choicecount.h"
+#include "testfile/stringlist.h"
 
 #include <array>
 

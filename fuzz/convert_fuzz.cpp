@@ -12,7 +12,7 @@
 #include "convert/repeatablerandom.h"
 #include "convert/sheetformat.h"
 #include "fuzzcheck.h"
-#include "storage/textencoding.h"
+#include "testfile/textencoding.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -6,20 +6,20 @@
 // questions, asking order and choices. The window is made once per process and reset for
 // every input.
 #include "choicecheck.h"
+#include "files/datafolders.h"
+#include "files/drivemap.h"
 #include "fuzzcheck.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "seededrandom.h"
 #include "shell/about.h"
-#include "storage/datafolders.h"
-#include "storage/drivemap.h"
-#include "storage/questionloop.h"
-#include "storage/testfile.h"
 #include "support/offscreenwarnings.h"
 #include "support/velmoraprobe.h"
 #include "taking/velmora.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/testlimits.h"
+#include "testfile/questionloop.h"
+#include "testfile/testfile.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -9,15 +9,15 @@
 #include "choicecheck.h"
 #include "fuzzcheck.h"
 #include "seededrandom.h"
-#include "storage/questionloop.h"
-#include "storage/recordreader.h"
-#include "storage/stringlist.h"
-#include "storage/testfile.h"
-#include "storage/testrecord.h"
-#include "storage/textencoding.h"
 #include "takingrules/choicegeneration.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/testlimits.h"
+#include "testfile/questionloop.h"
+#include "testfile/recordreader.h"
+#include "testfile/stringlist.h"
+#include "testfile/testfile.h"
+#include "testfile/testrecord.h"
+#include "testfile/textencoding.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -5,8 +5,8 @@
 // START is ready.
 #include "app/program.h"
 #include "app/runprogram.h"
+#include "files/datafolders.h"
 #include "firstpaint.h"
-#include "storage/datafolders.h"
 #include "support/velmoraprobe.h"
 
 #include <QApplication>

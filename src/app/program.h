@@ -3,13 +3,13 @@
 
 #include "authoring/testcreator.h"
 #include "combining/combinetests.h"
+#include "files/drivemap.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
 #include "shell/prompt.h"
 #include "shell/windowslot.h"
-#include "storage/drivemap.h"
 #include "taking/velmora.h"
 
 #include <memory>

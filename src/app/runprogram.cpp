@@ -3,9 +3,9 @@
 
 #include "app/appearance.h"
 #include "app/program.h"
+#include "files/atomicwrite.h"
+#include "files/nativenames.h"
 #include "shell/dialogprompt.h"
-#include "storage/atomicwrite.h"
-#include "storage/nativenames.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/drivemap.h"
 #include "shell/about.h"
 #include "shell/checkbox.h"
 #include "shell/commandbutton.h"
@@ -11,7 +12,6 @@
 #include "shell/prompt.h"
 #include "shell/textbox.h"
 #include "shell/windowslot.h"
-#include "storage/drivemap.h"
 
 #include <QString>
 

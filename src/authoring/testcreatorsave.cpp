@@ -2,8 +2,8 @@
 // DONE: saving the typed test.
 #include "authoring/testcreator.h"
 
-#include "storage/testwriter.h"
-#include "storage/textcleaning.h"
+#include "testfile/testwriter.h"
+#include "testfile/textcleaning.h"
 
 #include <vector>
 

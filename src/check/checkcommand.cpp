@@ -4,8 +4,8 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 #include "check/findinglimit.h"
-#include "storage/recordreader.h"
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
+#include "testfile/recordreader.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "check/checkreport.h"
 
 #include "check/showntext.h"
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "check/finding.h"
-#include "storage/textencoding.h"
+#include "testfile/textencoding.h"
 
 #include <QString>
 

@@ -7,11 +7,11 @@
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
-#include "storage/questionloop.h"
-#include "storage/recordreader.h"
-#include "storage/testfile.h"
-#include "storage/testrecord.h"
 #include "takingrules/testlimits.h"
+#include "testfile/questionloop.h"
+#include "testfile/recordreader.h"
+#include "testfile/testfile.h"
+#include "testfile/testrecord.h"
 
 #include <QBuffer>
 

@@ -2,7 +2,7 @@
 #include "check/lineshapes.h"
 
 #include "check/lineshapescanner.h"
-#include "storage/textdecoder.h"
+#include "testfile/textdecoder.h"
 
 #include <optional>
 

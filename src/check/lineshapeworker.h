@@ -3,7 +3,7 @@
 
 #include "check/lineshapes.h"
 #include "check/lineshapescanner.h"
-#include "storage/readertext.h"
+#include "testfile/readertext.h"
 
 #include <QByteArray>
 

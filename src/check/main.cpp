@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-check: tells authors what Velmora makes of their test files.
 #include "check/checkcommand.h"
-#include "storage/standardoutput.h"
+#include "terminal/standardoutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

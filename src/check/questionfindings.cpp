@@ -2,8 +2,8 @@
 #include "check/questionfindings.h"
 
 #include "check/showntext.h"
-#include "storage/testrecord.h"
 #include "takingrules/choicerequirement.h"
+#include "testfile/testrecord.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "check/finding.h"
-#include "storage/testrecord.h"
+#include "testfile/testrecord.h"
 
 #include <vector>
 

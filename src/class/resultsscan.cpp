@@ -3,7 +3,7 @@
 
 #include "results/resultsfiles.h"
 #include "results/selection.h"
-#include "storage/testfile.h"
+#include "testfile/testfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combining/combinetests.h"
 
+#include "files/datafolders.h"
 #include "shell/colours.h"
 #include "shell/layout.h"
 #include "shell/picklists.h"
-#include "storage/datafolders.h"
 
 namespace velmora {
 

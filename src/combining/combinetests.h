@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "combining/packedtextlist.h"
+#include "files/drivemap.h"
 #include "shell/commandbutton.h"
 #include "shell/drivelist.h"
 #include "shell/filelist.h"
@@ -10,9 +12,7 @@
 #include "shell/listbox.h"
 #include "shell/prompt.h"
 #include "shell/textbox.h"
-#include "storage/drivemap.h"
-#include "storage/packedtextlist.h"
-#include "storage/testrecord.h"
+#include "testfile/testrecord.h"
 
 #include <QColor>
 #include <QString>

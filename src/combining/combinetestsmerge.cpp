@@ -2,13 +2,14 @@
 // "Load" and "DONE": gathering the listed tests' questions and writing the combined test.
 #include "combining/combinetests.h"
 
+#include "combining/numberedlines.h"
+#include "combining/questionreadahead.h"
+#include "files/datafolders.h"
 #include "shell/freememory.h"
 #include "shell/picklists.h"
-#include "storage/datafolders.h"
-#include "storage/questionreadahead.h"
-#include "storage/testrecord.h"
-#include "storage/testwriter.h"
-#include "storage/textcleaning.h"
+#include "testfile/testrecord.h"
+#include "testfile/testwriter.h"
+#include "testfile/textcleaning.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // Picking test files: the drive, folder and file lists of the combine-tests window.
 #include "combining/combinetests.h"
 
-#include "storage/testfile.h"
+#include "testfile/testfile.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/choicedraw.h"
 
-#include "storage/stringlist.h"
 #include "takingrules/choicegeneration.h"
+#include "testfile/stringlist.h"
 
 #include <QSet>
 

@@ -5,11 +5,11 @@
 #include "convert/exportformats.h"
 #include "convert/importquestions.h"
 #include "convert/repeatablerandom.h"
-#include "storage/atomicwrite.h"
-#include "storage/terminaltext.h"
-#include "storage/testwriter.h"
-#include "storage/textcleaning.h"
+#include "files/atomicwrite.h"
 #include "takingrules/testlimits.h"
+#include "terminal/terminaltext.h"
+#include "testfile/testwriter.h"
+#include "testfile/textcleaning.h"
 
 #include <QFileInfo>
 

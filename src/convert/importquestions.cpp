@@ -7,9 +7,9 @@
 #include "convert/questiontext.h"
 #include "convert/sheetformat.h"
 #include "convert/velmoraformat.h"
-#include "storage/recordreader.h"
-#include "storage/testfile.h"
-#include "storage/textencoding.h"
+#include "testfile/recordreader.h"
+#include "testfile/testfile.h"
+#include "testfile/textencoding.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-convert: questions between Velmora's test files and other question formats.
 #include "convert/convertcommand.h"
-#include "storage/standardoutput.h"
+#include "terminal/standardoutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

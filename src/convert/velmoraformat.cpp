@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/velmoraformat.h"
 
-#include "storage/questionloop.h"
-#include "storage/testfile.h"
+#include "testfile/questionloop.h"
+#include "testfile/testfile.h"
 
 namespace velmora {
 

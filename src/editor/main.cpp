@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-editor [FILE]: opens, fixes and extends a test.
 #include "editor/testeditor.h"
-#include "storage/atomicwrite.h"
-#include "storage/drivemap.h"
-#include "storage/nativenames.h"
+#include "files/atomicwrite.h"
+#include "files/drivemap.h"
+#include "files/nativenames.h"
 
 #include <QApplication>
 #include <QDir>

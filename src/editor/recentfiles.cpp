@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/recentfiles.h"
 
-#include "storage/atomicwrite.h"
-#include "storage/testfile.h"
+#include "files/atomicwrite.h"
+#include "testfile/testfile.h"
 
 #include <QDir>
 #include <QFileInfo>

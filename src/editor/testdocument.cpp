@@ -3,9 +3,9 @@
 
 #include "convert/importquestions.h"
 
-#include "storage/questionloop.h"
-#include "storage/testfile.h"
-#include "storage/testwriter.h"
+#include "testfile/questionloop.h"
+#include "testfile/testfile.h"
+#include "testfile/testwriter.h"
 
 #include <QFileInfo>
 

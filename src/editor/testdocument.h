@@ -2,8 +2,8 @@
 #pragma once
 
 #include "editor/testrow.h"
-#include "storage/atomicwrite.h"
-#include "storage/textencoding.h"
+#include "files/atomicwrite.h"
+#include "testfile/textencoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

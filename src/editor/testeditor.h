@@ -5,7 +5,7 @@
 #include "editor/questiontablemodel.h"
 #include "editor/recentfiles.h"
 #include "editor/testdocument.h"
-#include "storage/drivemap.h"
+#include "files/drivemap.h"
 
 #include <QMainWindow>
 #include <QTimer>

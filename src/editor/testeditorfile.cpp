@@ -5,8 +5,8 @@
 
 #include "check/checkreport.h"
 #include "editor/editortableview.h"
-#include "storage/datafolders.h"
-#include "storage/textcleaning.h"
+#include "files/datafolders.h"
+#include "testfile/textcleaning.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/testrow.h"
 
-#include "storage/textcleaning.h"
+#include "testfile/textcleaning.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-results: what the class got right and wrong, from Velmora's results files.
+#include "files/datafolders.h"
+#include "files/drivemap.h"
+#include "files/nativenames.h"
 #include "results/resultscommand.h"
-#include "storage/datafolders.h"
-#include "storage/drivemap.h"
-#include "storage/nativenames.h"
-#include "storage/standardoutput.h"
+#include "terminal/standardoutput.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resultscommand.h"
 
+#include "files/atomicwrite.h"
 #include "results/analysisoptions.h"
 #include "results/classsummary.h"
 #include "results/csvreport.h"
@@ -10,8 +11,7 @@
 #include "results/resultsreader.h"
 #include "results/statsreport.h"
 #include "results/textreport.h"
-#include "storage/atomicwrite.h"
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 #include "results/linesplitter.h"
 #include "results/questionline.h"
 #include "results/stamp.h"
-#include "storage/testfile.h"
-#include "storage/textdecoder.h"
+#include "testfile/testfile.h"
+#include "testfile/textdecoder.h"
 
 #include <QStringView>
 

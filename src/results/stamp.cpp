@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/stamp.h"
 
-#include "storage/datetimetext.h"
+#include "takingrules/datetimetext.h"
 #include "takingrules/resultsfile.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 #include "results/csvreport.h"
 #include "results/reporttexts.h"
 #include "results/texttable.h"
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "results/reporttexts.h"
 #include "results/texttable.h"
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/texttable.h"
 
-#include "storage/terminaltext.h"
+#include "terminal/terminaltext.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/drivemap.h"
 #include "shell/control.h"
-#include "storage/drivemap.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/nativenames.h"
+#include "files/nativenames.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/listbox.h"
 
+#include "files/nativenames.h"
 #include "shell/colours.h"
-#include "storage/nativenames.h"
 
 #include <QListWidget>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/control.h"
-#include "storage/stringlist.h"
+#include "testfile/stringlist.h"
 
 class QListWidget;
 

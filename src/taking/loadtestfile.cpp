@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/loadtestfile.h"
 
+#include "files/datafolders.h"
 #include "shell/layout.h"
 #include "shell/picklists.h"
-#include "storage/datafolders.h"
-#include "storage/testfile.h"
+#include "testfile/testfile.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/stringlist.h"
 #include "taking/doneflag.h"
+#include "testfile/stringlist.h"
 
 #include <QColor>
 #include <QString>

@@ -3,12 +3,12 @@
 
 #include "shell/announcer.h"
 #include "shell/windowslot.h"
-#include "storage/stringlist.h"
 #include "taking/loadtestfile.h"
 #include "taking/teststate.h"
 #include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
 #include "takingrules/choicecount.h"
+#include "testfile/stringlist.h"
 
 #include <QColor>
 #include <QString>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
-#include "storage/atomicwrite.h"
-#include "storage/datetimetext.h"
-#include "storage/textencoding.h"
+#include "files/atomicwrite.h"
+#include "takingrules/datetimetext.h"
 #include "takingrules/resultsfile.h"
 #include "takingrules/score.h"
+#include "testfile/textencoding.h"
 
 namespace velmora {
 

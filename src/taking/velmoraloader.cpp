@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
-#include "storage/datafolders.h"
-#include "storage/questionloop.h"
-#include "storage/testfile.h"
+#include "files/datafolders.h"
 #include "takingrules/choicegeneration.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/randomorder.h"
 #include "takingrules/testlimits.h"
+#include "testfile/questionloop.h"
+#include "testfile/testfile.h"
 
 namespace velmora {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
+#include "files/datafolders.h"
 #include "shell/colours.h"
-#include "storage/datafolders.h"
-#include "storage/datetimetext.h"
-#include "storage/sampletests.h"
+#include "takingrules/datetimetext.h"
+#include "testfile/sampletests.h"
 
 namespace velmora {
 

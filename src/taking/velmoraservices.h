@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/drivemap.h"
 #include "platform/clock.h"
 #include "platform/programend.h"
 #include "platform/randomsource.h"
 #include "shell/about.h"
 #include "shell/prompt.h"
 #include "shell/windowslot.h"
-#include "storage/drivemap.h"
 
 #include <functional>
 

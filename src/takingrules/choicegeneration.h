@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/randomsource.h"
-#include "storage/stringlist.h"
 #include "takingrules/choicecount.h"
+#include "testfile/stringlist.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/randomsource.h"
-#include "storage/stringlist.h"
+#include "testfile/stringlist.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "takingrules/resultsfile.h"
 
-#include "storage/filename.h"
-#include "storage/textcleaning.h"
+#include "files/filename.h"
+#include "testfile/textcleaning.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/program.h"
+#include "files/datafolders.h"
 #include "shell/focusmark.h"
-#include "storage/datafolders.h"
 #include "support/printers.h"
 #include "support/samples.h"
 #include "support/scripted.h"

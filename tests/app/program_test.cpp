@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 #include "app/appearance.h"
-#include "storage/datafolders.h"
+#include "files/datafolders.h"
 #include "support/printers.h"
 #include "support/programprobe.h"
 #include "support/scripted.h"

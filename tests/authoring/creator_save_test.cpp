@@ -4,8 +4,8 @@
 #include "support/samples.h"
 #include "support/smalldisk.h"
 
-#include "storage/testwriter.h"
 #include "support/testfilebuilder.h"
+#include "testfile/testwriter.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/lineshapescanner.h"
 #include "check/plainlineshapes.h"
-#include "storage/readertext.h"
+#include "testfile/readertext.h"
 
 #include <gtest/gtest.h>
 

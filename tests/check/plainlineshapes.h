@@ -2,7 +2,7 @@
 #pragma once
 
 #include "check/lineshapes.h"
-#include "storage/readertext.h"
+#include "testfile/readertext.h"
 
 #include <QByteArray>
 #include <QString>

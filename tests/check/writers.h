@@ -4,7 +4,7 @@
 #include "check/checkresult.h"
 #include "check/finding.h"
 #include "fixtures.h"
-#include "storage/textencoding.h"
+#include "testfile/textencoding.h"
 
 #include <QFile>
 #include <QString>

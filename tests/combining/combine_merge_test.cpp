@@ -2,11 +2,11 @@
 // Gathering the listed tests and writing the combined test.
 #include "combinefixture.h"
 
-#include "storage/questionloop.h"
 #include "support/smalldisk.h"
+#include "testfile/questionloop.h"
 
-#include "storage/testfile.h"
-#include "storage/testrecord.h"
+#include "testfile/testfile.h"
+#include "testfile/testrecord.h"
 
 #include <QDir>
 #include <QFile>

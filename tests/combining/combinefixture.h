@@ -2,12 +2,12 @@
 #pragma once
 
 #include "combining/combinetests.h"
+#include "files/datafolders.h"
 #include "shell/windowslot.h"
-#include "storage/datafolders.h"
-#include "storage/testwriter.h"
 #include "support/datatreefixture.h"
 #include "support/scriptedprompt.h"
 #include "support/testfilebuilder.h"
+#include "testfile/testwriter.h"
 
 #include <QTest>
 

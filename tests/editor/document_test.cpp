@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/livecheck.h"
 #include "editor/testdocument.h"
-#include "storage/testwriter.h"
 #include "support/testfilebuilder.h"
+#include "testfile/testwriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The editor's files through the user's paths: saving, the prompts before anything is lost,
 // a file changed on disk, opening by the recent files and by drag and drop.
 #include "editorfixture.h"
-#include "storage/testwriter.h"
+#include "testfile/testwriter.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

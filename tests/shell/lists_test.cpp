@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/nativenames.h"
 #include "shell/drivelist.h"
 #include "shell/filelist.h"
 #include "shell/folderlist.h"
 #include "shell/listbox.h"
-#include "storage/nativenames.h"
 #include "support/datatreefixture.h"
 #include "support/listclicks.h"
 

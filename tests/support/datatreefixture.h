@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/datafolders.h"
+#include "files/datafolders.h"
 #include "support/temptree.h"
 
 #include <gtest/gtest.h>

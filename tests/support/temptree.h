@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/drivemap.h"
+#include "files/drivemap.h"
 #include "support/printers.h"
 
 #include <QByteArray>

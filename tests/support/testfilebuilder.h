@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "storage/testwriter.h"
+#include "testfile/testwriter.h"
 
 #include <QByteArray>
 #include <QString>

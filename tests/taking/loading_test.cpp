@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "storage/testrecord.h"
 #include "support/velmoraprobe.h"
+#include "testfile/testrecord.h"
 #include "velmorafixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/samples.h"
 #include "check/checktestfile.h"
-#include "storage/sampletests.h"
 #include "support/velmoraprobe.h"
+#include "testfile/sampletests.h"
 #include "velmorafixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/datafolders.h"
 #include "shell/about.h"
-#include "storage/datafolders.h"
 #include "support/datatreefixture.h"
 #include "support/printers.h"
 #include "support/scripted.h"

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "testfile/testwriter.h"
+
+#include "files/datafolders.h"
+#include "testfile/utf8lines.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+constexpr char Trailer[] = "\"EOT\",,,\r\n";
+
+QString testPathIn(const QString& folder, const QString& cleanedName) {
+    return folder + QLatin1Char('\\') + cleanedName + QLatin1String(".csv");
+}
+
+}  // namespace
+
+QString newTestPath(const QString& cleanedName) {
+    return testPathIn(QString::fromLatin1(NewTestFolder), cleanedName);
+}
+
+namespace {
+
+// The file's bytes for `count` questions, question i's texts given by `at(i)` as an array of
+// four views (number, stationary, fluid, answer).
+template <class At>
+QByteArray fileBytes(const QString& cleanedName, qsizetype count, const At& at) {
+    qsizetype units = cleanedName.size() + 64;
+    for (qsizetype i = 0; i < count; ++i) {
+        for (QStringView t : at(i)) units += t.size() + 4;
+    }
+    Utf8Lines out(units);
+    out.line({u"BOT", cleanedName, u"Question", u"Answer"});
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::array<QStringView, 4> q = at(i);
+        out.line({q[0], q[1], q[2], q[3]});
+    }
+    out.raw(Trailer);
+    return out.take();
+}
+
+}  // namespace
+
+QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
+    return fileBytes(cleanedName, qsizetype(questions.size()), [&](qsizetype i) {
+        const Question& q = questions[size_t(i)];
+        return std::array<QStringView, 4>{q.number, q.stationary, q.fluid, q.answer};
+    });
+}
+
+QByteArray testHeaderLine(const QString& cleanedName) {
+    Utf8Lines out(cleanedName.size() * 3 + 64);
+    out.line({u"BOT", cleanedName, u"Question", u"Answer"});
+    return out.take();
+}
+
+QByteArrayView testTrailerLine() {
+    return QByteArrayView(Trailer, qsizetype(sizeof(Trailer) - 1));
+}
+
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
+                           const std::vector<Question>& questions) {
+    return WriteTestFile(drives, QString::fromLatin1(NewTestFolder), cleanedName, questions);
+}
+
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
+                           const QString& cleanedName, const std::vector<Question>& questions) {
+    return replaceFile(drives, testPathIn(folder, cleanedName),
+                       testFileBytes(cleanedName, questions));
+}
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/atomicwrite.h"
+#include "files/drivemap.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmora {
+
+struct Question {
+    QString number;
+    QString stationary;
+    QString fluid;
+    QString answer;
+};
+
+// "c:\Test\Tests\NewTest\" + name + ".csv": where every new test is saved.
+QString newTestPath(const QString& cleanedName);
+// The bytes of a test file: the header, one quoted line per question, the trailer, CR LF after
+// each line. A double quote inside a field is written as an apostrophe.
+QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions);
+// Writes the test into the new-tests folder, replacing a file of the same name. On failure
+// nothing is written and the outcome says why.
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
+                           const std::vector<Question>& questions);
+// The same into another folder (a path text): folder + "\" + name + ".csv".
+WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
+                           const QString& cleanedName, const std::vector<Question>& questions);
+// The header line and the trailer line of a test file, for a file written in parts.
+QByteArray testHeaderLine(const QString& cleanedName);
+QByteArrayView testTrailerLine();
+
+}  // namespace velmora
