@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "combining/combinesource.h"
 #include "combining/packedtextlist.h"
 #include "files/drivemap.h"
 #include "shell/commandbutton.h"
@@ -78,12 +79,11 @@ private:
     // gathered, when a listed file cannot be read or is no test (nothing is written then), or
     // when the file cannot be written.
     bool combineInto(const QString& cleanedName);
-    // Where one file's rows went: its first question's row in the gathered lists, and the
-    // question loop's row counter for it.
-    struct WorkRows {
-        qsizetype start = 0;
-        qsizetype rows = 0;
-    };
+    // The end of a Load once the file is written or its write failed: the name shown in its
+    // cleaned form, the user warned of a failed write (the gathered questions dropped), or the
+    // new file listed.
+    bool showWritten(const QString& cleanedName, const QString& target,
+                     const WriteOutcome& outcome);
     // Leaves in Data1 .. Data4 what reading the files one after another into them leaves: each
     // file's rows over those of the files before, given the rows still showing (the files
     // whose rows no later file covered, longest first).
