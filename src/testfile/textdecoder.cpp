@@ -123,6 +123,8 @@ bool TextDecoder::readBytes(const char*& data, qsizetype& size) {
         convert(true);
         if (used_ < bytes_.size()) converted_.append("\xEF\xBF\xBD");
         used_ = bytes_.size();
+        // The append may have moved the text: the view of it is taken again.
+        data = converted_.constData();
         size = converted_.size();
         return true;
     }

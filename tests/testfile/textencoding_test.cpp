@@ -107,4 +107,29 @@ TEST(TextEncoding, PastTheSettledPartStrayBytesReadAsReplacements) {
     EXPECT_FALSE(decoder.invalidUtf8());
 }
 
+// A UTF-16 file that ends on a lone byte reads that byte as one U+FFFD, however much text
+// came before it in the last piece.
+TEST(TextEncoding, AUtf16FileEndingOnOneByteEndsInAReplacement) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {QByteArray("\xFE\xFF\x00", 3), QString::fromUtf8("\uFFFD")},
+        {QByteArray("\xFF\xFE"
+                    "a\0"
+                    "b",
+                    5),
+         QString::fromUtf8("a\uFFFD")},
+        {QByteArray("\xFE\xFF") + QByteArray("\0x", 2).repeated(300) + QByteArray("\x01", 1),
+         QString(300, QLatin1Char('x')) + QString::fromUtf8("\uFFFD")},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TextDecoder decoder(buffer);
+        EXPECT_EQ(readAll(decoder), c.text) << c.bytes.toHex().constData();
+    }
+}
+
 }  // namespace velmora
