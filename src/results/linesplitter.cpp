@@ -3,10 +3,10 @@
 
 namespace velmora {
 
-void splitFields(QStringView line, std::vector<QStringView>& fields) {
+void splitFields(QStringView line, std::vector<QStringView>& fields, qsizetype most) {
     fields.clear();
     qsizetype from = 0;
-    for (;;) {
+    while (qsizetype(fields.size()) + 1 < most) {
         const qsizetype comma = line.indexOf(QLatin1Char(','), from);
         if (comma < 0) break;
         fields.push_back(line.mid(from, comma - from));

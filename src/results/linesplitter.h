@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testfile/recordreader.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -15,7 +18,10 @@ namespace velmora {
 // without line ends cannot fill the memory.
 class LineSplitter {
 public:
-    static constexpr qsizetype MostLineSize = 4 * 1024 * 1024;
+    // The longest line the program writes into a results file: a question line of eight texts
+    // (stationary part, question, right answer, the choice and the four choices), each as long
+    // as a test's reader keeps one, with its number, result and commas.
+    static constexpr qsizetype MostLineSize = 8 * MaximumTextLength + 64;
 
     // Gets each line without its end, its fields (views of the line, which it may change) and
     // whether it was too long; returns false to stop: nothing more is handed on.
@@ -38,7 +44,10 @@ private:
     std::vector<QStringView> fields_;
 };
 
-// The fields of a line, split at every comma.
-void splitFields(QStringView line, std::vector<QStringView>& fields);
+// The fields of a line, split at every comma; or at the first `most` - 1 commas, the last field
+// then holding the rest of the line, so that looking at a line's start costs no more than
+// that start.
+void splitFields(QStringView line, std::vector<QStringView>& fields,
+                 qsizetype most = std::numeric_limits<qsizetype>::max());
 
 }  // namespace velmora

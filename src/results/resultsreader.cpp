@@ -27,6 +27,10 @@ struct OpenBlock {
     bool headerSeen = false;
 };
 
+// How many fields tell a BOR record: "BOR", the score in the second or third, and the four
+// after the score.
+constexpr qsizetype BorFieldsLookedAt = 6;
+
 // Whether the fields, from the first, read as a BOR record's: "BOR", then a score ending in
 // "%" (which may hold a decimal comma), then student, time stamp and title.
 bool looksLikeBor(const std::vector<QStringView>& fields) {
@@ -47,7 +51,9 @@ qsizetype gluedBor(QStringView line) {
     for (qsizetype at = line.indexOf(QLatin1Char('B'), 1); at > 0;
          at = line.indexOf(QLatin1Char('B'), at + 1)) {
         if (!line.mid(at).startsWith(QLatin1String("BOR,"))) continue;
-        splitFields(line.mid(at), fields);
+        // Only the record's first six fields tell, so each try looks no further than them:
+        // a line of many "BOR," pieces costs as much as its length, not its square.
+        splitFields(line.mid(at), fields, BorFieldsLookedAt);
         if (looksLikeBor(fields)) return at;
     }
     return -1;
@@ -344,7 +350,12 @@ void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home
         into.problems.push_back({path, 0, QStringLiteral("cannot be read: %1").arg(reason)});
         return;
     }
-    TextDecoder decoder(*file, 256 * 1024);
+    readResultsDevice(*file, path, into, home);
+}
+
+void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into,
+                       const QLocale& home, qsizetype pieceBytes) {
+    TextDecoder decoder(device, pieceBytes);
     const auto read = [&](ResultsRead& part) {
         readPieces(path, part, home, [&](QString& piece) { return decoder.read(piece); });
     };
@@ -361,7 +372,7 @@ void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home
     }
     if (decoder.failed()) {
         part.problems.push_back(
-            {path, 0, QStringLiteral("cannot be read to its end: %1").arg(file->errorString())});
+            {path, 0, QStringLiteral("cannot be read to its end: %1").arg(device.errorString())});
     }
     for (Attempt& a : part.attempts) {
         a.order = qsizetype(into.attempts.size());

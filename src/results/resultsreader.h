@@ -4,6 +4,7 @@
 #include "results/attempt.h"
 #include "results/textpool.h"
 
+#include <QIODevice>
 #include <QLocale>
 #include <QString>
 
@@ -42,5 +43,8 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
 // Reads the file at a real path a piece at a time (any of the program's text encodings), so
 // that memory holds a piece of it and the attempts' numbers, never its whole text.
 void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home = QLocale());
+// The same reading of a device open for reading, named `path`, `pieceBytes` at a time.
+void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into,
+                       const QLocale& home = QLocale(), qsizetype pieceBytes = 256 * 1024);
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -179,6 +181,30 @@ TEST(ResultsReading, FilesInPiecesAndEncodings) {
     EXPECT_TRUE(read.problems.empty());
     // The texts are held once, however many attempts name them.
     EXPECT_LE(read.texts->size(), 12);
+}
+
+// A question line as long as a test the program takes can make it (a question of 5 MiB) is
+// read, from a file in pieces; only a line longer than any the program writes is too long.
+TEST(ResultsReading, TheLongestLinesTheProgramWritesAreRead) {
+    QTemporaryDir dir;
+    QStringList lines = block("Ann", Stamp, "T", {true, false});
+    lines[2].replace(QStringLiteral("q1"), QString(5 << 20, QLatin1Char('x')));
+    for (const qsizetype added : {qsizetype(0), LineSplitter::MostLineSize + (1 << 20)}) {
+        SCOPED_TRACE(added);
+        QFile f(dir.filePath("r.csv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(crlf(lines.mid(0, 4)).chopped(2).toUtf8());
+        const QByteArray mib(1 << 20, 'y');
+        for (qsizetype left = added; left > 0; left -= mib.size()) {
+            ASSERT_EQ(f.write(mib.left(left)), std::min(left, mib.size()));
+        }
+        f.write("\r\nEOR\r\n");
+        f.close();
+        ResultsRead read;
+        readResultsFile(f.fileName(), read);
+        EXPECT_EQ(read.attempts.size(), added == 0 ? 1u : 0u);
+        EXPECT_EQ(read.problems.size(), added == 0 ? 0u : 1u);
+    }
 }
 
 }  // namespace
