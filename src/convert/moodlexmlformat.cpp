@@ -23,38 +23,101 @@ struct XmlQuestion {
     std::vector<XmlAnswer> answers;
 };
 
-// The text of a <questiontext> or <answer>: its <text> child, made plain unless its format
-// says it is plain already.
-QString readTextOf(QXmlStreamReader& xml) {
+// How deep elements may be nested. A question bank needs a handful of levels (quiz, question,
+// its text and the HTML in it); deeper is refused with this reason rather than read.
+constexpr int MostDepth = 256;
+
+// Every element is walked by a loop that counts how deep it is, never by calls nested as deep
+// as the file: a file of a hundred thousand nested elements is refused, not a crash.
+void checkDepth(QXmlStreamReader& xml, int depth) {
+    if (depth > MostDepth) {
+        xml.raiseError(QStringLiteral("elements are nested more than %1 deep; the file is not read")
+                           .arg(MostDepth));
+    }
+}
+
+// Passes over the element just started, `depth` deep, and all it holds.
+void skipElement(QXmlStreamReader& xml, int depth) {
+    checkDepth(xml, depth);
+    for (int open = 1; open > 0 && !xml.hasError();) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++open;
+            checkDepth(xml, depth + open - 1);
+        } else if (token == QXmlStreamReader::EndElement) {
+            --open;
+        } else if (token == QXmlStreamReader::Invalid) {
+            break;
+        }
+    }
+}
+
+// The text of the element just started, `depth` deep, with the text of every element inside.
+QString elementText(QXmlStreamReader& xml, int depth) {
+    checkDepth(xml, depth);
+    QString text;
+    for (int open = 1; open > 0 && !xml.hasError();) {
+        switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                ++open;
+                checkDepth(xml, depth + open - 1);
+                break;
+            case QXmlStreamReader::EndElement:
+                --open;
+                break;
+            case QXmlStreamReader::Invalid:
+                return text;
+            default:
+                break;
+        }
+    }
+    return text;
+}
+
+// The next element inside the current one, as readNextStartElement finds it.
+bool nextChild(QXmlStreamReader& xml) {
+    return !xml.hasError() && xml.readNextStartElement();
+}
+
+// The text of a <questiontext> or <answer>, `depth` deep: its <text> child, made plain unless
+// its format says it is plain already.
+QString readTextOf(QXmlStreamReader& xml, int depth) {
     const QString format = xml.attributes().value(QLatin1String("format")).toString();
     QString text;
-    while (xml.readNextStartElement()) {
+    while (nextChild(xml)) {
         if (xml.name() == QLatin1String("text")) {
-            text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            text = elementText(xml, depth + 1);
         } else {
-            xml.skipCurrentElement();
+            skipElement(xml, depth + 1);
         }
     }
     if (format == QLatin1String("plain_text") || format == QLatin1String("markdown")) return text;
     return htmlToPlain(text);
 }
 
+// A question's depth: inside the quiz, the document's element.
+constexpr int QuestionDepth = 2;
+
 XmlQuestion readQuestion(QXmlStreamReader& xml) {
     XmlQuestion q;
     q.type = xml.attributes().value(QLatin1String("type")).toString();
     q.line = int(xml.lineNumber());
-    while (xml.readNextStartElement()) {
+    while (nextChild(xml)) {
         if (xml.name() == QLatin1String("questiontext")) {
-            q.text = readTextOf(xml);
+            q.text = readTextOf(xml, QuestionDepth + 1);
         } else if (xml.name() == QLatin1String("answer")) {
             XmlAnswer a;
             bool ok = false;
             a.fraction = xml.attributes().value(QLatin1String("fraction")).toDouble(&ok);
             if (!ok) a.fraction = 0;
-            a.text = readTextOf(xml);
+            a.text = readTextOf(xml, QuestionDepth + 1);
             q.answers.push_back(a);
         } else {
-            xml.skipCurrentElement();
+            skipElement(xml, QuestionDepth + 1);
         }
     }
     return q;
@@ -121,15 +184,17 @@ ImportResult readMoodleXml(const QByteArray& bytes) {
             const XmlQuestion q = readQuestion(xml);
             if (!xml.hasError()) addQuestion(q, result);
         } else {
-            xml.skipCurrentElement();
+            skipElement(xml, QuestionDepth);
         }
     }
     // Reading to the end finds what is wrong after the quiz element.
     while (!xml.hasError() && !xml.atEnd()) xml.readNext();
     if (xml.hasError()) {
-        result.error = QStringLiteral("line %1: the XML is not well-formed: %2")
-                           .arg(xml.lineNumber())
-                           .arg(xml.errorString());
+        result.error = xml.error() == QXmlStreamReader::CustomError
+                           ? QStringLiteral("line %1: %2")
+                                 .arg(QString::number(xml.lineNumber()), xml.errorString())
+                           : QStringLiteral("line %1: the XML is not well-formed: %2")
+                                 .arg(QString::number(xml.lineNumber()), xml.errorString());
         result.questions.clear();
         result.leftOut.clear();
     }

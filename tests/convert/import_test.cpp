@@ -332,6 +332,46 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  QStringLiteral("line 1: the first field is not \"BOT\": no test file")}));
 
+// Elements nested deeper than any question bank needs are refused with their line, wherever
+// they stand, however deep they go; a bank of the usual depth is read.
+TEST(MoodleXml, DeepNestingIsRefusedWithItsLine) {
+    const auto nested = [](int depth) {
+        return QByteArray("<b>").repeated(depth) + "x" + QByteArray("</b>").repeated(depth);
+    };
+    const auto bank = [](const QByteArray& inText, const QByteArray& inQuestion,
+                         const QByteArray& inQuiz) {
+        return "<quiz>\n" + inQuiz + "<question type=\"multichoice\">\n" + inQuestion +
+               "<questiontext><text>Q" + inText +
+               "</text></questiontext><answer fraction=\"100\"><text>a</text></answer>"
+               "</question>\n</quiz>\n";
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* error;  // empty: read
+    };
+    const Case cases[] = {
+        {"100,000 deep in a text", bank(nested(100000), {}, {}), "line 3: elements are nested"},
+        {"100,000 deep in a question", bank({}, nested(100000), {}), "line 3: elements are nested"},
+        {"100,000 deep in the quiz", bank({}, {}, nested(100000)), "line 2: elements are nested"},
+        {"just past the limit", bank(nested(253), {}, {}), "line 3: elements are nested"},
+        {"at the limit", bank(nested(252), {}, {}), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFile file(QStringLiteral("q.xml"), c.bytes);
+        const ImportResult r = importQuestions(file.path(), std::nullopt);
+        if (*c.error) {
+            EXPECT_TRUE(r.error.startsWith(QString::fromLatin1(c.error))) << r.error.toStdString();
+            EXPECT_TRUE(r.error.contains(QStringLiteral("more than 256 deep")));
+            EXPECT_TRUE(r.questions.empty());
+        } else {
+            EXPECT_EQ(r.error, QString());
+            EXPECT_EQ(questionsOf(r), (std::vector<Q>{{"", "Qx", "a"}}));
+        }
+    }
+}
+
 // The XML reader's own message follows the line; only the start is the program's.
 TEST(MoodleXml, BrokenFileIsRefusedWhole) {
     const ScratchFile file(QStringLiteral("q.xml"),
