@@ -14,6 +14,8 @@ build="${VELMORA_HOSTILE_BUILD_DIR:-$here/build-hostile}"
 reader_runs="${VELMORA_FUZZ_READER_RUNS:-20000}"
 loader_runs="${VELMORA_FUZZ_LOADER_RUNS:-3000}"
 convert_runs="${VELMORA_FUZZ_CONVERT_RUNS:-3000}"
+results_runs="${VELMORA_FUZZ_RESULTS_RUNS:-3000}"
+moodle_runs="${VELMORA_FUZZ_MOODLE_RUNS:-3000}"
 # A fixed seed makes a run repeatable, so the test command gives the same answer on every
 # machine; set another seed to explore further.
 seed="${VELMORA_FUZZ_SEED:-1}"
@@ -78,13 +80,15 @@ fuzz reader_fuzz "$here/fuzz/corpus/reader" "$((reader_runs - half))" 120 "$((se
     reader_fuzz_2 &
 fuzz loader_fuzz "$here/fuzz/corpus/loader" "$loader_runs" 120 &
 fuzz convert_fuzz "$here/fuzz/corpus/convert" "$convert_runs" 120 &
+fuzz results_fuzz "$here/fuzz/corpus/results" "$results_runs" 120 &
+fuzz moodle_fuzz "$here/fuzz/corpus/moodle" "$moodle_runs" 120 &
 
 echo "hostile: the test suite under the sanitizers"
 tests=0
 (cd "$build" && ctest --output-on-failure --parallel "${VELMORA_JOBS:-$(nproc)}") || tests=$?
 wait
 failed=0
-for name in reader_fuzz reader_fuzz_2 loader_fuzz convert_fuzz; do fuzzed "$name" || failed=1; done
+for name in reader_fuzz reader_fuzz_2 loader_fuzz convert_fuzz results_fuzz moodle_fuzz; do fuzzed "$name" || failed=1; done
 if [ "$tests" -ne 0 ] || [ "$failed" -ne 0 ]; then
     echo "hostile: failed" >&2
     exit 1
