@@ -17,6 +17,7 @@ build="${VELMORA_BUILD_DIR:-$here/build}"
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
+    qt6-charts-dev libqt6opengl6-dev
     fonts-comic-neue help2man
 )
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its

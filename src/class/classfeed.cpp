@@ -8,7 +8,7 @@
 namespace velmora {
 
 ClassFeed::ClassFeed(QStringList folders, QLocale home, int pollMs)
-    : reader_(new ClassReader(std::move(folders), std::move(home), pollMs)) {
+    : folders_(folders), reader_(new ClassReader(std::move(folders), std::move(home), pollMs)) {
     qRegisterMetaType<ClassSnapshotPtr>();
     qRegisterMetaType<AttemptSelection>();
     reader_->moveToThread(&thread_);

@@ -25,6 +25,8 @@ public:
     void setSelection(const AttemptSelection& selection);
     // Scans at once, as after the poll's time.
     void refresh();
+    // The folders read, as given.
+    const QStringList& folders() const { return folders_; }
     // The last snapshot arrived; empty before the first.
     const ClassSnapshotPtr& latest() const { return latest_; }
 
@@ -32,6 +34,7 @@ signals:
     void updated(const velmora::ClassSnapshotPtr& snapshot);
 
 private:
+    QStringList folders_;
     QThread thread_;
     ClassReader* reader_;
     ClassSnapshotPtr latest_;

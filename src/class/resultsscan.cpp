@@ -156,10 +156,11 @@ std::vector<QDateTime> ResultsScan::arrivals() const {
 }
 
 std::vector<Problem> ResultsScan::problems(const QDateTime& now, int pendingSeconds) const {
-    std::vector<Problem> all = listingProblems_;
+    std::vector<Problem> all;
     for (const QString& folder : missing_) {
         all.push_back({folder, 0, QStringLiteral("the folder is not there")});
     }
+    all.insert(all.end(), listingProblems_.begin(), listingProblems_.end());
     for (const auto& [path, entry] : files_) {
         // What follows the last whole block of a file still being written is withheld.
         const bool pending = entry.unfinished && entry.modified.secsTo(now) < pendingSeconds;

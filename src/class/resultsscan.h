@@ -45,9 +45,9 @@ public:
     // When each of those attempts was first seen: its file's modification time at the reading
     // that first held it, in the same order.
     std::vector<QDateTime> arrivals() const;
-    // What could not be read. A file changed less than `pendingSeconds` before `now` whose
-    // end is not whole yet is still being written: what follows its last whole block is not
-    // told.
+    // What could not be read, the missing folders first. A file changed less than `pendingSeconds`
+    // before `now` whose end is not whole yet is still being written: what follows its last whole
+    // block is not told.
     std::vector<Problem> problems(const QDateTime& now, int pendingSeconds = 60) const;
     // The folders given that are not there now.
     QStringList missingFolders() const { return missing_; }

@@ -17,9 +17,10 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: velmora-editor [FILE]\n"
+    "Usage: velmora-editor [--row N] [FILE]\n"
     "Opens the Velmora test FILE (or a new test) in the test editor.\n"
     "\n"
+    "  --row N    select question N (from 1) of FILE\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -46,8 +47,25 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora-editor.png")));
 
-    const QStringList args = QApplication::arguments();
-    if (args.size() > 2 || (args.size() == 2 && args[1].startsWith(QLatin1Char('-')))) {
+    // [--row N] [--] [FILE]
+    QStringList args = QApplication::arguments().mid(1);
+    int row = 0;
+    if (args.size() >= 2 && args[0] == QLatin1String("--row")) {
+        bool number = false;
+        row = args[1].toInt(&number);
+        if (!number || row < 1) {
+            std::fputs(Usage, stderr);
+            return 2;
+        }
+        args = args.mid(2);
+    }
+    if (!args.isEmpty() && args[0] == QLatin1String("--")) {
+        args.removeFirst();
+    } else if (!args.isEmpty() && args[0].startsWith(QLatin1Char('-'))) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    if (args.size() > 1 || (row > 0 && args.isEmpty())) {
         std::fputs(Usage, stderr);
         return 2;
     }
@@ -67,6 +85,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &editor,
                      &velmora::TestEditor::commitSession, Qt::DirectConnection);
     editor.show();
-    if (args.size() == 2) editor.openFile(args[1]);
+    if (args.size() == 1 && editor.openFile(args[0]) && row > 0) editor.showQuestion(row - 1);
     return QApplication::exec();
 }

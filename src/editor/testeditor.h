@@ -47,6 +47,9 @@ public:
     // the session to wait (cancels its end) on Cancel.
     void commitSession(QSessionManager& manager);
 
+    // Selects the question cell of a row (from 0) and scrolls to it.
+    void showQuestion(int row);
+
     // The real path of the file shown; empty for a new or imported test.
     const QString& filePath() const { return path_; }
     QuestionTableModel& model() { return model_; }

@@ -51,6 +51,11 @@ void TestEditor::selectCell(int row, int column) {
     table_->scrollTo(at);
 }
 
+void TestEditor::showQuestion(int row) {
+    selectCell(row, QuestionColumn);
+    table_->setFocus();
+}
+
 void TestEditor::insertAbove() {
     table_->commitOpenEditor();
     const std::vector<int> rows = selectedRows();

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class window's tables, filled from the snapshot shown.
+#include "class/classwindow.h"
+
+#include "class/itemcharts.h"
+#include "class/keyedtablemodel.h"
+#include "class/lookagaintexts.h"
+#include "results/statsreport.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+TableCell text(const QString& t) {
+    return {t, {}, false};
+}
+
+TableCell count(qsizetype n) {
+    return {QLocale().toString(n), double(n), true};
+}
+
+TableCell figure(const std::optional<double>& value, int decimals) {
+    return {figureText(value, decimals), value ? *value : -std::numeric_limits<double>::max(),
+            true};
+}
+
+TableCell percent(double p) {
+    return {QLocale().toString(p, 'g', 12), p, true};
+}
+
+TableCell when(const Attempt& a) {
+    if (!a.when) return {a.stamp, double(a.order) - 1e15, false};
+    return {a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            double(a.when->toMSecsSinceEpoch()), false};
+}
+
+QString attemptKey(const Attempt& a) {
+    return a.file + QLatin1Char('\n') + QString::number(a.line);
+}
+
+QString shownQuestion(const Attempt& a, const AnsweredQuestion& q) {
+    QString shown = a.textOf(q.key).toString();
+    if (q.stationarySize >= 0 && q.stationarySize < shown.size()) {
+        shown[q.stationarySize] = QLatin1Char(' ');
+    }
+    return shown;
+}
+
+}  // namespace
+
+void ClassWindow::fillAttempts() {
+    attempts_->setHeaders({tr("Student"), tr("Test"), tr("Attempt"), tr("When"), tr("Right"),
+                           tr("Asked"), tr("Percent")});
+    std::vector<TableRow> rows;
+    for (const TestSummary& t : snapshot_->tests) {
+        for (const Attempt& a : t.attempts) {
+            rows.push_back(
+                {attemptKey(a),
+                 {text(a.student), text(a.title), count(a.number), when(a), count(a.correctCount()),
+                  count(qsizetype(a.questions.size())), percent(attemptPercent(a))}});
+        }
+    }
+    attempts_->setRows(std::move(rows));
+}
+
+void ClassWindow::fillTests() {
+    // The words of velmora-results --tests.
+    tests_->setHeaders({tr("Test"), tr("Attempts"), tr("Students"), tr("Questions"), tr("Mean %"),
+                        tr("Median %"), tr("SD %"), tr("Lowest %"), tr("Highest %"), tr("KR-20"),
+                        tr("SEM %")});
+    std::vector<TableRow> rows;
+    for (const TestSummary& t : snapshot_->tests) {
+        const TestFigures& f = t.figures;
+        rows.push_back({t.title,
+                        {text(t.title), count(qsizetype(t.attempts.size())), count(f.students),
+                         count(qsizetype(t.questions.size())), figure(f.mean, 2),
+                         figure(f.median, 2), figure(f.sd, 2), figure(f.lowest, 2),
+                         figure(f.highest, 2), figure(f.kr20, 3), figure(f.sem, 2)}});
+    }
+    tests_->setRows(std::move(rows));
+}
+
+void ClassWindow::fillItems() {
+    // The words of velmora-results --items, and the reasons to look again.
+    items_->setHeaders({tr("Test"), tr("Question"), tr("Correct Answer"), tr("Attempts"),
+                        tr("Right"), tr("Facility"), tr("Discrimination"), tr("Item-total r"),
+                        tr("Wrong choices"), tr("Look again")});
+    std::vector<TableRow> rows;
+    for (const TestSummary& t : snapshot_->tests) {
+        for (const QuestionFigures& q : t.questions) {
+            QStringList wrong;
+            for (const auto& [choice, picked] : q.wrongChoices) {
+                wrong << QStringLiteral("%1 (%2)").arg(choice, QLocale().toString(picked));
+            }
+            rows.push_back({t.title + QLatin1Char('\n') + q.key,
+                            {text(t.title), text(q.shown), text(q.correctAnswer), count(q.asked),
+                             count(q.right), figure(q.facility(), 3), figure(q.discrimination, 3),
+                             figure(q.itemTotal, 3), text(wrong.join(QStringLiteral(", "))),
+                             text(lookAgainTexts(q).join(QStringLiteral("; ")))}});
+        }
+    }
+    items_->setRows(std::move(rows));
+}
+
+void ClassWindow::fillStudent() {
+    answers_->setHeaders({tr("Test"), tr("Attempt"), tr("When"), tr("#"), tr("Question"),
+                          tr("Answer chosen"), tr("Right answer"), tr("Result")});
+    studentTitle_->setText(student_.isEmpty()
+                               ? tr("Choose a student in the class table and press Enter.")
+                               : tr("Answers of %1").arg(student_));
+    studentTable_->setAccessibleName(student_.isEmpty() ? tr("Answers")
+                                                        : tr("Answers of %1").arg(student_));
+    std::vector<TableRow> rows;
+    for (const TestSummary& t : snapshot_->tests) {
+        for (const Attempt& a : t.attempts) {
+            if (student_.isEmpty() || a.student != student_) continue;
+            qsizetype n = 0;
+            for (const AnsweredQuestion& q : a.questions) {
+                ++n;
+                rows.push_back({attemptKey(a) + QLatin1Char('\n') + QString::number(n),
+                                {text(a.title), count(a.number), when(a), count(n),
+                                 text(shownQuestion(a, q)), text(a.textOf(q.chosen).toString()),
+                                 text(a.textOf(q.correctAnswer).toString()),
+                                 text(q.correct ? tr("Right") : tr("Wrong"))}});
+            }
+        }
+    }
+    answers_->setRows(std::move(rows));
+}
+
+void ClassWindow::openStudent() {
+    const QModelIndex at = attemptsTable_->currentIndex();
+    if (!at.isValid() || !snapshot_) return;
+    student_ = attemptsSort_->index(at.row(), 0).data().toString();
+    fillStudent();
+    tabs_->setCurrentIndex(3);
+    studentTable_->setFocus();
+}
+
+void ClassWindow::showItemCharts() {
+    if (!snapshot_) return;
+    const QModelIndex at = itemsTable_->currentIndex();
+    const QString key =
+        at.isValid() ? itemsSort_->index(at.row(), 0).data(KeyedTableModel::KeyRole).toString()
+                     : QString();
+    const TestSummary* test = nullptr;
+    const QuestionFigures* question = nullptr;
+    for (const TestSummary& t : snapshot_->tests) {
+        for (const QuestionFigures& q : t.questions) {
+            if (!key.isEmpty() && key == t.title + QLatin1Char('\n') + q.key) {
+                test = &t;
+                question = &q;
+            }
+        }
+    }
+    if (!test && !snapshot_->tests.empty()) test = &snapshot_->tests.front();
+    charts_->showFigures(test, question);
+}
+
+}  // namespace velmora

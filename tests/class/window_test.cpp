@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProcess>
+#include <QTabWidget>
+
+namespace velmora {
+namespace {
+
+const QString Capitals = QStringLiteral("Capitals");
+
+QString stamp(int second) {
+    return QStringLiteral("3-15-2024_2 05 %1_PM").arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// Four attempts at one test: Ann twice (25 %, then 100 %), Ben 50 %, Cleo 75 %.
+void writeClass(const ClassFolder& c) {
+    c.write(QStringLiteral("Ann_Results.csv"),
+            resultsBlock(QStringLiteral("Ann"), stamp(1), Capitals, {true, false, false, false}) +
+                resultsBlock(QStringLiteral("Ann"), stamp(5), Capitals, {true, true, true, true}));
+    c.write(QStringLiteral("Ben_Results.csv"),
+            resultsBlock(QStringLiteral("Ben"), stamp(2), Capitals, {true, true, false, false}));
+    c.write(QStringLiteral("Cleo_Results.csv"),
+            resultsBlock(QStringLiteral("Cleo"), stamp(3), Capitals, {true, true, true, false}));
+}
+
+class ClassWindowUse : public ClassWindowTest {
+protected:
+    void SetUp() override {
+        writeClass(folder);
+        ASSERT_NO_FATAL_FAILURE(open(places));
+        QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 4, 5000);
+    }
+    ClassPlaces places;
+};
+
+TEST_F(ClassWindowUse, SortsByAClickOnAHeaderAndFiltersByKeys) {
+    QTableView* attempts = table("attemptsTable");
+    QHeaderView* header = attempts->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(6) + header->sectionSize(6) / 2,
+                             header->height() / 2));
+    // By number, not by text, where "100" would come first.
+    EXPECT_EQ(column(attempts, 6), (QStringList{QStringLiteral("25"), QStringLiteral("50"),
+                                                QStringLiteral("75"), QStringLiteral("100")}));
+
+    attempts->setFocus();
+    key(Qt::Key_U, Qt::AltModifier);  // St&udent:
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("studentFilter"));
+    key(Qt::Key_Down);
+    QTRY_COMPARE_WITH_TIMEOUT(column(attempts, 0),
+                              (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann")}), 5000);
+    EXPECT_EQ(column(attempts, 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+
+    key(Qt::Key_A, Qt::AltModifier);  // &Attempts:
+    key(Qt::Key_End);                 // the best
+    QTRY_COMPARE_WITH_TIMEOUT(column(attempts, 6), QStringList{QStringLiteral("100")}, 5000);
+
+    key(Qt::Key_T, Qt::AltModifier);  // the &Tests tab
+    QTableView* tests = table("testsTable");
+    EXPECT_TRUE(tests->isVisible());
+    EXPECT_EQ(column(tests, 0), QStringList{Capitals});
+    EXPECT_EQ(column(tests, 1), QStringList{QStringLiteral("1")});
+}
+
+// A results file written in pieces while the window shows is counted once it is whole; the
+// row chosen stays chosen as the table grows.
+TEST_F(ClassWindowUse, ShowsAFileWrittenInPiecesOnceWholeKeepingTheSelection) {
+    QTableView* attempts = table("attemptsTable");
+    click(attempts, 2, 0);
+    const QString chosen = attempts->currentIndex().siblingAtColumn(3).data().toString();
+    const QString who = attempts->currentIndex().siblingAtColumn(0).data().toString();
+
+    const QByteArray whole =
+        resultsBlock(QStringLiteral("Dan"), stamp(0), Capitals, {false, false, false, true});
+    const QString name = QStringLiteral("Dan_Results.csv");
+    const qsizetype cuts[] = {30, whole.indexOf("3,Wrong"), whole.indexOf("EOR") + 2};
+    qsizetype at = 0;
+    for (qsizetype cut : cuts) {
+        folder.append(name, whole.mid(at, cut - at));
+        at = cut;
+        QTest::qWait(400);
+        EXPECT_EQ(attempts->model()->rowCount(), 4) << "after " << cut << " bytes";
+        EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("statusLine"))
+                         ->text()
+                         .contains(QLatin1String("Could not be read")));
+    }
+    clock.when = QDateTime::currentDateTime().addSecs(5);
+    folder.append(name, whole.mid(at));
+    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 5, 3000);
+    QTest::qWait(400);
+    EXPECT_EQ(attempts->model()->rowCount(), 5);
+    EXPECT_EQ(attempts->currentIndex().siblingAtColumn(0).data().toString(), who);
+    EXPECT_EQ(attempts->currentIndex().siblingAtColumn(3).data().toString(), chosen);
+    EXPECT_EQ(attempts->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("arrivalsLine"))
+                    ->text()
+                    .endsWith(QLatin1String(": 5")))
+        << window->findChild<QLabel*>(QStringLiteral("arrivalsLine"))->text().toStdString();
+}
+
+TEST_F(ClassWindowUse, SaysAVanishedFolderAndReadsItWhenItReturns) {
+    const QLabel* status = window->findChild<QLabel*>(QStringLiteral("statusLine"));
+    const QString away = folder.folder() + QStringLiteral(".away");
+    ASSERT_TRUE(QDir().rename(folder.folder(), away));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QLatin1String("is not there")), 5000);
+    EXPECT_EQ(table("attemptsTable")->model()->rowCount(), 4);
+
+    ASSERT_TRUE(QDir().rename(away, folder.folder()));
+    folder.write(QStringLiteral("Dan_Results.csv"),
+                 resultsBlock(QStringLiteral("Dan"), stamp(9), Capitals, {true, true, true, true}));
+    QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 5, 5000);
+    EXPECT_FALSE(status->text().contains(QLatin1String("is not there")))
+        << status->text().toStdString();
+}
+
+TEST_F(ClassWindowUse, OpensAStudentsAnswersWithEnter) {
+    QTableView* attempts = table("attemptsTable");
+    const int ben = int(column(attempts, 0).indexOf(QStringLiteral("Ben")));
+    click(attempts, ben, 0);
+    key(Qt::Key_Return);
+    QTableView* answers = table("studentTable");
+    EXPECT_EQ(QApplication::focusWidget(), answers);
+    ASSERT_EQ(answers->model()->rowCount(), 4);
+    // Question, answer chosen, right answer, result.
+    const int cols[] = {4, 5, 6, 7};
+    const QStringList third[] = {{QStringLiteral("s q3")},
+                                 {QStringLiteral("wrong3")},
+                                 {QStringLiteral("a3")},
+                                 {QStringLiteral("Wrong")}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(answers->model()->index(2, cols[i]).data().toString(), third[i][0]) << i;
+    }
+    EXPECT_EQ(answers->model()->index(0, 7).data().toString(), QStringLiteral("Right"));
+}
+
+TEST_F(ClassWindowUse, ShowsTheQuestionsFiguresWithFlagsAndChartsThatTellThem) {
+    key(Qt::Key_O, Qt::AltModifier);  // the Questi&ons tab
+    QTableView* items = table("itemsTable");
+    ASSERT_TRUE(items->isVisible());
+    // Hardest first: q4 was answered right once in four, q1 by everyone.
+    EXPECT_EQ(column(items, 1).first(), QStringLiteral("s q4"));
+    EXPECT_EQ(column(items, 5).first(), QStringLiteral("0.250"));
+    EXPECT_EQ(column(items, 9).last(), QStringLiteral("very easy (facility above 0.9)"));
+
+    click(items, 0, 1);
+    const auto* wrongChart = window->findChild<QChartView*>(QStringLiteral("wrongChart"));
+    const QString told = wrongChart->accessibleDescription();
+    EXPECT_TRUE(told.contains(QLatin1String("wrong4: 3"))) << told.toStdString();
+    QTableView* wrong = table("wrongTable");
+    EXPECT_EQ(column(wrong, 0), QStringList{QStringLiteral("wrong4")});
+    EXPECT_EQ(column(wrong, 1), QStringList{QStringLiteral("3")});
+    const auto* facility = window->findChild<QChartView*>(QStringLiteral("facilityChart"));
+    EXPECT_TRUE(facility->accessibleDescription().contains(QLatin1String("s q4: 0.25")))
+        << facility->accessibleDescription().toStdString();
+    EXPECT_EQ(facility->focusPolicy(), Qt::StrongFocus);
+}
+
+}  // namespace
+}  // namespace velmora
