@@ -20,14 +20,23 @@ install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.metainfo.xml
 velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.1)
 # The test file and the results file.
 velmora_written_man_page(${VELMORA_DATA_DIR}/velmora.5)
-# The test editor's menu entry, icon and manual page (its executable is installed with it).
-install(FILES ${VELMORA_DATA_DIR}/velmora-editor.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VELMORA_DATA_DIR}/velmora-editor.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${VELMORA_DATA_DIR}/velmora-editor.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
-velmora_written_man_page(${VELMORA_DATA_DIR}/velmora-editor.1)
+# A second desktop program's menu entry, icon and manual page, all named after it (its
+# executable is installed with it).
+function(velmora_install_desktop_program name)
+    install(FILES ${VELMORA_DATA_DIR}/${name}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${VELMORA_DATA_DIR}/${name}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${VELMORA_DATA_DIR}/${name}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+    velmora_written_man_page(${VELMORA_DATA_DIR}/${name}.1)
+endfunction()
+# The test editor.
+velmora_install_desktop_program(velmora-editor)
+# The class window, with a software-centre entry of its own.
+velmora_install_desktop_program(velmora-class)
+install(FILES ${VELMORA_DATA_DIR}/org.example.velmora.class.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The licence and the history of changes, where Debian keeps them.
 set(VELMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/velmora)

@@ -11,7 +11,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "the score shows as they go and a results file is written at the end.\n"
     "An author types a new test question by question, and several tests can\n"
     "be combined into one; the test editor opens a finished test as a table\n"
-    "of its questions to fix and extend it.")
+    "of its questions to fix and extend it, and the class window follows a\n"
+    "class's results live and prints its report and item analysis.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
