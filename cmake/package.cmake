@@ -22,9 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Velmora developers <velmora@example.org
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries the programs link come from dpkg-shlibdeps; the font that stands in for
-# Comic Sans MS is loaded by name, so it is listed.
+# Comic Sans MS is loaded by name, so it is listed. Qt's catalogues translate its dialogs, and
+# the Noto fonts have the Arabic letters that font lacks; both are only read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-core")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Folders in the package as Debian has them: 0755, owned by root.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -13,11 +13,14 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_BUILD_DIR:-$here/build}"
 
-# What building and running the program needs: `run` installs only these.
+# What building and running the program needs: `run` installs only these. Qt's translation
+# tools compile the windows' translations, Qt's own catalogues translate its dialogs, and the
+# Noto fonts have the letters of scripts such as Arabic that the windows' fonts lack.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core
     fonts-comic-neue help2man
 )
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its

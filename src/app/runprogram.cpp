@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "files/atomicwrite.h"
 #include "files/nativenames.h"
+#include "platform/language.h"
 #include "shell/dialogprompt.h"
 
 #include <QApplication>
@@ -20,14 +21,15 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     // reports and offers to retry, instead of ending the program with everything typed lost.
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    loadDesktopLanguage();
     setUpAppearance();
 
     std::optional<DriveMap> found = DriveMap::forThisSystem();
     if (!found) {
         // Without a home folder there is no "c:" for the data tree; the file system's root
         // must not stand in for it.
-        const QString why =
-            QStringLiteral("Velmora cannot start: ") + noHomeFolderText() + QLatin1Char('.');
+        const QString why = QCoreApplication::translate("Program", "Velmora cannot start: %1.")
+                                .arg(noHomeFolderText());
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QStringLiteral("Velmora"), why);
         return 1;

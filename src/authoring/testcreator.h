@@ -13,6 +13,7 @@
 #include "shell/textbox.h"
 #include "shell/windowslot.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,8 @@ namespace velmora {
 // the window then keeps every question stored and stays as it is, so DONE can be pressed
 // again once the cause is fixed.
 class TestCreator {
+    Q_DECLARE_TR_FUNCTIONS(TestCreator)
+
 public:
     TestCreator(const DriveMap& drives, Prompt& prompt, WindowSlot<About>& about,
                 std::function<void()> openCombineTests);

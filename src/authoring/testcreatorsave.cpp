@@ -31,11 +31,10 @@ void TestCreator::Done_Click() {
         // Resetting now would drop every question typed. Everything stays as it is, so the
         // author can fix the cause and press DONE again.
         QuestionCount = QuestionCount + 1;
-        prompt_.warn(
-            *form_,
-            QStringLiteral("The test could not be saved as %1: %2.\n\n"
-                           "Your questions are kept. Press DONE again once the problem is fixed.")
-                .arg(drives_.shownPath(path), outcome.reason));
+        prompt_.warn(*form_,
+                     tr("The test could not be saved as %1: %2.\n\n"
+                        "Your questions are kept. Press DONE again once the problem is fixed.")
+                         .arg(drives_.shownPath(path), outcome.reason));
         return;
     }
 

@@ -14,25 +14,25 @@ CombineTests::CombineTests(DriveMap& drives, Prompt& prompt)
       File1(drives),
       drives_(drives),
       prompt_(prompt),
-      form_(std::make_unique<FormWindow>(QStringLiteral("Combine Tests"), 5310, 7560,
-                                         TitleButtons::Close, comic(8.25, false))) {
+      form_(std::make_unique<FormWindow>(tr("Combine Tests"), 5310, 7560, TitleButtons::Close,
+                                         comic(8.25, false))) {
     const unsigned clear = Transparent;
     // clang-format off
-    applyLayout(form_->client(), {
+    applyLayout(form_->client(), "CombineTests", {
         // control       frame    left  top   width height caption                                             font               look
-        {&Label2,         nullptr, 120,  0,    1935, 375,  "New Test Name",                                    comic(12),         clear},
-        {&Label4,         nullptr, 120,  360,  4695, 375,  "( saved in \"c:\\Test\\Tests\\NewTest\" folder )", comic(9.75),       clear},
+        {&Label2,         nullptr, 120,  0,    1935, 375,  QT_TRANSLATE_NOOP("CombineTests", "New Test Name"),                                    comic(12),         clear},
+        {&Label4,         nullptr, 120,  360,  4695, 375,  QT_TRANSLATE_NOOP("CombineTests", "( saved in \"c:\\Test\\Tests\\NewTest\" folder )"), comic(9.75),       clear},
         // Wider than the window: the note runs past its right edge.
-        {&Label7,         nullptr, 120,  720,  9135, 375,  "( characters not allowed:   \\/:*?\"<>|   )",      comic(9.75),       clear},
-        {&TestName,       nullptr, 120,  1080, 5055, 525,  nullptr,                                            comic(12),         Plain, "New test name"},
-        {&Label3,         nullptr, 120,  1680, 2055, 375,  "Total Questions :",                                comic(12),         clear},
-        {&TotalQuestions, nullptr, 360,  2040, 1335, 375,  "",                                                 msSans(12, true),  Centred | clear, "Total questions"},
-        {&RemoveSelected, nullptr, 2280, 1680, 1335, 735,  "Remove Selected",                                  comic(9.75),       Plain},
-        {&DoneButton,     nullptr, 3840, 1680, 1335, 735,  "Load",                                             comic(12),         Plain},
-        {&TestsAdded,     nullptr, 120,  2520, 5055, 1020, nullptr,                                            msSans(9.75),      Plain, "Tests to combine"},
+        {&Label7,         nullptr, 120,  720,  9135, 375,  QT_TRANSLATE_NOOP("CombineTests", "( characters not allowed:   \\/:*?\"<>|   )"),      comic(9.75),       clear},
+        {&TestName,       nullptr, 120,  1080, 5055, 525,  nullptr,                                            comic(12),         Plain, QT_TRANSLATE_NOOP("CombineTests", "New test name")},
+        {&Label3,         nullptr, 120,  1680, 2055, 375,  QT_TRANSLATE_NOOP("CombineTests", "Total Questions :"),                                comic(12),         clear},
+        {&TotalQuestions, nullptr, 360,  2040, 1335, 375,  "",                                                 msSans(12, true),  Centred | clear, QT_TRANSLATE_NOOP("CombineTests", "Total questions")},
+        {&RemoveSelected, nullptr, 2280, 1680, 1335, 735,  QT_TRANSLATE_NOOP("CombineTests", "Remove Selected"),                                  comic(9.75),       Plain},
+        {&DoneButton,     nullptr, 3840, 1680, 1335, 735,  QT_TRANSLATE_NOOP("CombineTests", "Load"),                                             comic(12),         Plain},
+        {&TestsAdded,     nullptr, 120,  2520, 5055, 1020, nullptr,                                            msSans(9.75),      Plain, QT_TRANSLATE_NOOP("CombineTests", "Tests to combine")},
         {&Drive1,         nullptr, 120,  3600, 5055, 360,  nullptr,                                            msSans(9.75, true), ButtonFaceBack},
         {&Dir1,           nullptr, 120,  3960, 5055, 1440, nullptr,                                            msSans(9.75),      ButtonFaceBack},
-        {&Label1,         nullptr, 120,  5520, 5055, 375,  "Test File Listings (*.csv)",                       comic(12),         Centred},
+        {&Label1,         nullptr, 120,  5520, 5055, 375,  QT_TRANSLATE_NOOP("CombineTests", "Test File Listings (*.csv)"),                       comic(12),         Centred},
         {&File1,          nullptr, 120,  5880, 5055, 1530, nullptr,                                            msSans(9.75),      ButtonFaceBack},
         // Data1 .. Data4 and NewData1 .. NewData4 are hidden work lists, never shown.
     });
@@ -93,8 +93,8 @@ void CombineTests::resetCombination() {
     TestsAdded.clear();
     TestName.setText(QString());
     TotalQuestions.setCaption(QString());
-    DoneButton.setCaption(QStringLiteral("Load"));
-    RemoveSelected.setCaption(QStringLiteral("Remove Selected"));
+    DoneButton.setCaption(tr("Load"));
+    RemoveSelected.setCaption(tr("Remove Selected"));
     QuestionTotal = 0;
     Combined = 0;
     FileCount = 0;

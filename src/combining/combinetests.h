@@ -16,6 +16,7 @@
 #include "testfile/testrecord.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -36,6 +37,8 @@ namespace velmora {
 // written, is reported through the prompt; nothing is written and the window keeps collecting with
 // its entries as they were.
 class CombineTests {
+    Q_DECLARE_TR_FUNCTIONS(CombineTests)
+
 public:
     CombineTests(DriveMap& drives, Prompt& prompt);
     FormWindow& form() { return *form_; }

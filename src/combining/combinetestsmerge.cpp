@@ -31,9 +31,10 @@ void CombineTests::DoneButton_Click() {
     if (TestName.text().isEmpty()) return;
 
     if (!combineInto(savedTestName(TestName.text()))) return;
-    DoneButton.setCaption(QStringLiteral("DONE"));
+    DoneButton.setCaption(tr("DONE"));
     Combined = 1;
-    RemoveSelected.setCaption(QStringLiteral("Another?"));
+    //: The button that starts another combination once one is written.
+    RemoveSelected.setCaption(tr("Another?"));
 }
 
 void CombineTests::forgetGathered() {
@@ -68,12 +69,10 @@ bool CombineTests::combineInto(const QString& cleanedName) {
     if (const FileQuestions* refused = source.refused()) {
         // Merging without a listed file would write a test that silently lacks its questions.
         forgetGathered();
-        const QString why =
-            refused->opened ? QStringLiteral("it is no longer a test file") : refused->reason;
-        prompt_.warn(*form_,
-                     QStringLiteral("The test %1 cannot be combined: %2.\n\nNothing was "
-                                    "written. Remove it from the list and press Load again.")
-                         .arg(drives_.shownPath(paths[source.refusedAt()]), why));
+        const QString why = refused->opened ? tr("it is no longer a test file") : refused->reason;
+        prompt_.warn(*form_, tr("The test %1 cannot be combined: %2.\n\nNothing was "
+                                "written. Remove it from the list and press Load again.")
+                                 .arg(drives_.shownPath(paths[source.refusedAt()]), why));
         return false;
     }
     // The total is shown once a file is gathered; set once, as nothing paints in between.
@@ -89,9 +88,8 @@ bool CombineTests::showWritten(const QString& cleanedName, const QString& target
         // When the write fails, the gathered questions are dropped, so the next Load counts
         // each question once; no total is shown for a file that was not written.
         forgetGathered();
-        prompt_.warn(*form_, QStringLiteral(
-                                 "The combined test %1 could not be written: %2.\n\nYour list "
-                                 "of tests is kept; press Load again once the file can be written.")
+        prompt_.warn(*form_, tr("The combined test %1 could not be written: %2.\n\nYour list "
+                                "of tests is kept; press Load again once the file can be written.")
                                  .arg(drives_.shownPath(target), outcome.reason));
         return false;
     }

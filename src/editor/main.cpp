@@ -4,6 +4,7 @@
 #include "files/atomicwrite.h"
 #include "files/drivemap.h"
 #include "files/nativenames.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     // program with the test lost.
     velmora::ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    velmora::loadDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("velmora-editor"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-editor"));
@@ -74,9 +76,12 @@ int main(int argc, char* argv[]) {
     if (!drives) {
         // Without a home folder there is no c:\Test to start new tests in.
         const QString why =
-            QStringLiteral("velmora-editor cannot start: ") + velmora::noHomeFolderText();
+            QCoreApplication::translate("velmora::TestEditor", "velmora-editor cannot start: %1")
+                .arg(velmora::noHomeFolderText());
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, QStringLiteral("Velmora Test Editor"), why);
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("velmora::TestEditor", "Velmora Test Editor"),
+            why);
         return 1;
     }
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

@@ -29,11 +29,11 @@ QVariant QuestionTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation == Qt::Vertical) return section + 1;
     switch (section) {
         case StationaryColumn:
-            return QStringLiteral("Stationary");
+            return tr("Stationary");
         case QuestionColumn:
-            return QStringLiteral("Question");
+            return tr("Question");
         case AnswerColumn:
-            return QStringLiteral("Answer");
+            return tr("Answer");
         default:
             return {};
     }
@@ -51,7 +51,7 @@ bool QuestionTableModel::setData(const QModelIndex& index, const QVariant& value
     const QString text = cellText(value.toString());
     if (cell == text) return true;
     cell = text;
-    pushSplice(QStringLiteral("Edit Cell"), index.row(), 1, {std::move(row)});
+    pushSplice(tr("Edit Cell"), index.row(), 1, {std::move(row)});
     return true;
 }
 
@@ -66,7 +66,7 @@ void QuestionTableModel::reset(const QString& title, std::vector<TestRow> rows) 
 void QuestionTableModel::setTitle(const QString& title) {
     const QString text = cellText(title);
     if (text == title_) return;
-    undo_.push(new RowEdit(QStringLiteral("Change Title"), *this, text));
+    undo_.push(new RowEdit(tr("Change Title"), *this, text));
 }
 
 void QuestionTableModel::insertQuestions(int at, std::vector<TestRow> rows) {
@@ -74,8 +74,7 @@ void QuestionTableModel::insertQuestions(int at, std::vector<TestRow> rows) {
     for (TestRow& r : rows) {
         for (int c = 0; c < EditorColumnCount; ++c) cellOf(r, c) = cellText(cellOf(r, c));
     }
-    const QString what =
-        rows.size() == 1 ? QStringLiteral("Insert Row") : QStringLiteral("Insert Rows");
+    const QString what = rows.size() == 1 ? tr("Insert Row") : tr("Insert Rows");
     pushSplice(what, std::clamp(at, 0, rowCount()), 0, std::move(rows));
 }
 
@@ -88,8 +87,7 @@ void QuestionTableModel::removeQuestions(std::vector<int> rows) {
     if (rows.empty()) return;
     // Each run of neighbouring rows is one replacement, the lowest first, so the rows above a
     // run keep their places while it goes.
-    undo_.beginMacro(rows.size() == 1 ? QStringLiteral("Delete Row")
-                                      : QStringLiteral("Delete Rows"));
+    undo_.beginMacro(rows.size() == 1 ? tr("Delete Row") : tr("Delete Rows"));
     for (size_t end = rows.size(); end > 0;) {
         size_t start = end - 1;
         while (start > 0 && rows[start - 1] == rows[start] - 1) --start;
@@ -112,8 +110,7 @@ bool QuestionTableModel::moveQuestions(int first, int last, int delta) {
     } else {
         std::rotate(moved.rbegin(), moved.rbegin() + 1, moved.rend());
     }
-    pushSplice(delta < 0 ? QStringLiteral("Move Up") : QStringLiteral("Move Down"), from,
-               to - from + 1, std::move(moved));
+    pushSplice(delta < 0 ? tr("Move Up") : tr("Move Down"), from, to - from + 1, std::move(moved));
     return true;
 }
 
@@ -131,7 +128,7 @@ int QuestionTableModel::pasteCells(int row, int column,
             cellOf(with[size_t(i)], column + c) = cellText(cells[size_t(c)]);
         }
     }
-    pushSplice(QStringLiteral("Paste"), row, kept, std::move(with));
+    pushSplice(tr("Paste"), row, kept, std::move(with));
     return lines;
 }
 
@@ -151,7 +148,7 @@ void QuestionTableModel::clearCells(const std::vector<std::pair<int, int>>& cell
             cellOf(with[size_t(r - low)], c).clear();
         }
     }
-    pushSplice(QStringLiteral("Clear Cells"), low, high - low + 1, std::move(with));
+    pushSplice(tr("Clear Cells"), low, high - low + 1, std::move(with));
 }
 
 std::optional<std::pair<int, int>> QuestionTableModel::find(const QString& text, int row,

@@ -7,6 +7,7 @@
 #include "testfile/testfile.h"
 #include "testfile/testwriter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace velmora {
@@ -35,7 +36,7 @@ OpenedTest openTestForEditing(const QString& nativePath) {
     if (!file) return opened;
     const QByteArray head = file->peek(4096);
     if (head.isEmpty()) {
-        opened.error = QStringLiteral("the file is empty");
+        opened.error = QCoreApplication::translate("TestDocument", "the file is empty");
         return opened;
     }
     OpenTestFile test(std::move(file));
@@ -68,7 +69,8 @@ OpenedTest openTestForEditing(const QString& nativePath) {
     });
     if (test.failed()) {
         OpenedTest failed;
-        failed.error = QStringLiteral("the file could not be read to its end");
+        failed.error =
+            QCoreApplication::translate("TestDocument", "the file could not be read to its end");
         return failed;
     }
     if (!isTest) return importOtherFormat(nativePath, head);
@@ -111,8 +113,8 @@ OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
         opened.rows.push_back({cellText(q.stationary), cellText(q.question), cellText(q.answer)});
     }
     for (const ImportIssue& issue : read.leftOut) {
-        opened.leftOut.push_back(
-            QStringLiteral("line %1: %2").arg(QString::number(issue.line), issue.why));
+        opened.leftOut.push_back(QCoreApplication::translate("TestDocument", "line %1: %2")
+                                     .arg(QString::number(issue.line), issue.why));
     }
     return opened;
 }

@@ -69,9 +69,9 @@ void TestEditor::buildWindow() {
     auto* layout = new QVBoxLayout(central);
 
     auto* titleRow = new QHBoxLayout;
-    auto* titleLabel = new QLabel(QStringLiteral("&Title:"), central);
+    auto* titleLabel = new QLabel(tr("&Title:"), central);
     titleEdit_ = new QLineEdit(central);
-    titleEdit_->setAccessibleName(QStringLiteral("Test title"));
+    titleEdit_->setAccessibleName(tr("Test title"));
     titleLabel->setBuddy(titleEdit_);
     titleRow->addWidget(titleLabel);
     titleRow->addWidget(titleEdit_);
@@ -84,7 +84,7 @@ void TestEditor::buildWindow() {
     auto* splitter = new QSplitter(Qt::Horizontal, central);
     table_ = new EditorTableView(splitter);
     table_->setModel(&model_);
-    table_->setAccessibleName(QStringLiteral("Questions"));
+    table_->setAccessibleName(tr("Questions"));
     table_->horizontalHeader()->resizeSection(StationaryColumn, 220);
     table_->horizontalHeader()->resizeSection(QuestionColumn, 280);
     connect(table_, &EditorTableView::clearRequested, this, &TestEditor::clearSelectedCells);
@@ -92,12 +92,12 @@ void TestEditor::buildWindow() {
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    auto* findingsLabel = new QLabel(QStringLiteral("&Checker findings:"), side);
+    auto* findingsLabel = new QLabel(tr("&Checker findings:"), side);
     verdict_ = new QLabel(side);
     verdict_->setWordWrap(true);
-    verdict_->setAccessibleName(QStringLiteral("Checker verdict"));
+    verdict_->setAccessibleName(tr("Checker verdict"));
     findings_ = new QListWidget(side);
-    findings_->setAccessibleName(QStringLiteral("Checker findings"));
+    findings_->setAccessibleName(tr("Checker findings"));
     findings_->setWordWrap(true);
     findingsLabel->setBuddy(findings_);
     sideLayout->addWidget(findingsLabel);
@@ -112,13 +112,13 @@ void TestEditor::buildWindow() {
     findBar_ = new QWidget(central);
     auto* findRow = new QHBoxLayout(findBar_);
     findRow->setContentsMargins(0, 0, 0, 0);
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), findBar_);
+    auto* findLabel = new QLabel(tr("Fi&nd:"), findBar_);
     findText_ = new QLineEdit(findBar_);
-    findText_->setAccessibleName(QStringLiteral("Find text"));
+    findText_->setAccessibleName(tr("Find text"));
     findLabel->setBuddy(findText_);
-    auto* next = new QPushButton(QStringLiteral("Next"), findBar_);
-    auto* previous = new QPushButton(QStringLiteral("Previous"), findBar_);
-    auto* close = new QPushButton(QStringLiteral("Close"), findBar_);
+    auto* next = new QPushButton(tr("Next"), findBar_);
+    auto* previous = new QPushButton(tr("Previous"), findBar_);
+    auto* close = new QPushButton(tr("Close"), findBar_);
     findRow->addWidget(findLabel);
     findRow->addWidget(findText_, 1);
     findRow->addWidget(next);
@@ -155,75 +155,70 @@ QAction* TestEditor::action(const QString& text, const QKeySequence& key, Run ru
 }
 
 void TestEditor::buildActions() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QToolBar* tools = addToolBar(tr("Tools"));
     tools->setObjectName(QStringLiteral("tools"));
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-    QAction* newAction = action(QStringLiteral("&New"), QKeySequence::New, &TestEditor::newTest);
-    QAction* open = action(QStringLiteral("&Open..."), QKeySequence::Open, &TestEditor::openChosen);
+    QAction* newAction = action(tr("&New"), QKeySequence::New, &TestEditor::newTest);
+    QAction* open = action(tr("&Open..."), QKeySequence::Open, &TestEditor::openChosen);
     file->addAction(newAction);
     file->addAction(open);
-    recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &TestEditor::fillRecentMenu);
     fillRecentMenu();
-    saveAction_ = action(QStringLiteral("&Save"), QKeySequence::Save, [this] { save(); });
-    QAction* saveAsAction =
-        action(QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-               [this] { saveAs(); });
+    saveAction_ = action(tr("&Save"), QKeySequence::Save, [this] { save(); });
+    QAction* saveAsAction = action(tr("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                                   [this] { saveAs(); });
     file->addAction(saveAction_);
     file->addAction(saveAsAction);
     file->addSeparator();
-    QAction* close = new QAction(QStringLiteral("&Close"), this);
+    QAction* close = new QAction(tr("&Close"), this);
     close->setShortcut(QKeySequence(QStringLiteral("Ctrl+W")));
     connect(close, &QAction::triggered, this, &QWidget::close);
-    QAction* quit = new QAction(QStringLiteral("&Quit"), this);
+    QAction* quit = new QAction(tr("&Quit"), this);
     quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(quit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
     file->addAction(close);
     file->addAction(quit);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = undo_.createUndoAction(this, QStringLiteral("&Undo"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
     undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    QAction* redo = undo_.createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    undo->setToolTip(
-        QStringLiteral("Undo (%1)").arg(undo->shortcut().toString(QKeySequence::NativeText)));
-    redo->setToolTip(
-        QStringLiteral("Redo (%1)").arg(redo->shortcut().toString(QKeySequence::NativeText)));
+    undo->setToolTip(tr("Undo (%1)").arg(undo->shortcut().toString(QKeySequence::NativeText)));
+    redo->setToolTip(tr("Redo (%1)").arg(redo->shortcut().toString(QKeySequence::NativeText)));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    QAction* cut = action(QStringLiteral("Cu&t"), QKeySequence::Cut, &TestEditor::cutCells);
-    QAction* copy = action(QStringLiteral("&Copy"), QKeySequence::Copy, &TestEditor::copyCells);
-    QAction* paste = action(QStringLiteral("&Paste"), QKeySequence::Paste, &TestEditor::pasteCells);
+    QAction* cut = action(tr("Cu&t"), QKeySequence::Cut, &TestEditor::cutCells);
+    QAction* copy = action(tr("&Copy"), QKeySequence::Copy, &TestEditor::copyCells);
+    QAction* paste = action(tr("&Paste"), QKeySequence::Paste, &TestEditor::pasteCells);
     QAction* pasteRows =
-        action(QStringLiteral("Paste as &New Rows"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
+        action(tr("Paste as &New Rows"), QKeySequence(QStringLiteral("Ctrl+Shift+V")),
                &TestEditor::pasteAsRows);
     for (QAction* a : {cut, copy, paste, pasteRows}) edit->addAction(a);
     edit->addSeparator();
-    QAction* findAction =
-        action(QStringLiteral("&Find..."), QKeySequence::Find, &TestEditor::showFind);
-    QAction* next =
-        action(QStringLiteral("Find Ne&xt"), QKeySequence(Qt::Key_F3), &TestEditor::findNext);
-    QAction* previous = action(QStringLiteral("Find Pre&vious"),
-                               QKeySequence(QStringLiteral("Shift+F3")), &TestEditor::findPrevious);
+    QAction* findAction = action(tr("&Find..."), QKeySequence::Find, &TestEditor::showFind);
+    QAction* next = action(tr("Find Ne&xt"), QKeySequence(Qt::Key_F3), &TestEditor::findNext);
+    QAction* previous = action(tr("Find Pre&vious"), QKeySequence(QStringLiteral("Shift+F3")),
+                               &TestEditor::findPrevious);
     for (QAction* a : {findAction, next, previous}) edit->addAction(a);
 
-    QMenu* rows = menuBar()->addMenu(QStringLiteral("&Rows"));
+    QMenu* rows = menuBar()->addMenu(tr("&Rows"));
     QAction* above =
-        action(QStringLiteral("Insert Row &Above"),
-               QKeySequence(QStringLiteral("Ctrl+Shift+Return")), &TestEditor::insertAbove);
-    QAction* below = action(QStringLiteral("Insert Row &Below"),
-                            QKeySequence(QStringLiteral("Ctrl+Return")), &TestEditor::insertBelow);
-    deleteAction_ = action(QStringLiteral("&Delete Rows"),
-                           QKeySequence(QStringLiteral("Ctrl+Delete")), &TestEditor::deleteRows);
-    moveUpAction_ = action(QStringLiteral("Move &Up"), QKeySequence(QStringLiteral("Alt+Up")),
-                           &TestEditor::moveUp);
-    moveDownAction_ = action(QStringLiteral("Move Do&wn"), QKeySequence(QStringLiteral("Alt+Down")),
-                             &TestEditor::moveDown);
+        action(tr("Insert Row &Above"), QKeySequence(QStringLiteral("Ctrl+Shift+Return")),
+               &TestEditor::insertAbove);
+    QAction* below = action(tr("Insert Row &Below"), QKeySequence(QStringLiteral("Ctrl+Return")),
+                            &TestEditor::insertBelow);
+    deleteAction_ = action(tr("&Delete Rows"), QKeySequence(QStringLiteral("Ctrl+Delete")),
+                           &TestEditor::deleteRows);
+    moveUpAction_ =
+        action(tr("Move &Up"), QKeySequence(QStringLiteral("Alt+Up")), &TestEditor::moveUp);
+    moveDownAction_ =
+        action(tr("Move Do&wn"), QKeySequence(QStringLiteral("Alt+Down")), &TestEditor::moveDown);
     for (QAction* a : {above, below, deleteAction_, moveUpAction_, moveDownAction_}) {
         rows->addAction(a);
     }
@@ -244,11 +239,11 @@ void TestEditor::buildActions() {
 QString TestEditor::displayName() const {
     if (!path_.isEmpty()) return QFileInfo(path_).fileName();
     if (!importedFrom_.isEmpty()) return QFileInfo(importedFrom_).fileName();
-    return QStringLiteral("Untitled");
+    return tr("Untitled");
 }
 
 void TestEditor::showTitle() {
-    setWindowTitle(displayName() + QStringLiteral("[*] \u2014 Velmora Test Editor"));
+    setWindowTitle(tr("%1[*] \u2014 Velmora Test Editor").arg(displayName()));
     setWindowModified(!undo_.isClean());
 }
 

@@ -81,7 +81,7 @@ private:
     void tellWhatTheImportLeft(const QString& path, const OpenedTest& opened);
     bool loadFile(const QString& nativePath);
     // True when the test may be dropped: saved, or the user said Discard, or saved it now.
-    bool maybeSave(const QString& doing);
+    bool maybeSave(const QString& question);
     bool writeTo(const QString& nativePath);
     // Asks what a write needs asked first; nothing when it may go ahead, else what the save
     // came to (false when cancelled, or the result of a Save As chosen instead).

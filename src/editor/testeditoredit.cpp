@@ -129,9 +129,7 @@ void TestEditor::copyCells() {
         block.push_back(std::move(line));
     }
     QApplication::clipboard()->setText(cellsToTsv(block));
-    statusBar()->showMessage(QStringLiteral("Copied %1 row%2")
-                                 .arg(block.size())
-                                 .arg(block.size() == 1 ? QString() : QStringLiteral("s")));
+    statusBar()->showMessage(tr("Copied %n row(s)", nullptr, int(block.size())));
 }
 
 void TestEditor::cutCells() {
@@ -168,8 +166,8 @@ void TestEditor::pasteCells() {
         QItemSelectionModel::ClearAndSelect);
     if (column + widest > EditorColumnCount) {
         statusBar()->showMessage(
-            QStringLiteral("Pasted %1 rows; the cells right of the Answer column were left out")
-                .arg(lines));
+            tr("Pasted %n row(s); the cells right of the Answer column were left out", nullptr,
+               lines));
     }
 }
 
@@ -224,12 +222,11 @@ void TestEditor::find(bool forward) {
     const auto found = model_.find(findText_->text(), at.isValid() ? at.row() : -1,
                                    at.isValid() ? at.column() : EditorColumnCount - 1, forward);
     if (!found) {
-        statusBar()->showMessage(
-            QStringLiteral("No cell holds \u201c%1\u201d").arg(findText_->text()));
+        statusBar()->showMessage(tr("No cell holds \u201c%1\u201d").arg(findText_->text()));
         return;
     }
     selectCell(found->first, found->second);
-    statusBar()->showMessage(QStringLiteral("Found in question %1").arg(found->first + 1));
+    statusBar()->showMessage(tr("Found in question %1").arg(found->first + 1));
 }
 
 void TestEditor::scheduleCheck() {
@@ -277,8 +274,7 @@ void TestEditor::showCheck(LiveCheck check) {
         item->setData(FindingRole, i);
     }
     if (int(check_.findings.size()) > shown) {
-        new QListWidgetItem(QStringLiteral("... and %1 more").arg(check_.findings.size() - shown),
-                            findings_);
+        new QListWidgetItem(tr("... and %1 more").arg(check_.findings.size() - shown), findings_);
     }
 }
 

@@ -24,12 +24,14 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* TestFilter = "Tests (*.csv);;All files (*)";
+constexpr const char* TestFilter =
+    QT_TRANSLATE_NOOP("velmora::TestEditor", "Tests (*.csv);;All files (*)");
 // Opening also takes the question banks the converter reads.
-constexpr const char* OpenFilter =
+constexpr const char* OpenFilter = QT_TRANSLATE_NOOP(
+    "velmora::TestEditor",
     "Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;"
     "Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;"
-    "All files (*)";
+    "All files (*)");
 
 }  // namespace
 
@@ -52,14 +54,13 @@ void TestEditor::commitPendingEdits() {
     model_.setTitle(titleEdit_->text());
 }
 
-bool TestEditor::maybeSave(const QString& doing) {
+bool TestEditor::maybeSave(const QString& question) {
     commitPendingEdits();
     if (undo_.isClean() || discardConfirmed_) return true;
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
-        QStringLiteral("The test %1 has changes that are not saved.").arg(displayName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setInformativeText(QStringLiteral("Save them before %1?").arg(doing));
+    QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
+                    tr("The test %1 has changes that are not saved.").arg(displayName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setInformativeText(question);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -73,7 +74,7 @@ bool TestEditor::maybeSave(const QString& doing) {
 }
 
 void TestEditor::newTest() {
-    if (!maybeSave(QStringLiteral("starting a new test"))) return;
+    if (!maybeSave(tr("Save them before starting a new test?"))) return;
     // One empty question to type into; saved only once something was typed.
     model_.reset(QString(), std::vector<TestRow>(1));
     path_.clear();
@@ -86,18 +87,18 @@ void TestEditor::newTest() {
 }
 
 void TestEditor::openChosen() {
-    if (!maybeSave(QStringLiteral("opening another test"))) return;
+    if (!maybeSave(tr("Save them before opening another test?"))) return;
     const QString folder =
         !path_.isEmpty()
             ? QFileInfo(path_).absolutePath()
             : drives_.nativePath(QString::fromLatin1(TestsFolder)).value_or(QDir::homePath());
-    const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Open Test"), folder,
-                                                        QString::fromLatin1(OpenFilter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Open Test"), folder, tr(OpenFilter));
     if (!chosen.isEmpty()) loadFile(chosen);
 }
 
 bool TestEditor::openFile(const QString& nativePath) {
-    if (!maybeSave(QStringLiteral("opening another test"))) return false;
+    if (!maybeSave(tr("Save them before opening another test?"))) return false;
     return loadFile(nativePath);
 }
 
@@ -105,9 +106,8 @@ bool TestEditor::loadFile(const QString& nativePath) {
     const QString path = QFileInfo(nativePath).absoluteFilePath();
     OpenedTest opened = openTestForEditing(path);
     if (!opened.error.isEmpty()) {
-        QMessageBox::warning(
-            this, QStringLiteral("Velmora Test Editor"),
-            QStringLiteral("%1 could not be opened: %2.").arg(shownFile(path), opened.error));
+        QMessageBox::warning(this, tr("Velmora Test Editor"),
+                             tr("%1 could not be opened: %2.").arg(shownFile(path), opened.error));
         if (!QFileInfo::exists(path)) recent_.remove(path);
         return false;
     }
@@ -131,14 +131,10 @@ bool TestEditor::loadFile(const QString& nativePath) {
     selectCell(0, 0);
     // The questions are what a test is opened for: the keys go to the table.
     table_->setFocus();
-    QString message = QStringLiteral("Opened %1 question%2 from %3")
-                          .arg(count)
-                          .arg(count == 1 ? QString() : QStringLiteral("s"))
-                          .arg(shownFile(path));
+    QString message = tr("Opened %n question(s) from %1", nullptr, count).arg(shownFile(path));
     if (unreadFromLine_ > 0) {
-        message += QStringLiteral(
-                       "; the text from line %1 on comes after the end record and is "
-                       "no part of the test")
+        message += tr("; the text from line %1 on comes after the end record and is "
+                      "no part of the test")
                        .arg(unreadFromLine_);
     }
     if (opened.imported) {
@@ -152,24 +148,21 @@ bool TestEditor::loadFile(const QString& nativePath) {
 void TestEditor::tellWhatTheImportLeft(const QString& path, const OpenedTest& opened) {
     // The file's own wrong answers have no place in a test, whose choices are drawn from the
     // other questions' answers; questions of other kinds are named, so none goes unnoticed.
-    QString text = QStringLiteral(
-                       "%1 was read as %2. Its wrong answers are not kept: the "
-                       "program draws each question's choices from the other "
-                       "questions' answers.")
+    QString text = tr("%1 was read as %2. Its wrong answers are not kept: the "
+                      "program draws each question's choices from the other "
+                      "questions' answers.")
                        .arg(shownFile(path), opened.importedFormat);
     if (!opened.leftOut.empty()) {
         constexpr size_t Listed = 20;
-        text += QStringLiteral("\n\n%1 question%2 could not be taken:")
-                    .arg(QString::number(opened.leftOut.size()),
-                         opened.leftOut.size() == 1 ? QString() : QStringLiteral("s"));
+        text += tr("\n\n%n question(s) could not be taken:", nullptr, int(opened.leftOut.size()));
         for (size_t i = 0; i < std::min(Listed, opened.leftOut.size()); ++i) {
             text += QLatin1Char('\n') + opened.leftOut[i];
         }
         if (opened.leftOut.size() > Listed) {
-            text += QStringLiteral("\n... and %1 more").arg(opened.leftOut.size() - Listed);
+            text += tr("\n... and %1 more").arg(opened.leftOut.size() - Listed);
         }
     }
-    QMessageBox::information(this, QStringLiteral("Velmora Test Editor"), text);
+    QMessageBox::information(this, tr("Velmora Test Editor"), text);
 }
 
 void TestEditor::fillRecentMenu() {
@@ -210,8 +203,7 @@ bool TestEditor::saveAs() {
             drives_.nativePath(QString::fromLatin1(NewTestFolder)).value_or(QDir::homePath());
         start = folder + QLatin1Char('/') + name + QStringLiteral(".csv");
     }
-    QFileDialog dialog(this, QStringLiteral("Save Test As"), start,
-                       QString::fromLatin1(TestFilter));
+    QFileDialog dialog(this, tr("Save Test As"), start, tr(TestFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(start);
@@ -222,13 +214,13 @@ bool TestEditor::saveAs() {
 std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
     const LiveCheck& check = currentCheck();
     if (!check.canBeTaken) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
-                        QStringLiteral("Velmora would not take this test as it stands: %1.")
+        QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
+                        tr("Velmora would not take this test as it stands: %1.")
                             .arg(verdictText(check.verdict)),
                         QMessageBox::Cancel, this);
-        box.setInformativeText(QStringLiteral(
-            "The checker's findings beside the table say why. Save it all the same?"));
-        QPushButton* anyway = box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+        box.setInformativeText(
+            tr("The checker's findings beside the table say why. Save it all the same?"));
+        QPushButton* anyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() != anyway) return false;
@@ -236,15 +228,14 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
     if (nativePath != path_) return std::nullopt;
     const FileStamp now = stampOf(nativePath);
     if (stamp_.exists && now.exists && now != stamp_) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
-                        QStringLiteral("%1 was changed on disk since it was opened here.")
-                            .arg(shownFile(nativePath)),
-                        QMessageBox::Cancel, this);
-        box.setInformativeText(QStringLiteral(
-            "Saving writes over those changes. Save As writes this test to another file."));
-        QPushButton* overwrite =
-            box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
-        QPushButton* other = box.addButton(QStringLiteral("Save As..."), QMessageBox::ActionRole);
+        QMessageBox box(
+            QMessageBox::Warning, tr("Velmora Test Editor"),
+            tr("%1 was changed on disk since it was opened here.").arg(shownFile(nativePath)),
+            QMessageBox::Cancel, this);
+        box.setInformativeText(
+            tr("Saving writes over those changes. Save As writes this test to another file."));
+        QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
+        QPushButton* other = box.addButton(tr("Save As..."), QMessageBox::ActionRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() == other) {
@@ -260,14 +251,14 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
         if (box.clickedButton() != overwrite) return false;
     }
     if (unreadFromLine_ > 0) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora Test Editor"),
-                        QStringLiteral("%1 holds text from line %2 on, after its end record, "
-                                       "which is no part of the test.")
+        QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
+                        tr("%1 holds text from line %2 on, after its end record, "
+                           "which is no part of the test.")
                             .arg(shownFile(nativePath))
                             .arg(unreadFromLine_),
                         QMessageBox::Cancel, this);
-        box.setInformativeText(QStringLiteral("Saving leaves that text out. Save all the same?"));
-        QPushButton* anyway = box.addButton(QStringLiteral("Save Anyway"), QMessageBox::AcceptRole);
+        box.setInformativeText(tr("Saving leaves that text out. Save all the same?"));
+        QPushButton* anyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
         box.exec();
         if (box.clickedButton() != anyway) return false;
@@ -279,10 +270,10 @@ bool TestEditor::writeTo(const QString& nativePath) {
     if (const std::optional<bool> settled = confirmWrite(nativePath)) return *settled;
     const WriteOutcome outcome = saveTestAs(nativePath, model_.title(), model_.rows());
     if (!outcome.ok) {
-        QMessageBox::critical(this, QStringLiteral("Velmora Test Editor"),
-                              QStringLiteral("The test could not be saved as %1: %2.\n\n"
-                                             "Your changes are kept; save again once the problem "
-                                             "is fixed, or save as another file.")
+        QMessageBox::critical(this, tr("Velmora Test Editor"),
+                              tr("The test could not be saved as %1: %2.\n\n"
+                                 "Your changes are kept; save again once the problem "
+                                 "is fixed, or save as another file.")
                                   .arg(shownFile(nativePath), outcome.reason));
         return false;
     }
@@ -295,15 +286,13 @@ bool TestEditor::writeTo(const QString& nativePath) {
     recent_.add(nativePath);
     showTitle();
     const int count = model_.rowCount();
-    statusBar()->showMessage(QStringLiteral("Saved %1 question%2 as %3")
-                                 .arg(count)
-                                 .arg(count == 1 ? QString() : QStringLiteral("s"))
-                                 .arg(shownFile(nativePath)));
+    statusBar()->showMessage(
+        tr("Saved %n question(s) as %1", nullptr, count).arg(shownFile(nativePath)));
     return true;
 }
 
 void TestEditor::closeEvent(QCloseEvent* event) {
-    if (maybeSave(QStringLiteral("closing"))) {
+    if (maybeSave(tr("Save them before closing?"))) {
         event->accept();
     } else {
         event->ignore();
@@ -319,7 +308,7 @@ void TestEditor::commitSession(QSessionManager& manager) {
         manager.cancel();
         return;
     }
-    const bool mayEnd = maybeSave(QStringLiteral("the session ends"));
+    const bool mayEnd = maybeSave(tr("Save them before the session ends?"));
     manager.release();
     if (!mayEnd) {
         manager.cancel();

@@ -5,6 +5,8 @@
 #include "shell/label.h"
 #include "shell/textbox.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace velmora {
@@ -12,6 +14,8 @@ namespace velmora {
 // The About window: fixed texts about the program's authors and how to reach them. The two
 // locked boxes let the reader select and copy the address and the subject word.
 class About {
+    Q_DECLARE_TR_FUNCTIONS(About)
+
 public:
     About();
     FormWindow& form() { return *form_; }

@@ -14,9 +14,9 @@ void DialogPrompt::warn(QWidget& window, const QString& text) {
 ResultsChoice DialogPrompt::choose(QWidget& window, const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::NoButton,
                     &window);
-    QPushButton* retry = box.addButton(QStringLiteral("Retry"), QMessageBox::AcceptRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Save As..."), QMessageBox::ActionRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::ActionRole);
+    QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(retry);
     box.exec();
     // Only the Discard button drops the results; anything else asks again after a retry.
@@ -26,8 +26,8 @@ ResultsChoice DialogPrompt::choose(QWidget& window, const QString& message) {
 }
 
 QString DialogPrompt::saveAsFileName(QWidget& window, const QString& suggested) {
-    return QFileDialog::getSaveFileName(&window, QStringLiteral("Save Results As"), suggested,
-                                        QStringLiteral("Results (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(&window, tr("Save Results As"), suggested,
+                                        tr("Results (*.csv);;All files (*)"));
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace velmora {
@@ -87,7 +88,7 @@ DriveList::DriveList(const DriveMap& drives)
         combo()->addItem(shown, d.letter);
     }
     if (!drives_.drives().empty()) select(drives_.drives().front().letter);
-    w_->setAccessibleName(QStringLiteral("Drive"));
+    w_->setAccessibleName(QCoreApplication::translate("DriveList", "Drive"));
     QObject::connect(combo(), &QComboBox::activated, combo(), [this](int index) {
         const QString letter = combo()->itemData(index).toString();
         tellNewName(combo());

@@ -6,6 +6,7 @@
 #include "shell/folderread.h"
 #include "shell/keys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -40,7 +41,7 @@ QString nameOf(const QListWidgetItem* item) {
 
 FileList::FileList(const DriveMap& drives)
     : Control(new FileListWidget, Colours::buttonFace()), drives_(drives) {
-    w_->setAccessibleName(QStringLiteral("Files"));
+    w_->setAccessibleName(QCoreApplication::translate("FileList", "Files"));
     // Every name is one line in one font, so a long list need not be measured name by name.
     list()->setUniformItemSizes(true);
     auto picked = [this](QListWidgetItem* item) {

@@ -13,7 +13,7 @@ namespace velmora {
 
 FolderList::FolderList(DriveMap& drives)
     : Control(new QListWidget, Colours::buttonFace()), drives_(drives) {
-    w_->setAccessibleName(QStringLiteral("Folders"));
+    w_->setAccessibleName(QCoreApplication::translate("FolderList", "Folders"));
     // Open and closed folders have icons of one size, so every row is as high as the others.
     list()->setIconSize(QSize(16, 16));
     list()->setUniformItemSizes(true);
@@ -69,8 +69,9 @@ void FolderList::relist() {
         auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + shown);
         item->setData(Qt::UserRole, target);
         // Heard without the spaces that show the depth, with the depth as a level.
-        item->setData(Qt::AccessibleTextRole,
-                      QStringLiteral("%1, level %2").arg(shown).arg(depth + 1));
+        item->setData(
+            Qt::AccessibleTextRole,
+            QCoreApplication::translate("FolderList", "%1, level %2").arg(shown).arg(depth + 1));
         list()->addItem(item);
         return item;
     };

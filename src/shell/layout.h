@@ -23,7 +23,11 @@ struct LayoutRow {
     const char* accessibleName = nullptr;
 };
 
-// Puts every control of the table into the window's client area or its frame, at its place.
+// Puts every control of the table into the window's client area or its frame, at its place:
+// from the right edge for a right-to-left language, so the window mirrors as a whole. With a
+// context the captions and names are the translations of that context (QT_TRANSLATE_NOOP in
+// the table), without one they are shown as written.
+void applyLayout(QWidget* client, const char* context, std::initializer_list<LayoutRow> rows);
 void applyLayout(QWidget* client, std::initializer_list<LayoutRow> rows);
 
 }  // namespace velmora

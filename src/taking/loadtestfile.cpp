@@ -14,14 +14,13 @@ LoadTestFile::LoadTestFile(DriveMap& drives, std::function<void()> loader)
       File1(drives),
       drives_(drives),
       loader_(std::move(loader)),
-      form_(std::make_unique<FormWindow>(QStringLiteral("Load Test File"), 3735, 5940,
-                                         TitleButtons::Close)) {
+      form_(std::make_unique<FormWindow>(tr("Load Test File"), 3735, 5940, TitleButtons::Close)) {
     // clang-format off
-    applyLayout(form_->client(), {
+    applyLayout(form_->client(), "LoadTestFile", {
         // control frame    left top   width height caption                         font             look
         {&Drive1,  nullptr, 0,   0,    3735, 315,  nullptr,                        {},              ButtonFaceBack},
         {&Dir1,    nullptr, 0,   360,  3735, 2340, nullptr,                        {},              ButtonFaceBack},
-        {&Label1,  nullptr, 0,   2760, 3735, 375,  "Test File Listings (*.csv)",   msSans(12, true), Centred},
+        {&Label1,  nullptr, 0,   2760, 3735, 375,  QT_TRANSLATE_NOOP("LoadTestFile", "Test File Listings (*.csv)"), msSans(12, true), Centred},
         {&File1,   nullptr, 0,   3120, 3735, 2820, nullptr,                        {},              ButtonFaceBack},
     });
     // clang-format on

@@ -7,6 +7,8 @@
 #include "shell/formwindow.h"
 #include "shell/label.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,8 @@ namespace velmora {
 // its first record, hides the chooser when the file is a test, and in every case hands the
 // pick to the main window's loader, which reads Dir1's Path and File1's FileName.
 class LoadTestFile {
+    Q_DECLARE_TR_FUNCTIONS(LoadTestFile)
+
 public:
     LoadTestFile(DriveMap& drives, std::function<void()> loader);
     FormWindow& form() { return *form_; }

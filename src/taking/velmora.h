@@ -21,6 +21,8 @@ namespace velmora {
 // The main window: the test in progress from loading to review, with its state, its controls
 // and its handlers. It lives for the whole run.
 class Velmora : public VelmoraControls {
+    Q_DECLARE_TR_FUNCTIONS(Velmora)
+
 public:
     explicit Velmora(VelmoraServices services);
     ~Velmora() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
+#include "platform/language.h"
 #include "shell/colours.h"
 #include "shell/keys.h"
 #include "takingrules/score.h"
@@ -28,7 +29,9 @@ void Velmora::StartNext_Click() {
     Text1[0].setTabStop(false);
     for (TextBox& box : Text2) box.setForeColor(Colours::black());
     Text3.setEnabled(true);
-    SelectDone.setCaption(QStringLiteral("S E L E C T"));
+    //: The tall, narrow answer button: its letters are spaced so that each word wraps onto a
+    //: line of its own and the caption reads down the button.
+    SelectDone.setCaption(tr("S E L E C T"));
     SelectDone.setEnabled(false);
     StartNext.setCaption(QString());
     StartNext.setBackColor(state_.StartNextColor);
@@ -90,7 +93,8 @@ void Velmora::Option1_Click(int) {
         }
     }
     StartNext.setEnabled(false);
-    SelectDone.setCaption(QStringLiteral("DONE"));
+    //: The answer button once a choice is picked: pressing it gives the answer.
+    SelectDone.setCaption(tr("DONE"));
     SelectDone.setEnabled(true);
     if (autoAnswering()) SelectDone.pressLater();
 }
@@ -127,7 +131,8 @@ void Velmora::SelectDone_Click() {
     Label15.setVisible(true);
     TotalQuestions.setCaption(QString::number(state_.CurrentQuestion + 1));
     AnswersCorrect.setCaption(QString::number(state_.CorrectCount));
-    Label13.setCaption(percentText(state_.Percent, QLocale()) + QLatin1String(" %"));
+    //: The score shown beside the question: the percent and its sign.
+    Label13.setCaption(tr("%1 %").arg(percentText(state_.Percent, shownLocale())));
     Text2[RightSlot].setForeColor(Colours::green());
     describeAnswers(resultText(RightSlot == state_.ChosenPosition, Text2[RightSlot].text()));
     state_.CurrentQuestion += 1;
@@ -135,7 +140,8 @@ void Velmora::SelectDone_Click() {
     if (state_.TestFinished == 0 && state_.CurrentQuestion > state_.LastQuestion) {
         runCompletion();
     } else {
-        StartNext.setCaption(QStringLiteral("NEXT"));
+        //: The tall, narrow button that shows the next question.
+        StartNext.setCaption(tr("NEXT"));
         if (autoAnswering()) StartNext.pressLater();
         moveOnFromAnswer();
     }
@@ -147,10 +153,10 @@ void Velmora::moveOnFromAnswer() {
     } else if (state_.TestFinished != 0 && Backward.enabled()) {
         // The test is over: the focus goes where the review starts, so that the last result
         // and the score are heard instead of landing, unsaid, in a choice's box.
-        const QString complete = QStringLiteral("Test complete: %1 of %2 right, %3 %")
+        const QString complete = tr("Test complete: %1 of %2 right, %3 %")
                                      .arg(state_.CorrectCount)
                                      .arg(state_.LastQuestion + 1)
-                                     .arg(percentText(state_.Percent, QLocale()));
+                                     .arg(percentText(state_.Percent, shownLocale()));
         const QString said = Frame1.accessibleDescription() + QLatin1String(". ") + complete;
         Forward.setAccessibleDescription(said);
         Backward.setAccessibleDescription(said);
@@ -169,18 +175,18 @@ void Velmora::describeAnswers(const QString& result) {
         // What the selection and the green show once an answer is given; before that no
         // choice is selected and none is green.
         QString marks;
-        if (!text.isEmpty() && Option1[i].value()) marks += QLatin1String(", your choice");
+        if (!text.isEmpty() && Option1[i].value()) marks += tr(", your choice");
         if (!text.isEmpty() && Text2[i].foreColor() == Colours::green()) {
-            marks += QLatin1String(", the right answer");
+            marks += tr(", the right answer");
         }
-        const QString choice = QStringLiteral("Choice %1").arg(i + 1);
-        Option1[i].setAccessibleMeaning(
-            choice + (text.isEmpty() ? QString() : QLatin1String(": ")) + text + marks);
-        Text2[i].setAccessibleMeaning(choice + QLatin1String(" text") + marks);
+        const QString choice = tr("Choice %1").arg(i + 1);
+        Option1[i].setAccessibleMeaning((text.isEmpty() ? choice : tr("%1: %2").arg(choice, text)) +
+                                        marks);
+        Text2[i].setAccessibleMeaning(tr("Choice %1 text").arg(i + 1) + marks);
     }
     // The panel around the choices says the question: a screen reader says it as the focus
     // enters the panel, once for every question.
-    Frame1.setAccessibleMeaning(QuestionNumber.caption().isEmpty() ? QStringLiteral("Answers")
+    Frame1.setAccessibleMeaning(QuestionNumber.caption().isEmpty() ? tr("Answers")
                                                                    : questionSaid());
     Frame1.setAccessibleDescription(result);
     // The focus goes to NEXT after an answer, so the result is heard with it.
@@ -191,12 +197,14 @@ QString Velmora::questionSaid() const {
     QString asked = Text4.text();
     if (!asked.isEmpty() && !Text3.text().isEmpty()) asked += QLatin1Char(' ');
     asked += Text3.text();
-    return QStringLiteral("Question %1 of %2: %3")
-        .arg(QuestionNumber.caption(), TotalNumber.caption(), asked);
+    return tr("Question %1 of %2: %3").arg(QuestionNumber.caption(), TotalNumber.caption(), asked);
 }
 
 QString Velmora::resultText(bool right, const QString& answer) {
-    return right ? QStringLiteral("Correct") : QStringLiteral("Wrong, the answer is ") + answer;
+    //: What a screen reader says after a right answer.
+    return right ? tr("Correct", "result")
+                 //: What a screen reader says after a wrong answer, with the right one.
+                 : tr("Wrong, the answer is %1").arg(answer);
 }
 
 }  // namespace velmora

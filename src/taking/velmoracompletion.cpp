@@ -48,10 +48,9 @@ void Velmora::writeResultsFile(const QString& percent) {
     // whatever the choice.
     while (!outcome.ok) {
         const QString message =
-            QStringLiteral(
-                "The results could not be saved to\n%1\n\nReason: %2.\n\n"
-                "Retry writes them again (for instance once the disk has room), Save As... "
-                "writes them to a file you choose, Discard drops them.")
+            tr("The results could not be saved to\n%1\n\nReason: %2.\n\n"
+               "Retry writes them again (for instance once the disk has room), Save As... "
+               "writes them to a file you choose, Discard drops them.")
                 .arg(failedAt, outcome.reason);
         switch (services_.prompt.choose(form(), message)) {
             case ResultsChoice::Retry:

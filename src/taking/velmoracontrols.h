@@ -12,6 +12,8 @@
 #include "shell/textbox.h"
 #include "shell/timer.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <memory>
 
@@ -20,6 +22,8 @@ namespace velmora {
 // The controls of the main window, placed as its layout gives them, with its menu bar and its
 // two timers. The window that owns them brings them to their starting look.
 class VelmoraControls {
+    Q_DECLARE_TR_FUNCTIONS(Velmora)
+
 public:
     explicit VelmoraControls(DriveMap& drives);
     virtual ~VelmoraControls();

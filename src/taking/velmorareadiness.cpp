@@ -15,7 +15,8 @@ void Velmora::CheckReady() {
     Label3.setBackColor(Colours::buttonFace());
     Label4.setBackColor(Colours::buttonFace());
     StartNext.setBackColor(Colours::buttonFace());
-    StartNext.setCaption(QStringLiteral("START"));
+    //: The tall, narrow button that starts the test.
+    StartNext.setCaption(tr("START"));
     StartNext.setEnabled(true);
     Text1[0].setTabStop(false);
 }

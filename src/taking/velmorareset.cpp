@@ -2,6 +2,7 @@
 #include "taking/velmora.h"
 
 #include "files/datafolders.h"
+#include "platform/language.h"
 #include "shell/colours.h"
 #include "takingrules/datetimetext.h"
 #include "testfile/sampletests.h"
@@ -105,8 +106,10 @@ void Velmora::Form_Load() {
 }
 
 void Velmora::Timer2_Timer() {
-    state_.TimeStamp = dateTimeText(services_.clock.now(), QLocale());
-    Label1.setCaption(state_.TimeStamp);
+    const QDateTime now = services_.clock.now();
+    state_.TimeStamp = dateTimeText(now, QLocale());
+    // The clock reads in the language shown; the time stamp keeps the files' forms.
+    Label1.setCaption(dateTimeText(now, shownLocale()));
 }
 
 }  // namespace velmora

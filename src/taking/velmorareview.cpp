@@ -40,11 +40,10 @@ void Velmora::ShowReviewQuestion() {
     describeAnswers(resultText(right, state_.CorrectAnswer.item(k)));
     // Said at the focus, which stays on the button pressed: the question, the student's choice,
     // whether it was right, and the right answer.
-    QString said = questionSaid() + QLatin1String(". Your choice: ") + state_.AnswerChosen.item(k) +
-                   (right ? QLatin1String(", right.") : QLatin1String(", wrong."));
-    if (!right)
-        said +=
-            QLatin1String(" The right answer: ") + state_.CorrectAnswer.item(k) + QLatin1Char('.');
+    QString said =
+        right ? tr("%1. Your choice: %2, right.").arg(questionSaid(), state_.AnswerChosen.item(k))
+              : tr("%1. Your choice: %2, wrong. The right answer: %3.")
+                    .arg(questionSaid(), state_.AnswerChosen.item(k), state_.CorrectAnswer.item(k));
     Forward.setAccessibleDescription(said);
     Backward.setAccessibleDescription(said);
     // The focus stays on the button pressed, and a changed description of the focused button
