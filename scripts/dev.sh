@@ -4,9 +4,10 @@
 #   bash scripts/dev.sh run    install what building and running need, build, start velmora
 #   bash scripts/dev.sh test   install that and the test tools, build everything with warnings
 #                              as errors, run the whole test suite:
-#                              first the sanitizer build and the bounded fuzz runs
-#                              (scripts/hostile.sh; VELMORA_SKIP_HOSTILE=1 leaves them out),
-#                              then every test, ending with CTest's summary
+#                              first the reader's and the checker's tests without SSE2
+#                              (scripts/scalar.sh), the sanitizer build and the bounded fuzz
+#                              runs (scripts/hostile.sh; VELMORA_SKIP_HOSTILE=1 leaves them
+#                              out), then every test, ending with CTest's summary
 #                              VELMORA_JOBS sets how many jobs build and test at once (all cores)
 set -euo pipefail
 
@@ -110,6 +111,7 @@ case "${1:-}" in
         runtime="$(clang_runtime_package)"
         install_missing "$runtime"
         build_for_test
+        bash "$here/scripts/scalar.sh"
         if [ "${VELMORA_SKIP_HOSTILE:-0}" != 1 ]; then
             bash "$here/scripts/hostile.sh"
         fi

@@ -9,9 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "testfile/sse2.h"
 
 namespace velmora {
 
@@ -68,6 +66,33 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
     return c;
 }();
 
+// The one rule for the bytes below 80 hex of a line's first field (bytes from 80 hex on are
+// decoded, and are text unless QChar::isSpace takes them): whether a byte is text, and whether
+// it is kept as one of the field's characters. A quote is text, never kept; a line end there
+// (inside quotes, or an LF after a CR) neither; the blanks as QChar::isSpace has them are kept
+// and no text; a separator there is inside quotes, kept and text but for a tab, a blank.
+enum FieldByte : unsigned char { Kept = 1, Text = 2 };
+
+constexpr std::array<unsigned char, 128> fieldBytes = [] {
+    std::array<unsigned char, 128> r{};
+    for (unsigned char& b : r) b = Kept | Text;
+    r[' '] = r['\t'] = r['\v'] = r['\f'] = Kept;
+    r['"'] = Text;
+    r['\r'] = r['\n'] = 0;
+    return r;
+}();
+
+// The plain bytes, from 20 to 7F hex, are kept and text but for the space (kept) and the
+// quote (text): which is what the scan of a plain field 16 bytes at a time takes them for.
+constexpr bool plainBytesAsTheRuleHasThem() {
+    for (int b = 0x20; b < 0x80; ++b) {
+        const unsigned char want = b == ' ' ? Kept : b == '"' ? Text : Kept | Text;
+        if (fieldBytes[size_t(b)] != want) return false;
+    }
+    return true;
+}
+static_assert(plainBytesAsTheRuleHasThem());
+
 }  // namespace
 
 Q_ALWAYS_INLINE LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d, qsizetype n,
@@ -80,7 +105,7 @@ Q_ALWAYS_INLINE LineShapeScanner::Marks LineShapeScanner::marksIn(const char* d,
         d = padded;
     }
     Marks m;
-#ifdef __SSE2__
+#ifdef VELMORA_SSE2
     const auto load = [d](int k) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16 * k));
     };
@@ -170,6 +195,26 @@ Q_ALWAYS_INLINE void LineShapeScanner::endLine() {
     }
 }
 
+Q_ALWAYS_INLINE LineShapeScanner::BlockMasks LineShapeScanner::blockMasks(const Marks& m, int n,
+                                                                          ScanState state) {
+    BlockMasks b;
+    b.valid = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+    b.inside = prefixXor(m.quotes) ^ (0 - quint64(state.inQuotes));
+    b.outside = ~b.inside & b.valid;
+    const quint64 lfAfterCr = m.lfs & (m.crs << 1 | quint64(state.afterCr));
+    b.ends = (m.crs | (m.lfs & ~lfAfterCr)) & b.valid;
+    b.lineEnds = b.ends & b.outside;
+    b.separators = (m.commas | m.others) & b.outside;
+    b.unread = b.valid & ~lfAfterCr;
+    return b;
+}
+
+Q_ALWAYS_INLINE LineShapeScanner::ScanState LineShapeScanner::BlockMasks::before(
+    const Marks& m, int at, ScanState first) const {
+    if (at == 0) return first;
+    return {bool((inside >> (at - 1)) & 1), bool((m.crs >> (at - 1)) & 1)};
+}
+
 qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype size) {
     for (; i < size; i += 64) {
         const int n = int(std::min<qsizetype>(64, size - i));
@@ -177,92 +222,64 @@ qsizetype LineShapeScanner::readBlocks(const char* d, qsizetype i, qsizetype siz
         // columns; otherwise only whether a line has any, which is counted as semicolons.
         const bool apart = number_ == 1 || columnsByTabs_ || columnsBySemicolons_;
         const Marks m = marksIn(d + i, n, apart);
-        const quint64 valid = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
-        // Set for each byte that stands inside quotes (a quote: after it).
-        const quint64 inside = prefixXor(m.quotes) ^ (0 - quint64(inQuotes_));
-        const quint64 outside = ~inside & valid;
-        // Every CR ends a line, and every LF that does not follow a CR.
-        const quint64 ends = (m.crs | (m.lfs & ~(m.crs << 1 | quint64(afterCr_)))) & valid;
-        const quint64 lineEnds = ends & outside;
-        const quint64 separators = (m.commas | m.others) & outside;
-        // The bytes of the block not read yet; the LF of a CR LF is nothing to read.
-        quint64 rest = valid & ~(m.lfs & (m.crs << 1 | quint64(afterCr_)));
+        const BlockMasks b = blockMasks(m, n, state_);
+        quint64 rest = b.unread;
         while (rest != 0) {
             if (!line_.firstDone) {
-                const quint64 stops = (separators | lineEnds) & rest;
+                const quint64 stops = (b.separators | b.lineEnds) & rest;
                 const quint64 stop = stops & (0 - stops);
-                const int k = std::countr_zero(rest);
-                const int end = stop ? std::countr_zero(stop) : n;
-                // A line with a separator holds text whatever its first field holds.
-                const bool wanted =
-                    !line_.firstKept() &&
-                    !(stop & separators && cannotEnd(d + i, rest & ~m.quotes & (stop - 1)));
-                if (wanted) {
-                    const int at = k + readFirstField(d + i + k, end - k, i + k + 16 <= size);
-                    if (at < end) {
-                        // Bytes to decode: read one by one from there, in the state before
-                        // them. Line ends before them are inside quotes.
-                        const quint64 before = rest & ((quint64(1) << at) - 1);
-                        physical_ += bitCount(ends & before);
-                        inQuotes_ = at == 0 ? inQuotes_ : (inside >> (at - 1)) & 1;
-                        afterCr_ = at == 0 ? afterCr_ : (m.crs >> (at - 1)) & 1;
-                        return i + at;
-                    }
+                const int at = readFirstFieldInBlock(d + i, n, rest, stop, b, m, size - i);
+                if (at >= 0) {
+                    // Bytes to decode: read one by one from there, in the state before them.
+                    // Line ends before them are inside quotes.
+                    physical_ += bitCount(b.ends & rest & ((quint64(1) << at) - 1));
+                    state_ = b.before(m, at, state_);
+                    return i + at;
                 }
                 // The separator or line end that ends the field is read below.
                 line_.firstDone = stop != 0;
             }
             // The line up to its end or the block's, its separators and line ends inside quotes
             // counted.
-            const quint64 lineEnd = lineEnds & rest;
+            const quint64 lineEnd = b.lineEnds & rest;
             const quint64 first = lineEnd & (0 - lineEnd);
             const quint64 line = lineEnd ? rest & (first - 1) : rest;
-            const quint64 out = line & outside;
+            const quint64 out = line & b.outside;
             line_.commas += bitCount(m.commas & out);
             if (const quint64 others = m.others & out) {
                 const quint64 semicolons = apart ? m.semicolons & out : others;
                 line_.semicolons += bitCount(semicolons);
                 if (const quint64 tabs = others & ~semicolons) line_.tabs += bitCount(tabs);
             }
-            if (const quint64 e = ends & line) physical_ += bitCount(e);
+            if (const quint64 e = b.ends & line) physical_ += bitCount(e);
             if (!lineEnd) break;
             ++physical_;
             endLine();
             rest &= ~((first << 1) - 1);
         }
-        inQuotes_ = (inside >> (n - 1)) & 1;
-        afterCr_ = (m.crs >> (n - 1)) & 1;
+        state_ = b.before(m, n, state_);
     }
     return size;
 }
 
+Q_ALWAYS_INLINE int LineShapeScanner::readFirstFieldInBlock(const char* d, int n, quint64 unread,
+                                                            quint64 stop, const BlockMasks& b,
+                                                            const Marks& m, qsizetype available) {
+    // A line with a separator holds text whatever its first field holds.
+    if (line_.firstKept() ||
+        (stop & b.separators && cannotEnd(d, unread & ~m.quotes & (stop - 1)))) {
+        return -1;
+    }
+    const int k = std::countr_zero(unread);
+    const int end = stop ? std::countr_zero(stop) : n;
+    const int at = k + readFirstField(d + k, end - k, k + 16 <= available);
+    return at < end ? at : -1;
+}
+
 int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
     if (size == 0) return 0;
-#ifdef __SSE2__
-    // The usual first field at once: up to 16 bytes from 20 to 7F hex, quoted or not.
-    static_assert(FirstFieldKept == 16, "the first field is widened 16 bytes at a time");
-    if (wide && size <= 16 && line_.firstSize == 0) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-        const unsigned field = (1u << size) - 1;
-        const auto bits = [&v](char c) {
-            return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
-        };
-        const unsigned unusual =
-            unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))) & field;
-        const unsigned quotes = bits('"') & field;
-        const int last = size - 1;
-        const bool quoted = size >= 2 && quotes == (1u | 1u << last);
-        if (unusual == 0 && (quotes == 0 || quoted)) {
-            // A quote is text, and anything else here but a space.
-            if (field & ~bits(' ')) line_.text = true;
-            const __m128i text = quoted ? _mm_srli_si128(v, 1) : v;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
-            line_.firstSize = quoted ? size - 2 : size;
-            return size;
-        }
-    }
+#ifdef VELMORA_SSE2
+    if (wide && size <= 16 && line_.firstSize == 0 && readPlainFirstField(d, size)) return size;
 #else
     Q_UNUSED(wide);
 #endif
@@ -271,94 +288,93 @@ int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
     int kept = line_.firstSize;
     int k = 0;
     for (; k < size && !(text && kept == FirstFieldKept); ++k) {
-        const auto b = static_cast<unsigned char>(d[k]);
-        if (b >= 0x80) break;
-        // A quote is text; line ends here are inside quotes, or an LF after a CR: neither text
-        // nor kept.
-        if (b == '"') {
-            text = true;
-            continue;
-        }
-        if (b == '\r' || b == '\n') continue;
-        // The blanks below 80 hex as QChar::isSpace has them. A separator here is inside
-        // quotes: text, a tab a blank.
-        text = text || (b != ' ' && (b < '\t' || b > '\r'));
-        if (kept < FirstFieldKept) first_[kept++] = char16_t(b);
+        const auto c = static_cast<unsigned char>(d[k]);
+        if (c >= 0x80) break;
+        const unsigned char rule = fieldBytes[c];
+        text = text || (rule & Text);
+        if (rule & Kept && kept < FirstFieldKept) first_[kept++] = char16_t(c);
     }
     line_.text = text;
     line_.firstSize = kept;
     return k < size && static_cast<unsigned char>(d[k]) >= 0x80 ? k : size;
 }
 
+#ifdef VELMORA_SSE2
+bool LineShapeScanner::readPlainFirstField(const char* d, int size) {
+    static_assert(FirstFieldKept == 16, "the first field is widened 16 bytes at a time");
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const unsigned field = (1u << size) - 1;
+    const auto bits = [&v](char c) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+    };
+    const unsigned unusual =
+        unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(v, _mm_set1_epi8(0x20)))) & field;
+    const unsigned quotes = bits('"') & field;
+    const bool quoted = size >= 2 && quotes == (1u | 1u << (size - 1));
+    if (unusual != 0 || (quotes != 0 && !quoted)) return false;
+    // The plain bytes as the rule has them: all kept but the enclosing quotes, and text but
+    // the spaces.
+    if (field & ~bits(' ')) line_.text = true;
+    const __m128i text = quoted ? _mm_srli_si128(v, 1) : v;
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
+    line_.firstSize = quoted ? size - 2 : size;
+    return true;
+}
+#endif
+
 qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size) {
     // Worked on in locals, which stay in registers.
     Line line = line_;
-    bool inQuotes = inQuotes_;
-    bool afterCr = afterCr_;
-    const auto keep = [&](char16_t c) {
-        if (!line.firstDone && line.firstSize < FirstFieldKept) first_[line.firstSize++] = c;
-    };
+    ScanState state = state_;
     while (i < size && !line.settled()) {
-        const auto b = static_cast<unsigned char>(d[i++]);
-        const unsigned char what = byteClasses[b];
-        if (afterCr) {
-            afterCr = false;
-            if (what == Lf) continue;  // CR LF ends one line
+        const auto c = static_cast<unsigned char>(d[i++]);
+        const unsigned char what = byteClasses[c];
+        if (std::exchange(state.afterCr, false) && what == Lf) continue;  // CR LF ends one line
+        if (what == High) {
+            i = readHighRun(line, d, i - 1, size);
+            continue;
         }
-        switch (what) {
-            case Other:
-                line.text = true;
-                keep(b);
-                break;
-            case Blank:
-                keep(b);
-                break;
-            case Quote:
-                inQuotes = !inQuotes;
-                line.text = true;
-                break;
-            case Comma:
-            case Semicolon:
-            case Tab:
-                if (inQuotes) {
-                    // A separator inside quotes is text, a tab a blank.
-                    line.text = line.text || what != Tab;
-                    keep(b);
-                    break;
-                }
-                line.commas += what == Comma;
-                line.semicolons += what == Semicolon;
-                line.tabs += what == Tab;
-                line.firstDone = true;
-                break;
-            case Cr:
-                afterCr = true;
-                [[fallthrough]];
-            case Lf:
-                ++physical_;
-                if (inQuotes) break;
-                line_ = line;
-                endLine();
-                line = line_;
-                break;
-            default: {
-                // Decoded a run at a time: no byte below 80 hex is part of a character of more
-                // bytes, so a run of bytes from 80 hex on within a piece holds whole characters
-                // (or, in UTF-8 that is not valid, bytes that each read as U+FFFD on their own).
-                const qsizetype start = i - 1;
-                while (i < size && static_cast<unsigned char>(d[i]) >= 0x80) ++i;
-                appendReaderText(decoded_, d + start, i - start, i - start, form_, true);
-                for (const QChar c : std::as_const(decoded_)) {
-                    line.text = line.text || !c.isSpace();
-                    keep(c.unicode());
-                }
-                break;
-            }
+        if (what == Cr || what == Lf) {
+            state.afterCr = what == Cr;
+            ++physical_;
+            if (state.inQuotes) continue;
+            line_ = line;
+            endLine();
+            line = line_;
+            continue;
         }
+        if (what == Quote) state.inQuotes = !state.inQuotes;
+        if ((what == Comma || what == Semicolon || what == Tab) && !state.inQuotes) {
+            line.commas += what == Comma;
+            line.semicolons += what == Semicolon;
+            line.tabs += what == Tab;
+            line.firstDone = true;
+            continue;
+        }
+        const unsigned char rule = fieldBytes[c];
+        line.text = line.text || (rule & Text);
+        if (rule & Kept && !line.firstDone && line.firstSize < FirstFieldKept)
+            first_[line.firstSize++] = char16_t(c);
     }
     line_ = line;
-    inQuotes_ = inQuotes;
-    afterCr_ = afterCr;
+    state_ = state;
+    return i;
+}
+
+qsizetype LineShapeScanner::readHighRun(Line& line, const char* d, qsizetype i, qsizetype size) {
+    // Decoded a run at a time: no byte below 80 hex is part of a character of more bytes, so a
+    // run of bytes from 80 hex on within a piece holds whole characters (or, in UTF-8 that is
+    // not valid, bytes that each read as U+FFFD on their own).
+    const qsizetype start = i;
+    while (i < size && static_cast<unsigned char>(d[i]) >= 0x80) ++i;
+    appendReaderText(decoded_, d + start, i - start, i - start, form_, true);
+    for (const QChar c : std::as_const(decoded_)) {
+        line.text = line.text || !c.isSpace();
+        if (!line.firstDone && line.firstSize < FirstFieldKept)
+            first_[line.firstSize++] = c.unicode();
+    }
     return i;
 }
 

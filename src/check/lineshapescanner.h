@@ -32,6 +32,25 @@ private:
     };
     static Marks marksIn(const char* d, qsizetype n, bool semicolons);
 
+    // Where the scan stands between two bytes: inside quotes or not, and just after a CR.
+    struct ScanState {
+        bool inQuotes = false;
+        bool afterCr = false;
+    };
+    // What a block's marks mean, given the state before its first byte, a bit a byte.
+    struct BlockMasks {
+        quint64 valid;       // the bytes of the block the piece holds
+        quint64 inside;      // inside quotes (a quote: after it)
+        quint64 outside;     // the valid bytes not inside quotes
+        quint64 ends;        // every CR, and every LF that does not follow a CR
+        quint64 lineEnds;    // the ends outside quotes
+        quint64 separators;  // commas, semicolons and tabs outside quotes
+        quint64 unread;      // the bytes to read: all but the LF of a CR LF
+        // The state before byte `at` of the block.
+        ScanState before(const Marks& m, int at, ScanState first) const;
+    };
+    static BlockMasks blockMasks(const Marks& m, int n, ScanState state);
+
     struct Line {
         qsizetype commas = 0, semicolons = 0, tabs = 0;  // outside quotes
         bool text = false;                               // anything but blanks
@@ -49,12 +68,23 @@ private:
     // left out) up to a separator, cannot be "EOT" and matters no further: past the first line
     // only that counts of it, and a field that holds text tells it by its first character.
     bool cannotEnd(const char* d, quint64 chars) const;
+    // Reads the first field of the line from the block at `d`, `n` of its bytes valid, from the
+    // first byte of `unread` up to `stop` (its first separator or line end outside quotes, 0
+    // for none in the block), `available` bytes readable from `d` on. Returns where a byte
+    // from 80 hex on needs decoding, or -1 when the field was read up to its stop.
+    int readFirstFieldInBlock(const char* d, int n, quint64 unread, quint64 stop,
+                              const BlockMasks& b, const Marks& m, qsizetype available);
     // Reads the `size` bytes at `d` of a line's first field, before its first separator or line
     // end outside quotes; returns how many it read, fewer when a byte from 80 hex on follows.
     // `wide`: 16 bytes from `d` on may be read.
     int readFirstField(const char* d, int size, bool wide);
+    // The same at once for the usual field, up to 16 bytes from 20 to 7F hex, quoted or not;
+    // false, having read nothing, for any other.
+    bool readPlainFirstField(const char* d, int size);
     // Reads the line's start byte by byte from `i` until it is settled; returns where it stopped.
     qsizetype readStart(const char* d, qsizetype i, qsizetype size);
+    // Decodes the run of bytes from 80 hex on from `i` into the line's start; returns its end.
+    qsizetype readHighRun(Line& line, const char* d, qsizetype i, qsizetype size);
     void endLine();
     void endFirstLine(const Line& line);
 
@@ -66,9 +96,8 @@ private:
     qsizetype number_ = 1;
     char16_t first_[FirstFieldKept] = {};
     qsizetype physical_ = 0;  // line ends read, those inside quotes included
-    bool inQuotes_ = false;
-    bool afterCr_ = false;  // the last byte was a CR
-    bool ended_ = false;    // the "EOT" line was read
+    ScanState state_;
+    bool ended_ = false;  // the "EOT" line was read
     // A spreadsheet's columns are separated by what the first line holds most of.
     bool columnsByTabs_ = false;
     bool columnsBySemicolons_ = false;

@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "testfile/sse2.h"
 
 namespace velmora {
 

@@ -4,9 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "testfile/sse2.h"
 
 namespace velmora {
 
@@ -33,7 +31,7 @@ bool appendReaderText(QString& text, const char* bytes, qsizetype count, qsizety
 // not, having written part of it. Runs of eight and sixteen overlap at the end rather than
 // ending byte by byte: the usual field is short.
 inline bool widenAscii(const unsigned char* s, qsizetype n, char16_t* out) {
-#ifdef __SSE2__
+#ifdef VELMORA_SSE2
     const __m128i zero = _mm_setzero_si128();
     const auto sixteen = [&](qsizetype at) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));

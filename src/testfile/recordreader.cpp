@@ -7,9 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "testfile/sse2.h"
 
 namespace velmora {
 
@@ -27,7 +25,7 @@ bool isSeparator(char c) {
 // The first position from `i` on, before `size`, holding one of the three bytes.
 [[gnu::always_inline]] inline qsizetype findAny(const char* d, qsizetype i, qsizetype size, char a,
                                                 char b, char c) {
-#ifdef __SSE2__
+#ifdef VELMORA_SSE2
     // Sixteen bytes at a time: the usual field is a run of plain text.
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);

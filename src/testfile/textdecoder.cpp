@@ -5,9 +5,7 @@
 
 #include <string>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "testfile/sse2.h"
 
 namespace velmora {
 
@@ -155,7 +153,7 @@ qsizetype TextDecoder::utf8PieceEnd() {
         return size;
     }
     while (i < size) {
-#ifdef __SSE2__
+#ifdef VELMORA_SSE2
         // Sixty-four bytes below 80 hex at a time, then sixteen.
         if (size - i >= 64) {
             const auto* v = reinterpret_cast<const __m128i*>(s + i);
