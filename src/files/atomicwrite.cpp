@@ -187,8 +187,15 @@ WriteOutcome replaceNativeFile(const QString& requested, const ChunkSource& chun
         requested, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); });
 }
 
-WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
-                                            const StoppableChunkSource& chunks) {
+namespace {
+
+// Whether a replaced file's mode goes over to the new one: a test or results file keeps the
+// rights its user gave it; a report is the user's own new file, with the rights their umask
+// gives, whatever stood at its name.
+enum class OldMode { Kept, Dropped };
+
+WriteOutcome replaceWith(const QString& requested, const StoppableChunkSource& chunks,
+                         OldMode oldMode) {
     const WriteTarget target = resolveWriteTarget(requested);
     if (const auto why = refusalOf(target)) return failure(*why);
     const QString stem = cutToFileNameBytes(QFileInfo(target.path).fileName(),
@@ -209,7 +216,9 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
         ::unlink(native(tempName).constData());
         return failure(why);
     };
-    if (target.kind == WriteTarget::Kind::Regular) ::fchmod(fd, target.mode & 0777);
+    if (target.kind == WriteTarget::Kind::Regular && oldMode == OldMode::Kept) {
+        ::fchmod(fd, target.mode & 0777);
+    }
     off_t written = 0, handedOn = 0;
     for (;;) {
         const std::optional<QByteArrayView> piece = chunks();
@@ -239,6 +248,13 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
     }
     syncFolder(target.folder);
     return {true, {}};
+}
+
+}  // namespace
+
+WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
+                                            const StoppableChunkSource& chunks) {
+    return replaceWith(requested, chunks, OldMode::Kept);
 }
 
 namespace {
@@ -275,7 +291,9 @@ std::optional<QString> openLocked(const QString& requested, Appending& a) {
         auto openAs = [&](int access) {
             a.fd = ::open(path.constData(), access | O_APPEND | O_CREAT | O_EXCL | OpenFlags, 0666);
             a.created = a.fd >= 0;
-            if (a.fd < 0 && errno == EEXIST)
+            // Only the file that was found and passed the rules of shared folders is opened
+            // as it stands; one put at the name since is looked at again first.
+            if (a.fd < 0 && errno == EEXIST && target.kind == WriteTarget::Kind::Regular)
                 a.fd = ::open(path.constData(), access | O_APPEND | OpenFlags);
             a.readable = a.fd >= 0 && access == O_RDWR;
         };
@@ -283,7 +301,7 @@ std::optional<QString> openLocked(const QString& requested, Appending& a) {
         if (a.fd < 0 && (errno == EACCES || errno == EPERM)) openAs(O_WRONLY);
         if (a.fd < 0) {
             // A link or another file put in place since it was looked at: look again.
-            if (errno == ELOOP || errno == ENOENT || errno == ENXIO) continue;
+            if (errno == ELOOP || errno == ENOENT || errno == ENXIO || errno == EEXIST) continue;
             return whyNotOpened(errno, a.path, target.folder);
         }
         const bool same = isTargetOpened(a.fd, a.created ? WriteTarget{} : target);
@@ -371,7 +389,10 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
     const WriteTarget target = resolveWriteTarget(requested);
     if (!target.refusal.isEmpty()) return failure(target.refusal);
     if (target.kind != WriteTarget::Kind::Fifo && target.kind != WriteTarget::Kind::CharDevice) {
-        return replaceNativeFile(target.path, bytes);
+        const ChunkSource whole = wholeBytes(bytes);
+        return replaceWith(
+            target.path, [&whole]() -> std::optional<QByteArrayView> { return whole(); },
+            OldMode::Dropped);
     }
     // A FIFO or a device is written into, never replaced. The open does not wait for a
     // reader; once open, the writes wait for it to take the bytes.

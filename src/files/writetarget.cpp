@@ -7,8 +7,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <memory>
+#include <string_view>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,22 +27,20 @@ WriteTarget::Kind kindOf(mode_t mode) {
     return WriteTarget::Kind::Other;
 }
 
-// The real path of a folder, or nothing when it cannot be worked out.
-QString realFolder(const QString& folder) {
-    const std::unique_ptr<char, void (*)(void*)> real(
-        ::realpath(encodeNativeName(folder).constData(), nullptr), std::free);
-    return real ? decodeNativeName(real.get()) : QString();
-}
-
 QString joined(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-// The rule of the kernel's fs.protected_symlinks for a link in a folder.
-bool mayFollow(const struct stat& link, const struct stat& folder) {
-    if (link.st_uid == ::geteuid()) return true;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return !shared || folder.st_uid == link.st_uid;
+// Whether a folder is one a class may share: sticky and writable by everyone, as /tmp is.
+bool isShared(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
+
+// The rule of the kernel's fs.protected_symlinks, fs.protected_regular and fs.protected_fifos
+// for what stands in a folder: in a shared folder only what this user or the folder's owner
+// made is followed or opened.
+bool mayUse(const struct stat& entry, const struct stat& folder) {
+    return entry.st_uid == ::geteuid() || !isShared(folder) || folder.st_uid == entry.st_uid;
 }
 
 QString linkText(const QByteArray& at, QString* reason) {
@@ -56,48 +53,101 @@ QString linkText(const QByteArray& at, QString* reason) {
     return decodeNativeName(QByteArrayView(buffer.constData(), n));
 }
 
+QStringList partsOf(const QString& path) {
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QString parentOf(const QString& folder) {
+    const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
+}
+
+QString plantedBy(const QString& path, const char* what, uid_t owner) {
+    return QStringLiteral(
+               "%1 is %2 that another user made in a folder everyone may write to (user ID "
+               "%3); it is not %4")
+        .arg(shownName(path), QLatin1String(what), QString::number(owner),
+             QLatin1String(std::string_view(what) == "a symbolic link" ? "followed" : "used"));
+}
+
 }  // namespace
 
 WriteTarget resolveWriteTarget(const QString& requested) {
     WriteTarget t;
-    QString at = QFileInfo(requested).absoluteFilePath();
-    for (int links = 0;; ++links) {
-        const QFileInfo info(at);
-        const QString folder = realFolder(info.absolutePath());
-        t.folder = folder.isEmpty() ? info.absolutePath() : folder;
-        t.path = folder.isEmpty() ? at : joined(folder, info.fileName());
-        if (folder.isEmpty()) return t;
-        const QByteArray native = encodeNativeName(t.path);
+    // Each part of the path is looked at in turn from the root, as the kernel walks it: a link
+    // anywhere in it, the folders' as well as the name's, is followed only under the rule
+    // above, and what it leads to is walked the same way.
+    QString folder = QStringLiteral("/");
+    QStringList rest = partsOf(QFileInfo(requested).absoluteFilePath());
+    struct stat holder {};
+    if (::stat("/", &holder) != 0) return t;
+    for (int links = 0; !rest.isEmpty();) {
+        const QString name = rest.takeFirst();
+        if (name == QLatin1String(".")) continue;
+        if (name == QLatin1String("..")) {
+            folder = parentOf(folder);
+            ::stat(encodeNativeName(folder).constData(), &holder);
+            continue;
+        }
+        const QString at = joined(folder, name);
+        const QByteArray native = encodeNativeName(at);
         struct stat st {};
-        // Nothing there, or a path that cannot hold a file: the write tells which.
-        if (::lstat(native.constData(), &st) != 0) return t;
-        if (!S_ISLNK(st.st_mode)) {
-            t.kind = kindOf(st.st_mode);
-            t.device = st.st_dev;
-            t.inode = st.st_ino;
-            t.mode = st.st_mode;
+        const bool last = rest.isEmpty();
+        const bool found = ::lstat(native.constData(), &st) == 0;
+        if (!found || (!last && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))) {
+            // Nothing there, or a path that cannot hold a file: the write tells which.
+            t.path = last ? at : joined(at, rest.join(QLatin1Char('/')));
+            t.folder = last ? folder : QFileInfo(t.path).absolutePath();
             return t;
         }
-        struct stat holder {};
-        if (::stat(encodeNativeName(folder).constData(), &holder) != 0) {
-            t.refusal = qt_error_string(errno);
-            return t;
+        if (S_ISLNK(st.st_mode)) {
+            if (!mayUse(st, holder)) {
+                t.path = at;
+                t.folder = folder;
+                t.refusal = plantedBy(at, "a symbolic link", st.st_uid);
+                return t;
+            }
+            if (++links > MaxLinks) {
+                t.path = at;
+                t.folder = folder;
+                t.refusal = qt_error_string(ELOOP);
+                return t;
+            }
+            const QString target = linkText(native, &t.refusal);
+            if (!t.refusal.isEmpty()) {
+                t.path = at;
+                t.folder = folder;
+                return t;
+            }
+            if (target.startsWith(QLatin1Char('/'))) {
+                folder = QStringLiteral("/");
+                ::stat("/", &holder);
+            }
+            rest = partsOf(target) + rest;
+            continue;
         }
-        if (!mayFollow(st, holder)) {
-            t.refusal = QStringLiteral(
-                            "%1 is a symbolic link that another user made in a folder "
-                            "everyone may write to; it is not followed")
-                            .arg(shownName(t.path));
-            return t;
+        if (!last) {
+            folder = at;
+            holder = st;
+            continue;
         }
-        if (links == MaxLinks) {
-            t.refusal = qt_error_string(ELOOP);
-            return t;
+        t.path = at;
+        t.folder = folder;
+        t.kind = kindOf(st.st_mode);
+        t.device = st.st_dev;
+        t.inode = st.st_ino;
+        t.mode = st.st_mode;
+        if ((t.kind == WriteTarget::Kind::Regular || t.kind == WriteTarget::Kind::Fifo) &&
+            !mayUse(st, holder)) {
+            t.refusal =
+                plantedBy(at, t.kind == WriteTarget::Kind::Fifo ? "a FIFO" : "a file", st.st_uid);
         }
-        const QString target = linkText(native, &t.refusal);
-        if (!t.refusal.isEmpty()) return t;
-        at = target.startsWith(QLatin1Char('/')) ? target : joined(folder, target);
+        return t;
     }
+    // The path named the root itself.
+    t.path = t.folder = folder;
+    t.kind = WriteTarget::Kind::Folder;
+    return t;
 }
 
 bool isTargetOpened(int fd, const WriteTarget& target) {

@@ -7,12 +7,13 @@
 
 namespace velmora {
 
-// What stands at the name a write was asked for, once the symbolic links at that name have
-// been followed the way the kernel's protection of shared folders follows them: a link is
-// followed only when it belongs to this user, or to the owner of the folder holding it, or
-// when that folder is not both sticky and writable by everyone (as /tmp is). So a link that
-// another user planted in a shared folder never leads a write elsewhere, whether or not the
-// system itself enforces that protection.
+// What stands at the name a write was asked for, once the symbolic links on the way have been
+// followed the way the kernel's protection of shared folders follows them, for every part of
+// the path: a link is followed only when it belongs to this user, or to the owner of the
+// folder holding it, or when that folder is not both sticky and writable by everyone (as /tmp
+// is); a regular file or a FIFO at the name in such a folder is used on the same terms. So
+// nothing another user planted in a shared folder leads a write elsewhere or takes it in,
+// whether or not the system itself enforces that protection.
 struct WriteTarget {
     enum class Kind { Missing, Regular, Folder, Fifo, CharDevice, Other };
     // The real path the write goes to: its folder with every link worked out, and at its end
@@ -24,13 +25,13 @@ struct WriteTarget {
     dev_t device = 0;
     ino_t inode = 0;
     mode_t mode = 0;
-    // Why no write may go there (a link that may not be followed, a loop of links); empty
-    // when the target was found.
+    // Why no write may go there (a link that may not be followed, another user's file or
+    // FIFO, a loop of links); empty when the target was found.
     QString refusal;
 };
 
-// Follows the links at the end of a real path as above. A folder of the path that cannot be
-// worked out (missing, say) leaves the path as it was given, for the write to report.
+// Follows the links of a real path as above. A folder of the path that is missing (or a file
+// in its place) leaves the rest of the path as it was given, for the write to report.
 WriteTarget resolveWriteTarget(const QString& path);
 
 // Whether the open file is the one the target found: the same kind, and for a file that was

@@ -7,6 +7,7 @@
 #include "files/atomicwrite.h"
 #include "testfile/testwriter.h"
 
+#include "helperrun.h"
 #include "support/otheruser.h"
 #include "support/temptree.h"
 
@@ -30,50 +31,6 @@
 namespace velmora {
 
 namespace {
-
-struct HelperRun {
-    int code = -1;  // -1: did not finish in time
-    QString out;
-};
-
-// The write helper: "replace", "add" or "report" of `text` at the path text under the tree.
-HelperRun write(const TempTree& tree, const char* mode, const QString& path, const QByteArray& text,
-                const QString& stdoutFile = {}) {
-    QProcess p;
-    if (!stdoutFile.isEmpty()) p.setStandardOutputFile(stdoutFile, QIODevice::Append);
-    p.start(QStringLiteral(VELMORA_WRITE_HELPER),
-            {QString::fromLatin1(mode), tree.root(), path, QString::fromUtf8(text)});
-    HelperRun r;
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    return r;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-}
-
-mode_t typeOf(const QString& path) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 0;
-    return st.st_mode & S_IFMT;
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-bool setMode(const QString& path, mode_t mode, uid_t owner = 0, gid_t group = 0) {
-    const QByteArray p = QFile::encodeName(path);
-    return ::chown(p.constData(), owner, group) == 0 && ::chmod(p.constData(), mode) == 0;
-}
 
 const char* const Writers[] = {"replace", "add", "report"};
 const QByteArray Victim = "echo safe\n";

@@ -197,7 +197,8 @@ TEST_F(ResultsRun, ABlockStartsOnItsOwnLineAfterACutOffFile) {
 }
 
 // Another user planted a link at the results name (known in advance) in a results folder
-// everyone may write to, leading to the student's shell start file; or a FIFO stands there.
+// everyone may write to, leading to the student's shell start file, or a file of their own
+// that everyone may write; or a FIFO stands there.
 // The results are not written through it, the student is told why, and nothing hangs.
 TEST_F(ResultsRun, APlantedLinkOrAFifoAtTheResultsNameIsRefused) {
     const QString name = "T_Jane_100 percent_3-15-2024_2 05 09_PM_Results.csv";
@@ -216,6 +217,13 @@ TEST_F(ResultsRun, APlantedLinkOrAFifoAtTheResultsNameIsRefused) {
          "is a symbolic link that another user made in a folder everyone may write to"},
         {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(at).constData(), 0666) == 0; },
          "is a FIFO (named pipe), not a regular file"},
+        // A file writable by everyone, to read, forge or hide the results appended to it.
+        {"another user's file",
+         [&] {
+             return otheruser::run(otheruser::first(), "sh",
+                                   {"-c", "umask 0 && : > \"$1\"", "sh", at}) == 0;
+         },
+         "is a file that another user made in a folder everyone may write to"},
     };
     for (const Case& c : cases) {
         if (why.isEmpty() || std::string(c.what) == "a FIFO") {
@@ -237,7 +245,7 @@ TEST_F(ResultsRun, APlantedLinkOrAFifoAtTheResultsNameIsRefused) {
                                              QDir::NoDotAndDotDot),
                       QStringList{name});
             const QFileInfo left(at);
-            EXPECT_TRUE(left.isSymLink() || !left.isFile());
+            EXPECT_TRUE(left.isSymLink() || !left.isFile() || left.size() == 0);
         }
     }
 }
