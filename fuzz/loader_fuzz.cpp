@@ -18,6 +18,7 @@
 #include "taking/velmora.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/testlimits.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/testfile.h"
 
@@ -66,6 +67,8 @@ struct Expected {
     QString title;
     qsizetype questions = 0;
     StringList lists[RecordFieldCount];
+    // By question index, from the block after the end record when it has no flaw.
+    std::vector<OwnWrongAnswers> own;
 };
 
 Expected expectedFor(const QByteArray& bytes) {
@@ -79,17 +82,45 @@ Expected expectedFor(const QByteArray& bytes) {
     file.readRecords([&](RecordReader& reader) {
         TestRecord last = reader.ReadRecord();
         rows = -1;
+        e.own.clear();
         if (!isTestHeader(last)) return;
         e.title = last.fields[1];
+        // The records counted apart from the loop: every record read, the end one included.
+        qsizetype records = 0;
+        {
+            auto copy = std::make_unique<QBuffer>();
+            copy->setData(bytes);
+            copy->open(QIODevice::ReadOnly);
+            OpenTestFile again(std::move(copy));
+            again.readRecords([&records](RecordReader& r) {
+                records = 0;
+                TestRecord t = r.ReadRecord();
+                if (!isTestHeader(t)) return;
+                while (!isEndRecord(t) && t.complete) {
+                    r.ReadRecord(t);
+                    ++records;
+                }
+            });
+        }
         rows = runQuestionLoop(reader, last, {&e.lists[0], &e.lists[1], &e.lists[2], &e.lists[3]},
                                LoaderRowLimit);
+        if (!isEndRecord(last) || rows < 2) return;
+        WrongAnswerContext context;
+        context.questionCount = records - 1;
+        context.answerOf = [&e](qsizetype i) { return e.lists[3].item(i); };
+        context.knownAnswers = context.keptQuestions = rows - 1;
+        const WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context);
+        if (!block.usable()) return;
+        e.own.resize(size_t(rows - 1));
+        for (const OwnWrongEntry& entry : block.entries)
+            e.own[size_t(entry.question)] = entry.wrong;
     });
     if (rows < 0) return e;
     e.questions = rows - 1;
     if (e.questions < MinimumQuestions) return e;
     QStringList answers;
     for (qsizetype i = 0; i < e.questions; ++i) answers << e.lists[3].item(i);
-    e.loads = questionsWithoutEnoughChoices(answers).empty();
+    e.loads = questionsWithoutEnoughChoices(answers, e.own).empty();
     return e;
 }
 
@@ -124,7 +155,8 @@ void requireLoadedAsExpected(const Velmora& w, const Expected& e) {
     requireChoicesHold(
         VelmoraProbe::state(w).Data4, 0, n - 1,
         {&VelmoraProbe::state(w).SelectionPosition1, &VelmoraProbe::state(w).SelectionPosition2,
-         &VelmoraProbe::state(w).SelectionPosition3, &VelmoraProbe::state(w).SelectionPosition4});
+         &VelmoraProbe::state(w).SelectionPosition3, &VelmoraProbe::state(w).SelectionPosition4},
+        e.own);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "takingrules/choicegeneration.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/testlimits.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/recordreader.h"
 #include "testfile/stringlist.h"
@@ -119,6 +120,50 @@ void requireShapesAsPlain(const QByteArray& bytes) {
     }
 }
 
+// The block of own wrong answers after the end record, read as every reader reads it: a usable
+// block gives each question it names at most three texts, the given ones first, unlike its
+// answer and each other; drawing with them ends and offers each of them.
+void requireOwnWrongAnswersHold(const QString& text, Lists& whole, qsizetype wholeRows,
+                                qsizetype lastQuestion) {
+    RecordReader reader(text);
+    TestRecord last = reader.ReadRecord();
+    StringList ignored[RecordFieldCount];
+    runQuestionLoop(reader, last, {&ignored[0], &ignored[1], &ignored[2], &ignored[3]});
+    if (!isEndRecord(last)) return;
+    WrongAnswerContext context;
+    context.questionCount = wholeRows - 1;
+    context.answerOf = [&whole](qsizetype i) { return whole.answer.item(i); };
+    context.knownAnswers = context.keptQuestions = lastQuestion + 1;
+    const WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context);
+    require(block.problemCount >= qsizetype(block.problems.size()), "every problem is counted");
+    if (!block.usable()) return;
+    std::vector<OwnWrongAnswers> own(size_t(lastQuestion + 1));
+    StringList wrong[OwnWrongAnswerCount];
+    for (const OwnWrongEntry& e : block.entries) {
+        require(e.question >= 0 && e.question <= lastQuestion, "entries name kept questions");
+        require(ownWrongCount(own[size_t(e.question)]) == 0, "one entry a question");
+        const int given = ownWrongCount(e.wrong);
+        require(given >= 1, "an entry gives a wrong answer");
+        for (int w = 0; w < OwnWrongAnswerCount; ++w) {
+            require(e.wrong[size_t(w)].isEmpty() == (w >= given), "the given ones come first");
+            require(e.wrong[size_t(w)] != whole.answer.item(e.question) || w >= given,
+                    "no own wrong answer is the right one");
+            wrong[w].setItem(e.question, e.wrong[size_t(w)]);
+        }
+        own[size_t(e.question)] = e.wrong;
+    }
+    QStringList answers;
+    for (qsizetype i = 0; i <= lastQuestion; ++i) answers << whole.answer.item(i);
+    if (!questionsWithoutEnoughChoices(answers, own).empty()) return;
+    SeededRandom random;
+    StringList choices[ChoiceCount];
+    const OwnWrongLists lists{&wrong[0], &wrong[1], &wrong[2]};
+    generateSelections(whole.answer, 0, lastQuestion,
+                       {&choices[0], &choices[1], &choices[2], &choices[3]}, random, &lists);
+    requireChoicesHold(whole.answer, 0, lastQuestion,
+                       {&choices[0], &choices[1], &choices[2], &choices[3]}, own);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DecodedText decoded = decodeFileText(bytes);
@@ -178,5 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                        {&choices[0], &choices[1], &choices[2], &choices[3]}, random);
     requireChoicesHold(limited.answer, 0, lastQuestion,
                        {&choices[0], &choices[1], &choices[2], &choices[3]});
+    requireOwnWrongAnswersHold(decoded.text, whole, wholeRows, lastQuestion);
     return 0;
 }

@@ -92,11 +92,17 @@ Warnings (the test can be taken, but maybe not as meant):
 
   questions sharing an answer: none of them is offered it as a wrong choice
 
+  a flaw in the questions' own wrong answers after the end record (a number
+  that is no question's, a second record for a question, an empty wrong
+  answer, one equal to the right answer or given twice, a record not on one
+  line, a block the file cuts before its end "EOW",,,): then none of them
+  is used, and every question draws its wrong choices as without them
+
 Findings that only follow from one of these causes are not listed again.
 Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16
 with its byte-order mark, or Windows-1252 for bytes that are not UTF-8),
-where the questions end, empty fields and fields with a space at their start
-or end.
+where the questions end, the questions' own wrong answers that the program
+uses, empty fields and fields with a space at their start or end.
 
 Options:
   --quiet   print only the files that cannot be taken (as intended)

@@ -7,6 +7,7 @@
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
 #include "check/showntext.h"
+#include "check/wronganswerfindings.h"
 #include "takingrules/testlimits.h"
 #include "testfile/questionloop.h"
 #include "testfile/recordreader.h"
@@ -218,8 +219,28 @@ QuestionPart readQuestionPart(RecordReader& reader) {
     return part;
 }
 
-// Where the questions end, and what of the file is left unread.
-void addEndFindings(const QuestionPart& part, RecordReader& reader, CheckResult& result) {
+// After the end record: the block of own wrong answers, when the file holds one there, as the
+// loader reads it (the answers known of the questions it keeps). `following` gets the record
+// read after the end record when it begins no block.
+WrongAnswerBlock readBlockAfterEnd(const QuestionPart& part, RecordReader& reader,
+                                   const CheckResult& result,
+                                   std::optional<TestRecord>& following) {
+    if (!isEndRecord(part.last)) return {};
+    WrongAnswerContext context;
+    context.questionCount = result.questionRecords;
+    context.answerOf = [&part](qsizetype i) { return part.rows[size_t(i)].fields[3]; };
+    context.knownAnswers = result.questionsUsed;
+    context.keptQuestions = result.questionsUsed;
+    TestRecord next;
+    WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context, &next);
+    if (!block.present && next.lines[0] > 0) following = std::move(next);
+    return block;
+}
+
+// Where the questions end, and what of the file is left unread. Gives the own wrong answers
+// the program uses, by question index.
+std::vector<OwnWrongAnswers> addEndFindings(const QuestionPart& part, RecordReader& reader,
+                                            CheckResult& result) {
     auto& out = result.findings;
     const TestRecord& last = part.last;
     qsizetype stopLine = 0;
@@ -258,21 +279,29 @@ void addEndFindings(const QuestionPart& part, RecordReader& reader, CheckResult&
                                                  "(\"EOT\",,,); the questions end with it")));
     }
 
+    std::optional<TestRecord> following;
+    const WrongAnswerBlock block = readBlockAfterEnd(part, reader, result, following);
+    addWrongAnswerFindings(block, result.questionRecords, out);
+
     // Counted in lines, since records after the end need not follow the lines. Fields start
     // on lines in file order, so a line is new when it differs from the one counted last.
     qsizetype unreadLines = 0;
     qsizetype firstUnread = 0;
     qsizetype counted = 0;
     reader.setTextLimit(UnkeptTextLength);
-    TestRecord r;
-    while (!reader.atEnd()) {
-        reader.ReadRecord(r);
+    const auto count = [&](const TestRecord& r) {
         for (int i = 0; i < RecordFieldCount; ++i) {
             if (r.fields[i].isEmpty() && r.dropped[i].isEmpty()) continue;
             if (unreadLines == 0) firstUnread = r.lines[i];
             if (r.lines[i] != counted) ++unreadLines;
             counted = r.lines[i];
         }
+    };
+    if (following) count(*following);
+    TestRecord r;
+    while (!reader.atEnd()) {
+        reader.ReadRecord(r);
+        count(r);
     }
     if (unreadLines > 0) {
         const qsizetype n = unreadLines;
@@ -293,6 +322,7 @@ void addEndFindings(const QuestionPart& part, RecordReader& reader, CheckResult&
                 .arg(result.questionsUsed == 1 ? QString() : QStringLiteral("s"))
                 .arg(MinimumQuestions)));
     }
+    return usedOwnWrongAnswers(block, result.questionsUsed);
 }
 
 void addDroppedQuestions(const QuestionPart& part, CheckResult& result) {
@@ -373,8 +403,8 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
         addFieldNotes(QStringLiteral("the test name"), part.header.fields[1], part.header.lines[1],
                       result.findings);
         addDroppedQuestions(part, result);
-        addEndFindings(part, file.reader, result);
-        addQuestionFindings(questions, result.findings);
+        const std::vector<OwnWrongAnswers> own = addEndFindings(part, file.reader, result);
+        addQuestionFindings(questions, result.findings, own);
     }
     readToEnd(file.reader);
     if (file.failed()) {

@@ -20,6 +20,7 @@ Severity severityOf(FindingKind kind) {
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
         case FindingKind::QuestionsInColumns:
+        case FindingKind::OwnWrongAnswers:
             return Severity::Note;
         default:
             return Severity::Warning;

@@ -35,6 +35,9 @@ enum class FindingKind {
     EmptyField,           // note
     SpacesAroundField,    // note: a space at the start or end of a field's text
     TextCut,              // warning: a text longer than the reader keeps
+    OwnWrongAnswers,      // note: questions' own wrong answers follow the end record
+    WrongAnswerFlaw,      // warning: a flaw in the block of own wrong answers
+    WrongAnswersUnused,   // warning: a block with flaws is not used
     MoreOfAKind,          // the count of the findings of one kind beyond those shown; its
                           // severity is that kind's
     // Causes named once in place of the findings that follow from them.

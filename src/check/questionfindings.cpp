@@ -16,12 +16,14 @@ namespace {
 // Question numbers (from 1) of the questions whose field `field` holds the same text, for each
 // text held by more than one question, in the order the texts first appear.
 std::vector<std::vector<qsizetype>> sharedTexts(const std::vector<TestRecord>& questions, int field,
-                                                bool skipEmpty) {
+                                                bool skipEmpty,
+                                                const std::vector<bool>& passedOver = {}) {
     QHash<QString, qsizetype> groupOf;
     std::vector<std::vector<qsizetype>> groups;
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
         const QString& text = questions[i].fields[field];
         if (skipEmpty && text.isEmpty()) continue;
+        if (i < qsizetype(passedOver.size()) && passedOver[size_t(i)]) continue;
         const auto found = groupOf.constFind(text);
         if (found == groupOf.constEnd()) {
             groupOf.insert(text, qsizetype(groups.size()));
@@ -34,10 +36,11 @@ std::vector<std::vector<qsizetype>> sharedTexts(const std::vector<TestRecord>& q
     return groups;
 }
 
-void addChoiceFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
+void addChoiceFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out,
+                       const std::vector<OwnWrongAnswers>& own) {
     QStringList answers;
     for (const TestRecord& q : questions) answers << q.fields[3];
-    const std::vector<qsizetype> lacking = questionsWithoutEnoughChoices(answers);
+    const std::vector<qsizetype> lacking = questionsWithoutEnoughChoices(answers, own);
     if (lacking.empty()) return;
     QSet<QString> distinct(answers.begin(), answers.end());
     distinct.remove(QString());
@@ -71,8 +74,14 @@ void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<F
     }
 }
 
-void addSharedAnswers(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
-    for (const auto& group : sharedTexts(questions, 3, true)) {
+void addSharedAnswers(const std::vector<TestRecord>& questions, std::vector<Finding>& out,
+                      const std::vector<OwnWrongAnswers>& own) {
+    // A question with three wrong answers of its own is offered no drawn answer, so sharing
+    // its answer takes nothing from it.
+    std::vector<bool> drawsNothing(own.size());
+    for (size_t i = 0; i < own.size(); ++i)
+        drawsNothing[i] = ownWrongCount(own[i]) == OwnWrongAnswerCount;
+    for (const auto& group : sharedTexts(questions, 3, true, drawsNothing)) {
         const TestRecord& later = questions[group.back() - 1];
         out.push_back(makeFinding(
             FindingKind::SharedAnswer, later.lines[3],
@@ -98,10 +107,11 @@ void addFieldNotes(const QString& what, const QString& text, qsizetype line,
     }
 }
 
-void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
-    addChoiceFindings(questions, out);
+void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out,
+                         const std::vector<OwnWrongAnswers>& own) {
+    addChoiceFindings(questions, out, own);
     addSharedFluidParts(questions, out);
-    addSharedAnswers(questions, out);
+    addSharedAnswers(questions, out, own);
     // The number field is left out: the program numbers the questions itself.
     static const char* const Parts[] = {nullptr, "stationary part", "fluid part", "answer"};
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "check/finding.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/testrecord.h"
 
 #include <vector>
@@ -9,8 +10,10 @@
 namespace velmora {
 
 // Findings on the questions the loader keeps, in file order: answers too few for choice
-// generation, shared fluid parts and answers, and notes on empty or space-edged texts.
-void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out);
+// generation (for the questions that draw some: `own` holds the own wrong answers by question
+// index), shared fluid parts and answers, and notes on empty or space-edged texts.
+void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out,
+                         const std::vector<OwnWrongAnswers>& own = {});
 
 // Notes on one text: empty, or with a space at its start or end. `what` names it in the note.
 void addFieldNotes(const QString& what, const QString& text, qsizetype line,

@@ -15,6 +15,9 @@ namespace velmora {
 struct TestState {
     // By question index: number, stationary part, fluid part and answer of each question.
     StringList Data1, Data2, Data3, Data4;
+    // By question index: the question's own wrong answers from the test file, the empty text
+    // where it has fewer than three (or none, in a test without them).
+    StringList WrongAnswer1, WrongAnswer2, WrongAnswer3;
     // Work list while the random order is built, and the 1-based question number asked at
     // each asking position in Random mode.
     StringList Temp, random;

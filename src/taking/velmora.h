@@ -8,6 +8,7 @@
 #include "taking/velmoracontrols.h"
 #include "taking/velmoraservices.h"
 #include "takingrules/choicecount.h"
+#include "testfile/recordreader.h"
 #include "testfile/stringlist.h"
 
 #include <QColor>
@@ -69,6 +70,10 @@ private:
     friend class VelmoraProbe;
 
     std::array<StringList*, ChoiceCount> selectionLists();
+    // After the end record `last` of a test of `questionRecords` question records: the block
+    // of own wrong answers into WrongAnswer1 .. WrongAnswer3, when it is there without a flaw.
+    void readOwnWrongAnswers(RecordReader& reader, const TestRecord& last,
+                             qsizetype questionRecords);
     bool isReady() const;
     // The Click of either order button: it is set and the other cleared, the order is chosen,
     // and readiness is checked.

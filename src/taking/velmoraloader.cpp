@@ -6,6 +6,7 @@
 #include "takingrules/choicerequirement.h"
 #include "takingrules/randomorder.h"
 #include "takingrules/testlimits.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/testfile.h"
 
@@ -35,13 +36,23 @@ void Velmora::File1_Click() {
             return;
         }
         Label5.setCaption(record.fields[1]);
+        // The records are counted past the kept rows too, for the numbers of the block of own
+        // wrong answers after the end record.
+        qsizetype records = 0;
+        const std::array<StringList*, RecordFieldCount> rows{&state_.Data1, &state_.Data2,
+                                                             &state_.Data3, &state_.Data4};
         // The questions are the rows up to two below the loop's row counter.
-        state_.LastQuestion =
-            runQuestionLoop(reader, record,
-                            {&state_.Data1, &state_.Data2, &state_.Data3, &state_.Data4},
-                            LoaderRowLimit) -
-            2;
+        state_.LastQuestion = runQuestionLoop(
+                                  reader, record,
+                                  [&rows](qsizetype row, const TestRecord& r) {
+                                      for (int i = 0; i < RecordFieldCount; ++i)
+                                          rows[i]->setItem(row, r.fields[i]);
+                                  },
+                                  LoaderRowLimit, [&records](const TestRecord&) { ++records; },
+                                  [&records](qsizetype count) { records += count; }) -
+                              2;
         state_.FirstQuestion = 0;
+        readOwnWrongAnswers(reader, record, records - 1);
         QuestionNumber.setCaption(QString::number(state_.FirstQuestion + 1));
         TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
     };
@@ -57,9 +68,13 @@ void Velmora::File1_Click() {
     // A test whose answers cannot give some question three different wrong choices would
     // make the choices be drawn for ever: it ends the program like a test that is too short.
     QStringList answers;
-    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i)
+    std::vector<OwnWrongAnswers> own;
+    for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i) {
         answers << state_.Data4.item(i);
-    if (!questionsWithoutEnoughChoices(answers).empty()) services_.end.endNow();
+        own.push_back({state_.WrongAnswer1.item(i), state_.WrongAnswer2.item(i),
+                       state_.WrongAnswer3.item(i)});
+    }
+    if (!questionsWithoutEnoughChoices(answers, own).empty()) services_.end.endNow();
 
     services_.random.seedFromClock();
     for (qsizetype i = state_.FirstQuestion; i <= state_.LastQuestion; ++i) {
@@ -90,9 +105,31 @@ void Velmora::File1_Click() {
     CheckReady();
 }
 
+void Velmora::readOwnWrongAnswers(RecordReader& reader, const TestRecord& last,
+                                  qsizetype questionRecords) {
+    for (StringList* list : {&state_.WrongAnswer1, &state_.WrongAnswer2, &state_.WrongAnswer3})
+        list->clear();
+    // Only a test that ended at its end record can have the block after it.
+    if (!isEndRecord(last) || state_.LastQuestion < 0) return;
+    WrongAnswerContext context;
+    context.questionCount = questionRecords;
+    context.answerOf = [this](qsizetype i) { return state_.Data4.item(i); };
+    context.knownAnswers = state_.LastQuestion + 1;
+    context.keptQuestions = state_.LastQuestion + 1;
+    const WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context);
+    // A block with a flaw is not used: the test is taken as one without own wrong answers.
+    if (!block.usable()) return;
+    for (const OwnWrongEntry& e : block.entries) {
+        state_.WrongAnswer1.setItem(e.question, e.wrong[0]);
+        state_.WrongAnswer2.setItem(e.question, e.wrong[1]);
+        state_.WrongAnswer3.setItem(e.question, e.wrong[2]);
+    }
+}
+
 void Velmora::GenerateSelections_Click() {
+    const OwnWrongLists own{&state_.WrongAnswer1, &state_.WrongAnswer2, &state_.WrongAnswer3};
     generateSelections(state_.Data4, state_.FirstQuestion, state_.LastQuestion, selectionLists(),
-                       services_.random);
+                       services_.random, &own);
 }
 
 }  // namespace velmora

@@ -20,12 +20,28 @@ void Velmora::Form_Load() {
     state_.TestLoaded.clear();
     Text3.setText(QString());
     Text4.setText(QString());
-    for (StringList* list :
-         {&state_.Data1, &state_.Data2, &state_.Data3, &state_.Data4, &state_.SelectionPosition1,
-          &state_.SelectionPosition2, &state_.SelectionPosition3, &state_.SelectionPosition4,
-          &state_.AnswerChosen, &state_.CorrectAnswer, &state_.CorrectHolder, &state_.random,
-          &state_.Temp, &state_.TestPosition1, &state_.TestPosition2, &state_.TestPosition3,
-          &state_.TestPosition4, &state_.TestQuestionFluid, &state_.TestQuestionStationary}) {
+    for (StringList* list : {&state_.Data1,
+                             &state_.Data2,
+                             &state_.Data3,
+                             &state_.Data4,
+                             &state_.SelectionPosition1,
+                             &state_.SelectionPosition2,
+                             &state_.SelectionPosition3,
+                             &state_.SelectionPosition4,
+                             &state_.AnswerChosen,
+                             &state_.CorrectAnswer,
+                             &state_.CorrectHolder,
+                             &state_.random,
+                             &state_.Temp,
+                             &state_.TestPosition1,
+                             &state_.TestPosition2,
+                             &state_.TestPosition3,
+                             &state_.TestPosition4,
+                             &state_.TestQuestionFluid,
+                             &state_.TestQuestionStationary,
+                             &state_.WrongAnswer1,
+                             &state_.WrongAnswer2,
+                             &state_.WrongAnswer3}) {
         list->clear();
     }
     state_.OrderChosen.clear();

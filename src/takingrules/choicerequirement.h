@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testfile/ownwronganswers.h"
+
 #include <QStringList>
 
 #include <vector>
 
 namespace velmora {
 
-// Choice generation offers each question three wrong choices: different non-empty answers of
-// the test, all unlike its own. Gives the indices of the questions for which the answers hold
-// fewer than three such texts, in ascending order; empty when every question can be offered
-// its choices.
-std::vector<qsizetype> questionsWithoutEnoughChoices(const QStringList& answers);
+// Choice generation offers each question three wrong choices: its own wrong answers, and for
+// those it lacks different non-empty answers of the test, all unlike its own answer and its own
+// wrong answers. Gives the indices of the questions for which the answers hold too few such
+// texts, in ascending order; empty when every question can be offered its choices. `own` is
+// by question index; questions past its end have no own wrong answers. A question with three
+// own wrong answers draws nothing, so it never lacks.
+std::vector<qsizetype> questionsWithoutEnoughChoices(const QStringList& answers,
+                                                     const std::vector<OwnWrongAnswers>& own = {});
 
 }  // namespace velmora

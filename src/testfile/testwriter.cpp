@@ -45,10 +45,40 @@ QByteArray fileBytes(const QString& cleanedName, qsizetype count, const At& at) 
 }  // namespace
 
 QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>& questions) {
-    return fileBytes(cleanedName, qsizetype(questions.size()), [&](qsizetype i) {
+    QByteArray bytes = fileBytes(cleanedName, qsizetype(questions.size()), [&](qsizetype i) {
         const Question& q = questions[size_t(i)];
         return std::array<QStringView, 4>{q.number, q.stationary, q.fluid, q.answer};
     });
+    std::vector<OwnWrongEntry> entries;
+    for (size_t i = 0; i < questions.size(); ++i) {
+        if (ownWrongCount(questions[i].wrong) > 0) {
+            entries.push_back({qsizetype(i), questions[i].wrong});
+        }
+    }
+    bytes += wrongAnswerBlockLines(entries);
+    return bytes;
+}
+
+QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries, qsizetype firstNumber) {
+    qsizetype units = 128;
+    for (const OwnWrongEntry& e : entries) {
+        for (const QString& t : e.wrong) units += t.size() * 3 + 4;
+        units += 24;
+    }
+    Utf8Lines out(units);
+    bool any = false;
+    for (const OwnWrongEntry& e : entries) {
+        if (ownWrongCount(e.wrong) == 0) continue;
+        if (!any) {
+            out.line({u"BOW", u"Wrong answer 1", u"Wrong answer 2", u"Wrong answer 3"});
+            any = true;
+        }
+        const QString number = QString::number(firstNumber + e.question);
+        out.line({number, e.wrong[0], e.wrong[1], e.wrong[2]});
+    }
+    if (!any) return {};
+    out.raw("\"EOW\",,,\r\n");
+    return out.take();
 }
 
 QByteArray testHeaderLine(const QString& cleanedName) {

@@ -46,7 +46,51 @@ inline TestFileBuilder quiz(const QByteArray& name = "Quiz") {
 inline std::vector<CheckFixture> checkFixtures() {
     using K = FindingKind;
     const auto six = [] { return quiz().numbered(6); };
+    // Six questions answered Yes or No, then `block` after the end record.
+    const auto yesNo = [](const QByteArray& block) {
+        TestFileBuilder file = quiz();
+        for (int i = 1; i <= 6; ++i)
+            file.question("s", "f" + QByteArray::number(i), i % 2 ? "Yes" : "No");
+        return file.end().raw(block);
+    };
+    QByteArray ownThree = "\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n";
+    for (int i = 1; i <= 6; ++i)
+        ownThree += "\"" + QByteArray::number(i) + "\",\"Maybe\",\"Never\",\"Often\"\r\n";
+    const QByteArray ownEnd = "\"EOW\",,,\r\n";
     return {
+        // Own wrong answers for every question: no four different answers are needed.
+        {"YesNoWithOwnWrongAnswers",
+         yesNo(ownThree + ownEnd),
+         true,
+         6,
+         Verdict::Ok,
+         {{K::EndRecord, 8}, {K::OwnWrongAnswers, 9}}},
+        // A block the file cuts is not used, and the test then lacks answers to draw.
+        {"YesNoWithACutBlock",
+         yesNo(ownThree),
+         false,
+         6,
+         Verdict::CannotBeTaken,
+         {{K::TooFewAnswers, 2},
+          {K::SharedAnswer, 6},
+          {K::SharedAnswer, 7},
+          {K::EndRecord, 8},
+          {K::WrongAnswersUnused, 9},
+          {K::WrongAnswerFlaw, 16}}},
+        {"BlockNamingNoQuestion",
+         six().end().raw("\"BOW\",\"W1\",\"W2\",\"W3\"\r\n\"7\",\"x\",\"\",\"\"\r\n" + ownEnd),
+         true,
+         6,
+         Verdict::OkWithWarnings,
+         {{K::EndRecord, 8}, {K::WrongAnswersUnused, 9}, {K::WrongAnswerFlaw, 10}}},
+        // Text after the block is never read, as text after the end record.
+        {"TextAfterTheBlock",
+         six().end().raw("\"BOW\",\"W1\",\"W2\",\"W3\"\r\n\"2\",\"x\",\"\",\"\"\r\n" + ownEnd +
+                         "more\r\n"),
+         true,
+         6,
+         Verdict::OkWithWarnings,
+         {{K::EndRecord, 8}, {K::OwnWrongAnswers, 9}, {K::UnreadRecords, 12}}},
         {"SixQuestions", six(), true, 6, Verdict::Ok, {{K::EndRecord, 8}}},
         {"FiveQuestions",
          quiz().numbered(5),

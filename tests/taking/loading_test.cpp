@@ -158,6 +158,59 @@ TEST_F(Loading, OverManyLoadsEveryQuestionIsAtEveryPositionAndEveryAnswerInEvery
     }
 }
 
+// A Yes/No test whose questions keep their own wrong answers after the end record, the block
+// cut short when `cut`.
+QByteArray yesNoWithOwnWrongAnswers(bool cut) {
+    TestFileBuilder file("T");
+    for (int i = 1; i <= 6; ++i)
+        file.question("s", "f" + QByteArray::number(i), i % 2 ? "Yes" : "No");
+    file.end().raw("\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n");
+    for (int i = 1; i <= 6; ++i) {
+        // Question 6 has one: the other two are drawn from the test's answers.
+        file.raw("\"" + QByteArray::number(i) + "\",\"Maybe\"," +
+                 (i == 6 ? "\"\",\"\"" : "\"Never\",\"Often\"") + "\r\n");
+    }
+    if (!cut) file.raw("\"EOW\",,,\r\n");
+    return file.bytes();
+}
+
+TEST_F(Loading, QuestionsAreOfferedTheirOwnWrongAnswers) {
+    // Question 6 has "Maybe" and needs two drawn: "Yes" is the only other answer, so a
+    // ScriptedRandom would draw for ever; the test then has too few answers, and ends.
+    pick(yesNoWithOwnWrongAnswers(false));
+    EXPECT_TRUE(end.ended);
+    w->Form_Load();
+    end.ended = false;
+    // With a third answer among the questions question 6 can be offered its choices.
+    QByteArray third = yesNoWithOwnWrongAnswers(false);
+    third.replace("\"f6\",\"No\"", "\"f6\",\"Perhaps\"");
+    pick(third);
+    ASSERT_FALSE(end.ended);
+    const TestState& s = VelmoraProbe::state(*w);
+    ASSERT_TRUE(s.TestLoaded.isSet());
+    for (int q = 0; q < 6; ++q) {
+        QStringList offered;
+        for (const StringList* l : {&s.SelectionPosition1, &s.SelectionPosition2,
+                                    &s.SelectionPosition3, &s.SelectionPosition4}) {
+            offered << l->item(q);
+        }
+        offered.sort();
+        const QStringList expected = q == 5
+                                         ? QStringList{"Maybe", "No", "Perhaps", "Yes"}
+                                         : QStringList{"Maybe", "Never", "Often", s.Data4.item(q)};
+        QStringList sorted = expected;
+        sorted.sort();
+        EXPECT_EQ(offered, sorted) << "question " << q + 1;
+    }
+}
+
+TEST_F(Loading, ACutBlockOfWrongAnswersLoadsAsATestWithout) {
+    // Without its own wrong answers a Yes/No test has too few answers: the program ends.
+    pick(yesNoWithOwnWrongAnswers(true));
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(VelmoraProbe::state(*w).WrongAnswer1.count(), 0);
+}
+
 }  // namespace
 
 }  // namespace velmora

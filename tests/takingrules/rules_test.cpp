@@ -9,6 +9,9 @@
 
 #include <QSet>
 
+#include <cmath>
+#include <deque>
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -259,6 +262,118 @@ TEST(ChoiceGeneration, SharedAnswerIsNeverAWrongChoiceForEitherQuestion) {
             }
         }
     }
+}
+
+// The draw as it was before questions could have own wrong answers, kept word for word as the
+// yardstick that a test without them must still meet.
+void drawnAsBefore(const StringList& answers, qsizetype first, qsizetype last,
+                   const std::array<StringList*, ChoiceCount>& lists, RandomSource& generator) {
+    for (qsizetype i = first; i <= last; ++i) {
+        for (StringList* list : lists) list->setItem(i, QString());
+        const int right = 1 + static_cast<int>(std::floor(ChoiceCount * generator.next()));
+        lists[right - 1]->setItem(i, answers.item(i));
+        for (int n = 1; n <= ChoiceCount; ++n) {
+            if (n == right) continue;
+            StringList& list = *lists[n - 1];
+            while (list.item(i).isEmpty()) {
+                const auto c =
+                    static_cast<qsizetype>(std::floor(generator.next() * double(last + 1)));
+                const QString candidate = answers.item(c);
+                bool differs = candidate != lists[right - 1]->item(i);
+                for (int m = 1; m < n && differs; ++m) {
+                    if (m != right) differs = candidate != lists[m - 1]->item(i);
+                }
+                list.setItem(i, differs ? candidate : QString());
+            }
+        }
+    }
+}
+
+TEST(ChoiceGeneration, WithoutOwnWrongAnswersASeedDrawsAsBefore) {
+    const std::vector<QStringList> tests = {
+        {"A", "B", "C", "D", "E", "F", "G"},
+        {"Paris", "paris", "Paris ", "Rome", "Rome", "Oslo"},
+        {"", "B", "C", "D", "E", "F"},
+    };
+    const StringList none[OwnWrongAnswerCount];
+    const OwnWrongLists emptyOwn{&none[0], &none[1], &none[2]};
+    for (const QStringList& t : tests) {
+        const StringList answers = answersOf(t);
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            ScriptedRandom before, now, nowEmpty;
+            for (ScriptedRandom* r : {&before, &now, &nowEmpty}) r->reseed(seed);
+            Choices expected, drawn, drawnEmpty;
+            drawnAsBefore(answers, 0, answers.count() - 1, expected.ptrs(), before);
+            generateSelections(answers, 0, answers.count() - 1, drawn.ptrs(), now);
+            generateSelections(answers, 0, answers.count() - 1, drawnEmpty.ptrs(), nowEmpty,
+                               &emptyOwn);
+            for (int n = 0; n < ChoiceCount; ++n) {
+                EXPECT_EQ(drawn.lists[n].items(), expected.lists[n].items()) << seed;
+                EXPECT_EQ(drawnEmpty.lists[n].items(), expected.lists[n].items()) << seed;
+            }
+            EXPECT_EQ(now.draws, before.draws);
+            EXPECT_EQ(nowEmpty.draws, before.draws);
+        }
+    }
+}
+
+struct OwnDrawCase {
+    const char* name;
+    QStringList own;  // question 0's own wrong answers
+    std::deque<double> script;
+    QStringList choices;  // question 0's four choices, list 1 to list 4
+};
+
+class OwnWrongDraw : public testing::TestWithParam<OwnDrawCase> {};
+
+TEST_P(OwnWrongDraw, PlacesTheOwnAndDrawsOnlyTheMissing) {
+    // Candidates are floor(r * 6) of A .. F; a place among n texts left is floor(r * n).
+    const OwnDrawCase& c = GetParam();
+    const StringList answers = answersOf({"A", "B", "C", "D", "E", "F"});
+    StringList own[OwnWrongAnswerCount];
+    for (int w = 0; w < c.own.size(); ++w) own[w].setItem(0, c.own[w]);
+    const OwnWrongLists lists{&own[0], &own[1], &own[2]};
+    ScriptedRandom rng;
+    rng.script = c.script;
+    Choices drawn;
+    generateSelections(answers, 0, 5, drawn.ptrs(), rng, &lists);
+    EXPECT_TRUE(rng.script.empty()) << "draws left over: " << rng.script.size();
+    for (int n = 0; n < ChoiceCount; ++n) EXPECT_EQ(drawn.lists[n].item(0), c.choices[n]) << n;
+    expectInvariant(answers, drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OwnWrongDraw,
+    testing::Values(
+        // Right list 3; then lists 1, 2, 4 take Y of X Y Z, Z of X Z, and X.
+        OwnDrawCase{
+            "ThreeOwnDrawOnlyTheirOrder", {"X", "Y", "Z"}, {0.6, 0.5, 0.9}, {"Y", "Z", "A", "X"}},
+        // Right list 1; A (its own answer) is refused, F fills the third; then the order.
+        OwnDrawCase{
+            "TwoOwnAndOneDrawn", {"X", "Y"}, {0.1, 0.05, 0.99, 0.0, 0.7}, {"A", "X", "F", "Y"}},
+        // Right list 4; B, B again (refused), D; then B, X, D in lists 1 to 3.
+        OwnDrawCase{
+            "OneOwnAndTwoDrawn", {"X"}, {0.9, 0.2, 0.2, 0.5, 0.4, 0.4}, {"B", "X", "D", "A"}},
+        // Its own wrong answer C is question 2's answer: drawn C is refused, never twice.
+        OwnDrawCase{"OwnEqualToAnotherQuestionsAnswer",
+                    {"C"},
+                    {0.3, 0.4, 0.6, 0.7, 0.99, 0.1},
+                    {"E", "A", "C", "D"}}),
+    [](const testing::TestParamInfo<OwnDrawCase>& info) { return std::string(info.param.name); });
+
+TEST(ChoiceRequirement, OwnWrongAnswersStandInForTheAnswersOfTheTest) {
+    const OwnWrongAnswers three{"Maybe", "Perhaps", "Never"};
+    const QStringList yesNo{"Yes", "No", "Yes", "No", "Yes", "No"};
+    // Every question has its own three: the test needs no four different answers.
+    EXPECT_TRUE(questionsWithoutEnoughChoices(yesNo, std::vector(6, three)).empty());
+    // Two own ones need one other answer, which "No" is for a "Yes" question; the rest lack.
+    EXPECT_EQ(questionsWithoutEnoughChoices(yesNo, {{"Maybe", "Perhaps", ""}}),
+              (std::vector<qsizetype>{1, 2, 3, 4, 5}));
+    // An own wrong answer that is another question's answer is not drawn again.
+    EXPECT_EQ(questionsWithoutEnoughChoices({"A", "B", "C"}, {{"B", "", ""}}),
+              (std::vector<qsizetype>{0, 1, 2}));
+    EXPECT_EQ(questionsWithoutEnoughChoices({"A", "B", "C"}, {{"X", "", ""}}),
+              (std::vector<qsizetype>{1, 2}));
 }
 
 TEST(ChoiceRequirement, NamesTheQuestionsWithoutThreeOtherAnswers) {
