@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/convertcommand.h"
 
+#include "convert/bankexport.h"
 #include "convert/choicedraw.h"
-#include "convert/exportformats.h"
 #include "convert/importquestions.h"
 #include "convert/repeatablerandom.h"
 #include "files/atomicwrite.h"
@@ -104,17 +104,6 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
     return std::nullopt;
 }
 
-// The output's format from its name's ending: a ".csv" is a test file.
-std::optional<QuestionFormat> formatOfOutput(const QString& path) {
-    const QString ending = QFileInfo(path).suffix().toLower();
-    if (ending == QLatin1String("csv")) return QuestionFormat::Velmora;
-    if (ending == QLatin1String("gift")) return QuestionFormat::Gift;
-    if (ending == QLatin1String("xml")) return QuestionFormat::MoodleXml;
-    if (ending == QLatin1String("txt")) return QuestionFormat::Aiken;
-    if (ending == QLatin1String("tsv")) return QuestionFormat::Sheet;
-    return std::nullopt;
-}
-
 bool carriesChoices(QuestionFormat f) {
     return f == QuestionFormat::Aiken || f == QuestionFormat::Gift ||
            f == QuestionFormat::MoodleXml;
@@ -211,7 +200,7 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         inInfo.canonicalFilePath() == outInfo.canonicalFilePath()) {
         return usageError(err, QStringLiteral("the output '%1' is the input").arg(output));
     }
-    const std::optional<QuestionFormat> to = o.to ? o.to : formatOfOutput(output);
+    const std::optional<QuestionFormat> to = o.to ? o.to : formatOfFileName(output);
     if (!to) {
         return usageError(err, QStringLiteral("the output's format is not told by its name "
                                               "'%1': name it with --to")
@@ -248,22 +237,13 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         }
         bytes = testFileBytes(title, questions);
         noteOnTest(read.questions, err);
-    } else if (*to == QuestionFormat::Sheet) {
-        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
-        bytes = sheetBytes(read.questions, tabs ? QLatin1Char('\t') : QLatin1Char(','));
     } else {
-        const qsizetype answers = differentAnswers(read.questions);
-        if (answers < ChoiceCount) {
-            return failure(err, QStringLiteral("the questions have %1; each question needs "
-                                               "three others as wrong answers")
-                                    .arg(plural(answers, "different answer", "different answers")));
-        }
         RepeatableRandom random(o.seed.value_or(0));
         if (!o.seed) random.seedFromClock();
-        const auto drawn = drawChoices(read.questions, random);
-        bytes = *to == QuestionFormat::Gift    ? giftBytes(title, drawn)
-                : *to == QuestionFormat::Aiken ? aikenBytes(drawn)
-                                               : moodleXmlBytes(drawn);
+        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+        ExportedBank bank = exportBank(read.questions, *to, title, tabs, random);
+        if (!bank.refusal.isEmpty()) return failure(err, bank.refusal);
+        bytes = std::move(bank.bytes);
     }
     // An output named onto a FIFO, a device or standard output is written into, never
     // replaced; the words about the run then go where they do not mix with it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "convert/importquestions.h"
 #include "editor/livecheck.h"
 #include "editor/questiontablemodel.h"
 #include "editor/recentfiles.h"
@@ -83,6 +84,9 @@ private:
     // True when the test may be dropped: saved, or the user said Discard, or saved it now.
     bool maybeSave(const QString& question);
     bool writeTo(const QString& nativePath);
+    // Writes a copy of the test as a question bank of another format, as velmora-convert
+    // writes it; false, having said why, when the format refuses the test or the write fails.
+    bool exportTo(const QString& nativePath, QuestionFormat format);
     // Asks what a write needs asked first; nothing when it may go ahead, else what the save
     // came to (false when cancelled, or the result of a Save As chosen instead).
     std::optional<bool> confirmWrite(const QString& nativePath);

@@ -4,7 +4,10 @@
 #include "editor/testeditor.h"
 
 #include "check/checkreport.h"
+#include "convert/bankexport.h"
+#include "convert/repeatablerandom.h"
 #include "editor/editortableview.h"
+#include "files/atomicwrite.h"
 #include "files/datafolders.h"
 #include "testfile/textcleaning.h"
 
@@ -24,8 +27,6 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* TestFilter =
-    QT_TRANSLATE_NOOP("velmora::TestEditor", "Tests (*.csv);;All files (*)");
 // Opening also takes the question banks the converter reads.
 constexpr const char* OpenFilter = QT_TRANSLATE_NOOP(
     "velmora::TestEditor",
@@ -203,12 +204,70 @@ bool TestEditor::saveAs() {
             drives_.nativePath(QString::fromLatin1(NewTestFolder)).value_or(QDir::homePath());
         start = folder + QLatin1Char('/') + name + QStringLiteral(".csv");
     }
-    QFileDialog dialog(this, tr("Save Test As"), start, tr(TestFilter));
+    // The test itself, or a copy for a learning platform in a question bank's format.
+    struct SaveFormat {
+        const char* filter;
+        const char* suffix;
+    };
+    static const SaveFormat formats[] = {
+        {QT_TR_NOOP("Tests (*.csv)"), "csv"},
+        {QT_TR_NOOP("GIFT question banks (*.gift)"), "gift"},
+        {QT_TR_NOOP("Aiken question banks (*.txt)"), "txt"},
+        {QT_TR_NOOP("Moodle XML question banks (*.xml)"), "xml"},
+        {QT_TR_NOOP("Sheets of questions and answers (*.tsv)"), "tsv"},
+    };
+    QStringList filters;
+    for (const SaveFormat& f : formats) filters << tr(f.filter);
+    QFileDialog dialog(this, tr("Save Test As"), start);
+    dialog.setNameFilters(filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const qsizetype at = filters.indexOf(filter);
+        if (at >= 0) dialog.setDefaultSuffix(QString::fromLatin1(formats[at].suffix));
+    });
     dialog.selectFile(start);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return writeTo(QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath());
+    const QString chosen = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    const std::optional<QuestionFormat> format = formatOfFileName(chosen);
+    if (format && *format != QuestionFormat::Velmora) return exportTo(chosen, *format);
+    return writeTo(chosen);
+}
+
+bool TestEditor::exportTo(const QString& nativePath, QuestionFormat format) {
+    std::vector<ImportedQuestion> questions;
+    questions.reserve(model_.rows().size());
+    for (const TestRow& row : model_.rows()) {
+        questions.push_back({row.stationary, row.question, row.answer, 0});
+    }
+    RepeatableRandom random(0);
+    random.seedFromClock();
+    const bool tabs =
+        QFileInfo(nativePath).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    const ExportedBank bank = exportBank(questions, format, model_.title(), tabs, random);
+    if (!bank.refusal.isEmpty()) {
+        QMessageBox::warning(
+            this, tr("Velmora Test Editor"),
+            tr("The test cannot be saved as %1: %2.").arg(formatName(format), bank.refusal));
+        return false;
+    }
+    const WriteOutcome outcome = writeReportFile(nativePath, bank.bytes);
+    if (!outcome.ok) {
+        QMessageBox::critical(this, tr("Velmora Test Editor"),
+                              tr("The test could not be saved as %1: %2.")
+                                  .arg(shownFile(nativePath), outcome.reason));
+        return false;
+    }
+    // A copy for another program: the test itself is still the file it was, or unsaved.
+    QString said = tr("Saved %1 questions as %2 in %3.")
+                       .arg(questions.size())
+                       .arg(formatName(format), shownFile(nativePath));
+    if (bank.choicesDrawn) {
+        said += QLatin1Char(' ') + tr("Each question's three wrong answers were drawn from the "
+                                      "other questions' answers.");
+    }
+    statusBar()->showMessage(said);
+    return true;
 }
 
 std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
