@@ -7,6 +7,7 @@
 #include "files/drivemap.h"
 #include "files/nativenames.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication app(argc, argv);
+    velmora::loadDesktopLanguage();
     QApplication::setApplicationName(QStringLiteral("velmora-class"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-class"));
@@ -68,7 +70,9 @@ int main(int argc, char* argv[]) {
         const QString why =
             QStringLiteral("velmora-class cannot start: ") + velmora::noHomeFolderText();
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
-        QMessageBox::critical(nullptr, QStringLiteral("Velmora Class Results"), why);
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("velmora::ClassWindow", "Velmora Class Results"),
+            why);
         return 1;
     }
     QStringList folders;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <set>
 
@@ -65,6 +66,12 @@ bool ResultsScan::rescan() {
     QStringList missing;
     std::set<QString> listed;
     std::set<QString> seen;
+    struct Reading {
+        const QString* path;
+        FileEntry* entry;
+        FileStamp before;
+    };
+    std::vector<Reading> toRead;
     for (const QString& folder : folders_) {
         if (!QFileInfo(folder).isDir()) {
             missing << folder;
@@ -82,10 +89,14 @@ bool ResultsScan::rescan() {
             auto it = files_.find(path);
             if (it != files_.end() && it->second.stamp == stamp) continue;
             if (it == files_.end()) it = files_.emplace(path, FileEntry{}).first;
-            readFile(path, it->second, stamp);
-            changed = true;
+            toRead.push_back({&it->first, &it->second, stamp});
         }
     }
+    // Each file is read into its own entry, so the files are read side by side.
+    QtConcurrent::blockingMap(toRead,
+                              [this](const Reading& r) { readFile(*r.path, *r.entry, r.before); });
+    reads_ += qint64(toRead.size());
+    if (!toRead.empty()) changed = true;
     for (auto it = files_.begin(); it != files_.end();) {
         if (seen.count(it->first) == 0) {
             it = files_.erase(it);
@@ -109,8 +120,7 @@ bool ResultsScan::rescan() {
     return changed;
 }
 
-void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStamp& before) {
-    ++reads_;
+void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStamp& before) const {
     // Blocks already known keep the time they arrived; they are told apart by their first
     // line, which appending leaves where it was.
     std::map<qsizetype, QDateTime> known;

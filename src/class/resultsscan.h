@@ -66,7 +66,8 @@ private:
         qsizetype lastWhole = 0;          // the first line of its last whole block
         QDateTime modified;
     };
-    void readFile(const QString& path, FileEntry& entry, const FileStamp& before);
+    // Reads one file into its entry; safe on several threads at once for different entries.
+    void readFile(const QString& path, FileEntry& entry, const FileStamp& before) const;
 
     QStringList folders_;
     QLocale home_;
