@@ -5,328 +5,334 @@
     <name>About</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>عن المؤلف</translation>
     </message>
     <message>
         <source>Author:  The Velmora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>المؤلف:  فريق Velmora</translation>
     </message>
     <message>
         <source>Welcome to this program!  If you find it useful please consider a donation.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في هذا البرنامج!  إن وجدته مفيدًا فنرجو أن تفكر في التبرع.</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد:</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني</translation>
     </message>
     <message>
         <source>In the subject line put:</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب في سطر الموضوع:</translation>
     </message>
     <message>
         <source>Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>تبرع</translation>
     </message>
     <message>
         <source>Subject line</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر الموضوع</translation>
     </message>
     <message>
         <source>From that email I will respond with an address.</source>
-        <translation type="unfinished"></translation>
+        <translation>سأرد على تلك الرسالة بعنوان.</translation>
     </message>
     <message>
         <source>Thanks in advance for any support offered!</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا مقدمًا على أي دعم تقدمه!</translation>
     </message>
 </context>
 <context>
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>دمج الاختبارات</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( يُحفظ في المجلد &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( محارف غير مسموح بها:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الاختبار الجديد</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع الأسئلة:</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع الأسئلة</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المحدد</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبارات المراد دمجها</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الاختبارات (*.csv)</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Another?</source>
         <extracomment>The button that starts another combination once one is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>دمج آخر؟</translation>
     </message>
     <message>
         <source>it is no longer a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد ملف اختبار</translation>
     </message>
     <message>
         <source>The test %1 cannot be combined: %2.
 
 Nothing was written. Remove it from the list and press Load again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن دمج الاختبار %1: %2.
+
+لم يُكتب شيء. أزِله من القائمة واضغط «تحميل» مرة أخرى.</translation>
     </message>
     <message>
         <source>The combined test %1 could not be written: %2.
 
 Your list of tests is kept; press Load again once the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة الاختبار المدمج %1: %2.
+
+قائمة اختباراتك محفوظة؛ اضغط «تحميل» مرة أخرى حين يمكن كتابة الملف.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم...</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
     <message>
         <source>Save Results As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النتائج باسم</translation>
     </message>
     <message>
         <source>Results (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>النتائج (*.csv);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
     <name>DriveList</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات</translation>
     </message>
     <message>
         <source>%1, level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، المستوى %2</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل ملف اختبار</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الاختبارات (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Velmora cannot start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل Velmora: %1.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>TestCreator</name>
     <message>
         <source>Test Creator for Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>منشئ الاختبارات لـ Velmora</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة:</translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>6 أسئلة على الأقل، و300 سؤال على الأكثر (قد يختلف ذلك).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُستبدل علامات الاقتباس المزدوجة (&quot;) بالمفردة (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( يُحفظ في المجلد &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الاختبار - محارف غير مسموح بها:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الاختبار</translation>
     </message>
     <message>
         <source>Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الثابت من السؤال</translation>
     </message>
     <message>
         <source>Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء المتغير من السؤال</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(عاصمة : )</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاستخدام</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ألاباما)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السؤال</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الثابت من السؤال</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء المتغير من السؤال</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مونتغمري)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>المُدخلات</translation>
     </message>
     <message>
         <source>Stored numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام المحفوظة</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجزاء الثابتة المحفوظة</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجزاء المتغيرة المحفوظة</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات المحفوظة</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;دمج الاختبارات</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عن البرنامج</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your questions are kept. Press DONE again once the problem is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الاختبار باسم %1: %2.
+
+أسئلتك محفوظة. اضغط «تم» مرة أخرى بعد حل المشكلة.</translation>
     </message>
 </context>
 <context>
     <name>TestDocument</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ</translation>
     </message>
     <message>
         <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة الملف حتى نهايته</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
 </context>
 <context>
@@ -334,64 +340,64 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
     <message>
         <source>S E L E C T</source>
         <extracomment>The tall, narrow answer button: its letters are spaced so that each word wraps onto a line of its own and the caption reads down the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ا خ ت ر</translation>
     </message>
     <message>
         <source>DONE</source>
         <extracomment>The answer button once a choice is picked: pressing it gives the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The score shown beside the question: the percent and its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1٪</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>The tall, narrow button that shows the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Test complete: %1 of %2 right, %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الاختبار: %1 من %2 صحيحة، %3٪</translation>
     </message>
     <message>
         <source>, your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>، اختيارك</translation>
     </message>
     <message>
         <source>, the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>، الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Choice %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الخيار %1</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال %1 من %2: %3</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>result</comment>
         <extracomment>What a screen reader says after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ، الإجابة هي %1</translation>
     </message>
     <message>
         <source>The results could not be saved to
@@ -400,211 +406,776 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
 Reason: %2.
 
 Retry writes them again (for instance once the disk has room), Save As... writes them to a file you choose, Discard drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ النتائج في
+%1
+
+السبب: %2.
+
+«إعادة المحاولة» تكتبها من جديد (مثلًا حين تتوفر مساحة على القرص)، و«حفظ باسم...» تكتبها في ملف تختاره، و«تجاهل» تتخلى عنها.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ والوقت</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>صحيحة</translation>
     </message>
     <message>
         <source>Answers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابات الصحيحة</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة المجابة</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>بالترتيب</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>عشوائي</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الاختبار</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة - 6 أسئلة على الأقل، و300 سؤال على الأكثر (قد يختلف ذلك).</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية للإجابات الصحيحة</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 1.  اكتب اسم الطالب.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 2.  حمّل الاختبار.  (ملف &lt;-- أداء اختبار &lt;-- اختر المحرك والمجلد والاختبار)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطوة 3.  اختر «بالترتيب» أو «عشوائي».</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم السؤال</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأسئلة</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير نص السؤال</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير نص السؤال</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Larger question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير موضوع السؤال</translation>
     </message>
     <message>
         <source>Smaller question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير موضوع السؤال</translation>
     </message>
     <message>
         <source>Question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>موضوع السؤال</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال السابق</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال التالي</translation>
     </message>
     <message>
         <source>Smaller answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير نص الإجابات</translation>
     </message>
     <message>
         <source>Larger answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير نص الإجابات</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار 4</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الخيار 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الخيار 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الخيار 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص الخيار 4</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء أو السؤال التالي</translation>
     </message>
     <message>
         <source>Answer with the chosen choice</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة بالخيار المختار</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>أداء ا&amp;ختبار</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;نشاء اختبار</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;دمج الاختبارات</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خروج</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عرض</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;صغير</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عن البرنامج</translation>
     </message>
     <message>
         <source>START</source>
         <extracomment>The tall, narrow button that starts the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. اختيارك: %2، صحيح.</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
+        <translation>%1. اختيارك: %2، خطأ. الإجابة الصحيحة: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReport</name>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassWindow</name>
+    <message>
+        <source>Velmora Class Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <source>Questi&amp;ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ince</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ntil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;est:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;udent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Attempts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;ملف</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;Web Page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Attempts (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Test Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Q&amp;uestion Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer &amp;Matrix (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>إ&amp;نهاء</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;عرض</translation>
+    </message>
+    <message>
+        <source>&amp;Read Folders Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in &amp;Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts read: %1, from results files: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there; it is watched until it returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be read: %1, the first: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived in the last %1 minutes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies in a results folder this window reads; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as Web Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.xhtml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attempts.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Test Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tests.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Question Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matrix.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a question in the Questions tab first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test file titled %1 holding this question was found in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test editor %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1 at question %2 in the test editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a student in the class table and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ItemCharts</name>
+    <message>
+        <source>No figures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility per question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility of the questions of %1, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table of questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LookAgain</name>
+    <message>
+        <source>negative discrimination: stronger students got it wrong more often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discrimination near zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very easy (facility above 0.9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very hard (facility below 0.2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,390 +1183,405 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     <name>velmora::QuestionTableModel</name>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>الجزء الثابت</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة</translation>
     </message>
     <message>
         <source>Edit Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير الخلية</translation>
     </message>
     <message>
         <source>Change Title</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير العنوان</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صف</translation>
     </message>
     <message>
         <source>Insert Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صفوف</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصف</translation>
     </message>
     <message>
         <source>Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الصفوف</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Clear Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الخلايا</translation>
     </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;عنوان:</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الاختبار</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة</translation>
     </message>
     <message>
         <source>&amp;Checker findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملاحظات المدقق:</translation>
     </message>
     <message>
         <source>Checker verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>حكم المدقق</translation>
     </message>
     <message>
         <source>Checker findings</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المدقق</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحث:</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص البحث</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدوات</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جديد</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مل&amp;ف حديث</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ &amp;باسم...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;نهاء</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إ&amp;عادة</translation>
     </message>
     <message>
         <source>Undo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع (%1)</translation>
     </message>
     <message>
         <source>Redo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة (%1)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <source>Paste as &amp;New Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق كصفوف &amp;جديدة</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بحث...</translation>
     </message>
     <message>
         <source>Find Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن ال&amp;تالي</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن ال&amp;سابق</translation>
     </message>
     <message>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;صفوف</translation>
     </message>
     <message>
         <source>Insert Row &amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صف &amp;فوق</translation>
     </message>
     <message>
         <source>Insert Row &amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج صف &amp;تحت</translation>
     </message>
     <message>
         <source>&amp;Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حذف الصفوف</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;على</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأ&amp;سفل</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عنوان</translation>
     </message>
     <message>
         <source>%1[*] — Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — محرر اختبارات Velmora</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُنسخ أي صف</numerusform>
+            <numerusform>نُسخ صف واحد</numerusform>
+            <numerusform>نُسخ صفان</numerusform>
+            <numerusform>نُسخت %n صفوف</numerusform>
+            <numerusform>نُسخ %n صفًا</numerusform>
+            <numerusform>نُسخ %n صف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n row(s); the cells right of the Answer column were left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُلصق أي صف؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
+            <numerusform>لُصق صف واحد؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
+            <numerusform>لُصق صفان؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
+            <numerusform>لُصقت %n صفوف؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
+            <numerusform>لُصق %n صفًا؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
+            <numerusform>لُصق %n صف؛ وتُركت الخلايا التي بعد عمود الإجابة</numerusform>
         </translation>
     </message>
     <message>
         <source>No cell holds “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد خلية تحتوي «%1»</translation>
     </message>
     <message>
         <source>Found in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وُجد في السؤال %1</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... و%1 غيرها</translation>
     </message>
     <message>
         <source>Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر اختبارات Velmora</translation>
     </message>
     <message>
         <source>The test %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الاختبار %1 تغييرات غير محفوظة.</translation>
     </message>
     <message>
         <source>Save them before starting a new test?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحفظها قبل بدء اختبار جديد؟</translation>
     </message>
     <message>
         <source>Save them before opening another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحفظها قبل فتح اختبار آخر؟</translation>
     </message>
     <message>
         <source>Open Test</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح اختبار</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n question(s) from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُفتح أي سؤال من %1</numerusform>
+            <numerusform>فُتح سؤال واحد من %1</numerusform>
+            <numerusform>فُتح سؤالان من %1</numerusform>
+            <numerusform>فُتحت %n أسئلة من %1</numerusform>
+            <numerusform>فُتح %n سؤالًا من %1</numerusform>
+            <numerusform>فُتح %n سؤال من %1</numerusform>
         </translation>
     </message>
     <message>
         <source>; the text from line %1 on comes after the end record and is no part of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>؛ النص من السطر %1 فما بعده يأتي بعد سجل النهاية وليس جزءًا من الاختبار</translation>
     </message>
     <message>
         <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question&apos;s choices from the other questions&apos; answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>قُرئ %1 على أنه %2. لا تُحفظ إجاباته الخاطئة: يأخذ البرنامج خيارات كل سؤال من إجابات الأسئلة الأخرى.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n question(s) could not be taken:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+لم يتعذر أخذ أي سؤال:</numerusform>
+            <numerusform>
+
+تعذر أخذ سؤال واحد:</numerusform>
+            <numerusform>
+
+تعذر أخذ سؤالين:</numerusform>
+            <numerusform>
+
+تعذر أخذ %n أسئلة:</numerusform>
+            <numerusform>
+
+تعذر أخذ %n سؤالًا:</numerusform>
+            <numerusform>
+
+تعذر أخذ %n سؤال:</numerusform>
         </translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... و%1 غيرها</translation>
     </message>
     <message>
         <source>Save Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الاختبار باسم</translation>
     </message>
     <message>
         <source>Velmora would not take this test as it stands: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يقبل Velmora هذا الاختبار على حاله: %1.</translation>
     </message>
     <message>
         <source>The checker&apos;s findings beside the table say why. Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات المدقق بجانب الجدول تبين السبب. هل تحفظه رغم ذلك؟</translation>
     </message>
     <message>
         <source>Save Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ رغم ذلك</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر %1 على القرص منذ فُتح هنا.</translation>
     </message>
     <message>
         <source>Saving writes over those changes. Save As writes this test to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ يكتب فوق تلك التغييرات. «حفظ باسم» يكتب هذا الاختبار في ملف آخر.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>الكتابة فوقه</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم...</translation>
     </message>
     <message>
         <source>%1 holds text from line %2 on, after its end record, which is no part of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 نصًا من السطر %2 فما بعده، بعد سجل النهاية، وليس جزءًا من الاختبار.</translation>
     </message>
     <message>
         <source>Saving leaves that text out. Save all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ يُسقط ذلك النص. هل تحفظ رغم ذلك؟</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your changes are kept; save again once the problem is fixed, or save as another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الاختبار باسم %1: %2.
+
+تغييراتك محفوظة؛ احفظ مرة أخرى بعد حل المشكلة، أو احفظه في ملف آخر.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n question(s) as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُحفظ أي سؤال باسم %1</numerusform>
+            <numerusform>حُفظ سؤال واحد باسم %1</numerusform>
+            <numerusform>حُفظ سؤالان باسم %1</numerusform>
+            <numerusform>حُفظت %n أسئلة باسم %1</numerusform>
+            <numerusform>حُفظ %n سؤالًا باسم %1</numerusform>
+            <numerusform>حُفظ %n سؤال باسم %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحفظها قبل الإغلاق؟</translation>
     </message>
     <message>
         <source>Save them before the session ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تحفظها قبل انتهاء الجلسة؟</translation>
     </message>
     <message>
         <source>velmora-editor cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل velmora-editor: %1</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبارات (*.csv);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبارات وبنوك الأسئلة (*.csv *.txt *.gift *.xml *.tsv);;الاختبارات (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;الجداول (*.csv *.tsv);;كل الملفات (*)</translation>
     </message>
 </context>
 </TS>

@@ -5,328 +5,334 @@
     <name>About</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Autor</translation>
     </message>
     <message>
         <source>Author:  The Velmora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:  das Velmora-Team</translation>
     </message>
     <message>
         <source>Welcome to this program!  If you find it useful please consider a donation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen in diesem Programm!  Wenn es Ihnen nützt, denken Sie bitte an eine Spende.</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>In the subject line put:</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Betreff schreiben:</translation>
     </message>
     <message>
         <source>Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spende</translation>
     </message>
     <message>
         <source>Subject line</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <source>From that email I will respond with an address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diese E-Mail antworte ich mit einer Adresse.</translation>
     </message>
     <message>
         <source>Thanks in advance for any support offered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank im Voraus für jede Unterstützung!</translation>
     </message>
 </context>
 <context>
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests kombinieren</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Testname</translation>
     </message>
     <message>
-        <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <source>( saved in "c:\Test\Tests\NewTest" folder )</source>
+        <translation>( gespeichert im Ordner "c:\Test\Tests\NewTest" )</translation>
     </message>
     <message>
-        <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <source>( characters not allowed:   \/:*?"&lt;&gt;|   )</source>
+        <translation>( unzulässige Zeichen:   \/:*?"&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des neuen Tests</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen gesamt:</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen gesamt</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl entfernen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kombinierende Tests</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien (*.csv)</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>Another?</source>
         <extracomment>The button that starts another combination once one is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch einer?</translation>
     </message>
     <message>
         <source>it is no longer a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Testdatei mehr</translation>
     </message>
     <message>
         <source>The test %1 cannot be combined: %2.
 
 Nothing was written. Remove it from the list and press Load again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 kann nicht kombiniert werden: %2.
+
+Es wurde nichts geschrieben. Entfernen Sie ihn aus der Liste und drücken Sie erneut auf Laden.</translation>
     </message>
     <message>
         <source>The combined test %1 could not be written: %2.
 
 Your list of tests is kept; press Load again once the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kombinierte Test %1 konnte nicht geschrieben werden: %2.
+
+Ihre Liste der Tests bleibt erhalten; drücken Sie erneut auf Laden, sobald die Datei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Save Results As</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse speichern unter</translation>
     </message>
     <message>
         <source>Results (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>DriveList</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerk</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>%1, level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Ebene %2</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatei laden</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdateien (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Velmora cannot start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann nicht starten: %1.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TestCreator</name>
     <message>
         <source>Test Creator for Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Testersteller für Velmora</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 6 Fragen, höchstens 300 Fragen (kann abweichen).</translation>
     </message>
     <message>
-        <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <source>Double quotes (") will be replaced with single (').</source>
+        <translation>Doppelte Anführungszeichen (") werden durch einfache (') ersetzt.</translation>
     </message>
     <message>
-        <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <source>( saved in "c:\Test\Tests\NewTest" folder  )</source>
+        <translation>( gespeichert im Ordner "c:\Test\Tests\NewTest"  )</translation>
     </message>
     <message>
-        <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <source>Test Name - characters not allowed:   \/:*?"&lt;&gt;| </source>
+        <translation>Testname - unzulässige Zeichen:   \/:*?"&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Testname</translation>
     </message>
     <message>
         <source>Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil der Frage</translation>
     </message>
     <message>
         <source>Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnder Teil der Frage</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(Die Hauptstadt von : )</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederverwenden</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Frage</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil der Frage</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselnder Teil der Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben</translation>
     </message>
     <message>
         <source>Stored numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Nummern</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte feste Teile</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte wechselnde Teile</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Antworten</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests &amp;kombinieren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your questions are kept. Press DONE again once the problem is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test konnte nicht als %1 gespeichert werden: %2.
+
+Ihre Fragen bleiben erhalten. Drücken Sie erneut auf FERTIG, sobald das Problem behoben ist.</translation>
     </message>
 </context>
 <context>
     <name>TestDocument</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht bis zum Ende gelesen werden</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -334,64 +340,64 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
     <message>
         <source>S E L E C T</source>
         <extracomment>The tall, narrow answer button: its letters are spaced so that each word wraps onto a line of its own and the caption reads down the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W Ä H L E N</translation>
     </message>
     <message>
         <source>DONE</source>
         <extracomment>The answer button once a choice is picked: pressing it gives the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FERTIG</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The score shown beside the question: the percent and its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>The tall, narrow button that shows the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WEITER</translation>
     </message>
     <message>
         <source>Test complete: %1 of %2 right, %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Test beendet: %1 von %2 richtig, %3 %</translation>
     </message>
     <message>
         <source>, your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>, Ihre Wahl</translation>
     </message>
     <message>
         <source>, the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>, die richtige Antwort</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Choice %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Auswahl %1</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage %1 von %2: %3</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>result</comment>
         <extracomment>What a screen reader says after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch, die Antwort ist %1</translation>
     </message>
     <message>
         <source>The results could not be saved to
@@ -400,582 +406,1139 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
 Reason: %2.
 
 Retry writes them again (for instance once the disk has room), Save As... writes them to a file you choose, Discard drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht gespeichert werden in
+%1
+
+Grund: %2.
+
+Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Speichern unter... schreibt sie in eine Datei Ihrer Wahl, Verwerfen verwirft sie.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Answers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortete Fragen</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Geordnet</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Tests</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis - mindestens 6, höchstens 300 Fragen (kann abweichen).</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent richtig</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1.  Namen eingeben.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2.  Test laden.  (Datei--&gt;Test ablegen--&gt;Laufwerk, Ordner, Test)</translation>
     </message>
     <message>
-        <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>Step 3.  Choose 'In Order' or 'Random'.</source>
+        <translation>Schritt 3.  „Geordnet“ oder „Zufällig“ wählen.</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Frage</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Fragen</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragetext größer</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragetext kleiner</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Larger question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragegegenstand größer</translation>
     </message>
     <message>
         <source>Smaller question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragegegenstand kleiner</translation>
     </message>
     <message>
         <source>Question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand der Frage</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Frage</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Frage</translation>
     </message>
     <message>
         <source>Smaller answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworttext kleiner</translation>
     </message>
     <message>
         <source>Larger answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworttext größer</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl 4</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Auswahl 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Auswahl 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Auswahl 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der Auswahl 4</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Start oder nächste Frage</translation>
     </message>
     <message>
         <source>Answer with the chosen choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der gewählten Auswahl antworten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test ablegen</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;erstellen</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests &amp;kombinieren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>START</source>
         <extracomment>The tall, narrow button that starts the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ihre Wahl: %2, richtig.</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ihre Wahl: %2, falsch. Die richtige Antwort: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReport</name>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Questions, hardest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No attempt is chosen.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ClassWindow</name>
+    <message>
+        <source>Velmora Class Results</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Questi&amp;ons</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Student</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reading the results folders...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;ince</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&amp;ntil</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All attempts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>First attempt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T&amp;est:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>St&amp;udent:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Attempts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Report as &amp;Web Page...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export &amp;Attempts (CSV)...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export &amp;Test Figures (CSV)...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Q&amp;uestion Figures (CSV)...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Answer &amp;Matrix (CSV)...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Read Folders Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open &amp;Student</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open in &amp;Editor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All students</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attempts read: %1, from results files: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the folder %1 is not there; it is watched until it returns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not be read: %1, the first: %2: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arrived in the last %1 minutes: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 lies in a results folder this window reads; choose another folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>class-report.pdf</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The report could not be made: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Report as Web Page</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>class-report.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Web pages (*.html *.xhtml)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Attempts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>attempts.csv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Test Figures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tests.csv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Question Figures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>items.csv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Answer Matrix</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>matrix.csv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a question in the Questions tab first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No test file titled %1 holding this question was found in %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The test editor %1 could not be started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opened %1 at question %2 in the test editor.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a student in the class table and press Enter.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Answers of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::ItemCharts</name>
+    <message>
+        <source>No figures.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facility per question</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrong choices picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrong choice</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Facility of the questions of %1, hardest first</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Its figures are in the table of questions.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wrong choices picked on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Its figures are in the table beside it.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>velmora::LookAgain</name>
+    <message>
+        <source>negative discrimination: stronger students got it wrong more often</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>discrimination near zero</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>very easy (facility above 0.9)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>very hard (facility below 0.2)</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>velmora::QuestionTableModel</name>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Teil</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Edit Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle bearbeiten</translation>
     </message>
     <message>
         <source>Change Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel ändern</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile einfügen</translation>
     </message>
     <message>
         <source>Insert Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen einfügen</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile löschen</translation>
     </message>
     <message>
         <source>Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen löschen</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Clear Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellen leeren</translation>
     </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Tests</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <source>&amp;Checker findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Befunde der Prüfung:</translation>
     </message>
     <message>
         <source>Checker verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Urteil der Prüfung</translation>
     </message>
     <message>
         <source>Checker findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde der Prüfung</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchtext</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Undo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig (%1)</translation>
     </message>
     <message>
         <source>Redo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen (%1)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;infügen</translation>
     </message>
     <message>
         <source>Paste as &amp;New Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;neue Zeilen einfügen</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <source>Find Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückwärts s&amp;uchen</translation>
     </message>
     <message>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeilen</translation>
     </message>
     <message>
         <source>Insert Row &amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile &amp;darüber einfügen</translation>
     </message>
     <message>
         <source>Insert Row &amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile da&amp;runter einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen &amp;löschen</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach u&amp;nten</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>%1[*] — Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — Velmora-Testeditor</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Zeile kopiert</numerusform><numerusform>%n Zeilen kopiert</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n row(s); the cells right of the Answer column were left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Zeile eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform><numerusform>%n Zeilen eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform></translation>
     </message>
     <message>
         <source>No cell holds “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zelle enthält „%1“</translation>
     </message>
     <message>
         <source>Found in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden in Frage %1</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Testeditor</translation>
     </message>
     <message>
         <source>The test %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test %1 hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Save them before starting a new test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Beginn eines neuen Tests speichern?</translation>
     </message>
     <message>
         <source>Save them before opening another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Öffnen eines anderen Tests speichern?</translation>
     </message>
     <message>
         <source>Open Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test öffnen</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n question(s) from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Frage aus %1 geöffnet</numerusform><numerusform>%n Fragen aus %1 geöffnet</numerusform></translation>
     </message>
     <message>
         <source>; the text from line %1 on comes after the end record and is no part of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>; der Text ab Zeile %1 steht nach dem Endsatz und gehört nicht zum Test</translation>
     </message>
     <message>
-        <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question&apos;s choices from the other questions&apos; answers.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question's choices from the other questions' answers.</source>
+        <translation>%1 wurde als %2 gelesen. Seine falschen Antworten werden nicht übernommen: Das Programm zieht die Auswahl jeder Frage aus den Antworten der anderen Fragen.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n question(s) could not be taken:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>
+
+%n Frage konnte nicht übernommen werden:</numerusform><numerusform>
+
+%n Fragen konnten nicht übernommen werden:</numerusform></translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere</translation>
     </message>
     <message>
         <source>Save Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Test speichern unter</translation>
     </message>
     <message>
         <source>Velmora would not take this test as it stands: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora würde diesen Test so nicht annehmen: %1.</translation>
     </message>
     <message>
-        <source>The checker&apos;s findings beside the table say why. Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <source>The checker's findings beside the table say why. Save it all the same?</source>
+        <translation>Die Befunde der Prüfung neben der Tabelle sagen, warum. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Save Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem speichern</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Datenträger geändert, seit es hier geöffnet wurde.</translation>
     </message>
     <message>
         <source>Saving writes over those changes. Save As writes this test to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern überschreibt diese Änderungen. Speichern unter schreibt diesen Test in eine andere Datei.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>%1 holds text from line %2 on, after its end record, which is no part of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält ab Zeile %2 Text nach seinem Endsatz, der nicht zum Test gehört.</translation>
     </message>
     <message>
         <source>Saving leaves that text out. Save all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern fällt dieser Text weg. Trotzdem speichern?</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your changes are kept; save again once the problem is fixed, or save as another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Test konnte nicht als %1 gespeichert werden: %2.
+
+Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem behoben ist, oder unter einer anderen Datei.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n question(s) as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Frage als %1 gespeichert</numerusform><numerusform>%n Fragen als %1 gespeichert</numerusform></translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Save them before the session ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Ende der Sitzung speichern?</translation>
     </message>
     <message>
         <source>velmora-editor cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-editor kann nicht starten: %1</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests und Fragensammlungen (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Tabellen (*.csv *.tsv);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

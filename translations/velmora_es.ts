@@ -5,328 +5,334 @@
     <name>About</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del autor</translation>
     </message>
     <message>
         <source>Author:  The Velmora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:  el equipo de Velmora</translation>
     </message>
     <message>
         <source>Welcome to this program!  If you find it useful please consider a donation.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Bienvenido a este programa!  Si le resulta útil, considere hacer una donación.</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de correo</translation>
     </message>
     <message>
         <source>In the subject line put:</source>
-        <translation type="unfinished"></translation>
+        <translation>En el asunto escriba:</translation>
     </message>
     <message>
         <source>Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Donación</translation>
     </message>
     <message>
         <source>Subject line</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>From that email I will respond with an address.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ese correo responderé con una dirección.</translation>
     </message>
     <message>
         <source>Thanks in advance for any support offered!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Gracias de antemano por cualquier apoyo!</translation>
     </message>
 </context>
 <context>
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar pruebas</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en la carpeta &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caracteres no permitidos:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la nueva prueba</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total preguntas:</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de preguntas</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar selección</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas que combinar</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de pruebas (*.csv)</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>Another?</source>
         <extracomment>The button that starts another combination once one is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Otra?</translation>
     </message>
     <message>
         <source>it is no longer a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no es un archivo de prueba</translation>
     </message>
     <message>
         <source>The test %1 cannot be combined: %2.
 
 Nothing was written. Remove it from the list and press Load again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 no se puede combinar: %2.
+
+No se escribió nada. Quítela de la lista y pulse Cargar de nuevo.</translation>
     </message>
     <message>
         <source>The combined test %1 could not be written: %2.
 
 Your list of tests is kept; press Load again once the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la prueba combinada %1: %2.
+
+Su lista de pruebas se conserva; pulse Cargar de nuevo cuando se pueda escribir el archivo.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Save Results As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultados como</translation>
     </message>
     <message>
         <source>Results (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados (*.csv);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>DriveList</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas</translation>
     </message>
     <message>
         <source>%1, level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nivel %2</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar archivo de prueba</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de pruebas (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Velmora cannot start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora no puede iniciarse: %1.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TestCreator</name>
     <message>
         <source>Test Creator for Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Creador de pruebas para Velmora</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comillas dobles (&quot;) se cambiarán por simples (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( se guarda en la carpeta &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba - caracteres no permitidos:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la prueba</translation>
     </message>
     <message>
         <source>Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte variable de la pregunta</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capital de : )</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Reutilizar</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija de la pregunta</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte variable de la pregunta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Stored numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números guardados</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes fijas guardadas</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes variables guardadas</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas guardadas</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbinar pruebas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your questions are kept. Press DONE again once the problem is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la prueba como %1: %2.
+
+Sus preguntas se conservan. Pulse LISTO de nuevo cuando el problema esté resuelto.</translation>
     </message>
 </context>
 <context>
     <name>TestDocument</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el archivo hasta el final</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>
@@ -334,64 +340,64 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
     <message>
         <source>S E L E C T</source>
         <extracomment>The tall, narrow answer button: its letters are spaced so that each word wraps onto a line of its own and the caption reads down the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E L E G I R</translation>
     </message>
     <message>
         <source>DONE</source>
         <extracomment>The answer button once a choice is picked: pressing it gives the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LISTO</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The score shown beside the question: the percent and its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>The tall, narrow button that shows the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SIGUIENTE</translation>
     </message>
     <message>
         <source>Test complete: %1 of %2 right, %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba terminada: %1 de %2 bien, %3 %</translation>
     </message>
     <message>
         <source>, your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>, su elección</translation>
     </message>
     <message>
         <source>, the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>, la respuesta correcta</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Choice %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción %1</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2: %3</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>result</comment>
         <extracomment>What a screen reader says after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecto, la respuesta es %1</translation>
     </message>
     <message>
         <source>The results could not be saved to
@@ -400,211 +406,776 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
 Reason: %2.
 
 Retry writes them again (for instance once the disk has room), Save As... writes them to a file you choose, Discard drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los resultados en
+%1
+
+Motivo: %2.
+
+Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Guardar como... los escribe en un archivo que usted elija, Descartar los desecha.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Answers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas respondidas</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>En orden</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la prueba</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota - mínimo 6 preguntas, máximo 300 preguntas (puede variar).</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de aciertos</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 1.  Escriba el nombre del alumno.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 2.  Cargue la prueba.  (Archivo--&gt;Realizar prueba--&gt;Unidad, carpeta y prueba)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso 3.  Elija «En orden» o «Al azar».</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pregunta</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandar el texto de la pregunta</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el texto de la pregunta</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Larger question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandar el tema de la pregunta</translation>
     </message>
     <message>
         <source>Smaller question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el tema de la pregunta</translation>
     </message>
     <message>
         <source>Question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema de la pregunta</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta anterior</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta siguiente</translation>
     </message>
     <message>
         <source>Smaller answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir el texto de las respuestas</translation>
     </message>
     <message>
         <source>Larger answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandar el texto de las respuestas</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción 4</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la opción 4</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar o pregunta siguiente</translation>
     </message>
     <message>
         <source>Answer with the chosen choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder con la opción elegida</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Realizar prueba</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crear prueba</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbinar pruebas</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimizar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>START</source>
         <extracomment>The tall, narrow button that starts the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EMPEZAR</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Su elección: %2, correcta.</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
+        <translation>%1. Su elección: %2, incorrecta. La respuesta correcta: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReport</name>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassWindow</name>
+    <message>
+        <source>Velmora Class Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Questi&amp;ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ince</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ntil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;est:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;udent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Attempts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;Web Page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Attempts (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Test Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Q&amp;uestion Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer &amp;Matrix (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Read Folders Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in &amp;Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts read: %1, from results files: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there; it is watched until it returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be read: %1, the first: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived in the last %1 minutes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies in a results folder this window reads; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as Web Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.xhtml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attempts.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Test Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tests.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Question Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matrix.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a question in the Questions tab first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test file titled %1 holding this question was found in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test editor %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1 at question %2 in the test editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a student in the class table and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ItemCharts</name>
+    <message>
+        <source>No figures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility per question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility of the questions of %1, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table of questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LookAgain</name>
+    <message>
+        <source>negative discrimination: stronger students got it wrong more often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discrimination near zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very easy (facility above 0.9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very hard (facility below 0.2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,370 +1183,377 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     <name>velmora::QuestionTableModel</name>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte fija</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Edit Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar celda</translation>
     </message>
     <message>
         <source>Change Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar título</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar fila</translation>
     </message>
     <message>
         <source>Insert Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar filas</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar fila</translation>
     </message>
     <message>
         <source>Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar filas</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Clear Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar celdas</translation>
     </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Título:</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título de la prueba</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>&amp;Checker findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hallazgos del verificador:</translation>
     </message>
     <message>
         <source>Checker verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Veredicto del verificador</translation>
     </message>
     <message>
         <source>Checker findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallazgos del verificador</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto que buscar</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Undo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer (%1)</translation>
     </message>
     <message>
         <source>Redo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer (%1)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste as &amp;New Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar como filas &amp;nuevas</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar...</translation>
     </message>
     <message>
         <source>Find Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;anterior</translation>
     </message>
     <message>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>Insert Row &amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar fila &amp;encima</translation>
     </message>
     <message>
         <source>Insert Row &amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar fila &amp;debajo</translation>
     </message>
     <message>
         <source>&amp;Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;liminar filas</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bajar</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>%1[*] — Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — Editor de pruebas de Velmora</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila copiada</numerusform>
+            <numerusform>%n filas copiadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n row(s); the cells right of the Answer column were left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fila pegada; se omitieron las celdas a la derecha de la columna Respuesta</numerusform>
+            <numerusform>%n filas pegadas; se omitieron las celdas a la derecha de la columna Respuesta</numerusform>
         </translation>
     </message>
     <message>
         <source>No cell holds “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna celda contiene «%1»</translation>
     </message>
     <message>
         <source>Found in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrado en la pregunta %1</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... y %1 más</translation>
     </message>
     <message>
         <source>Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de pruebas de Velmora</translation>
     </message>
     <message>
         <source>The test %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prueba %1 tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Save them before starting a new test?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de empezar una prueba nueva?</translation>
     </message>
     <message>
         <source>Save them before opening another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de abrir otra prueba?</translation>
     </message>
     <message>
         <source>Open Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir prueba</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n question(s) from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se abrió %n pregunta de %1</numerusform>
+            <numerusform>Se abrieron %n preguntas de %1</numerusform>
         </translation>
     </message>
     <message>
         <source>; the text from line %1 on comes after the end record and is no part of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>; el texto desde la línea %1 viene después del registro final y no forma parte de la prueba</translation>
     </message>
     <message>
         <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question&apos;s choices from the other questions&apos; answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se leyó como %2. Sus respuestas incorrectas no se conservan: el programa saca las opciones de cada pregunta de las respuestas de las demás preguntas.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n question(s) could not be taken:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+No se pudo tomar %n pregunta:</numerusform>
+            <numerusform>
+
+No se pudieron tomar %n preguntas:</numerusform>
         </translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... y %1 más</translation>
     </message>
     <message>
         <source>Save Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar prueba como</translation>
     </message>
     <message>
         <source>Velmora would not take this test as it stands: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora no aceptaría esta prueba tal como está: %1.</translation>
     </message>
     <message>
         <source>The checker&apos;s findings beside the table say why. Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los hallazgos del verificador junto a la tabla dicen por qué. ¿Guardarla de todos modos?</translation>
     </message>
     <message>
         <source>Save Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar de todos modos</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cambió en el disco desde que se abrió aquí.</translation>
     </message>
     <message>
         <source>Saving writes over those changes. Save As writes this test to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sobrescribe esos cambios. Guardar como escribe esta prueba en otro archivo.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>%1 holds text from line %2 on, after its end record, which is no part of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene texto desde la línea %2, después de su registro final, que no forma parte de la prueba.</translation>
     </message>
     <message>
         <source>Saving leaves that text out. Save all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al guardar se omite ese texto. ¿Guardar de todos modos?</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your changes are kept; save again once the problem is fixed, or save as another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la prueba como %1: %2.
+
+Sus cambios se conservan; guarde de nuevo cuando el problema esté resuelto, o guarde como otro archivo.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n question(s) as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se guardó %n pregunta como %1</numerusform>
+            <numerusform>Se guardaron %n preguntas como %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de cerrar?</translation>
     </message>
     <message>
         <source>Save them before the session ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlos antes de que termine la sesión?</translation>
     </message>
     <message>
         <source>velmora-editor cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-editor no puede iniciarse: %1</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas y bancos de preguntas (*.csv *.txt *.gift *.xml *.tsv);;Pruebas (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Hojas (*.csv *.tsv);;Todos los archivos (*)</translation>
     </message>
 </context>
 </TS>

@@ -5,328 +5,334 @@
     <name>About</name>
     <message>
         <source>About the Author</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de l&apos;auteur</translation>
     </message>
     <message>
         <source>Author:  The Velmora developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur :  l&apos;équipe Velmora</translation>
     </message>
     <message>
         <source>Welcome to this program!  If you find it useful please consider a donation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans ce programme !  S&apos;il vous est utile, pensez à faire un don.</translation>
     </message>
     <message>
         <source>Email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail :</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail</translation>
     </message>
     <message>
         <source>In the subject line put:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez en objet :</translation>
     </message>
     <message>
         <source>Donation</source>
-        <translation type="unfinished"></translation>
+        <translation>Don</translation>
     </message>
     <message>
         <source>Subject line</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet</translation>
     </message>
     <message>
         <source>From that email I will respond with an address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je répondrai à cet e-mail en donnant une adresse.</translation>
     </message>
     <message>
         <source>Thanks in advance for any support offered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avance pour tout soutien !</translation>
     </message>
 </context>
 <context>
     <name>CombineTests</name>
     <message>
         <source>Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner des tests</translation>
     </message>
     <message>
         <source>New Test Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
-        <translation type="unfinished"></translation>
+        <translation>( enregistré dans le dossier &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
         <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
-        <translation type="unfinished"></translation>
+        <translation>( caractères interdits :   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du nouveau test</translation>
     </message>
     <message>
         <source>Total Questions :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total questions :</translation>
     </message>
     <message>
         <source>Total questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des questions</translation>
     </message>
     <message>
         <source>Remove Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer la sélection</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Tests to combine</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests à combiner</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de tests (*.csv)</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>Another?</source>
         <extracomment>The button that starts another combination once one is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un autre ?</translation>
     </message>
     <message>
         <source>it is no longer a test file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est plus un fichier de test</translation>
     </message>
     <message>
         <source>The test %1 cannot be combined: %2.
 
 Nothing was written. Remove it from the list and press Load again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 ne peut pas être combiné : %2.
+
+Rien n&apos;a été écrit. Retirez-le de la liste et appuyez de nouveau sur Charger.</translation>
     </message>
     <message>
         <source>The combined test %1 could not be written: %2.
 
 Your list of tests is kept; press Load again once the file can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test combiné %1 n&apos;a pas pu être écrit : %2.
+
+Votre liste de tests est conservée ; appuyez de nouveau sur Charger dès que le fichier peut être écrit.</translation>
     </message>
 </context>
 <context>
     <name>DialogPrompt</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Save Results As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats sous</translation>
     </message>
     <message>
         <source>Results (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats (*.csv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>DriveList</name>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>%1, level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, niveau %2</translation>
     </message>
 </context>
 <context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier de test</translation>
     </message>
     <message>
         <source>Test File Listings (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de tests (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>Velmora cannot start: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne peut pas démarrer : %1.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>TestCreator</name>
     <message>
         <source>Test Creator for Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Créateur de tests pour Velmora</translation>
     </message>
     <message>
         <source>Note - </source>
-        <translation type="unfinished"></translation>
+        <translation>Note - </translation>
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>6 questions au minimum, 300 questions au maximum (peut varier).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guillemets doubles (&quot;) seront remplacés par des simples (&apos;).</translation>
     </message>
     <message>
         <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
-        <translation type="unfinished"></translation>
+        <translation>( enregistré dans le dossier &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
         <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test - caractères interdits :   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du test</translation>
     </message>
     <message>
         <source>Stationary Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe de la question</translation>
     </message>
     <message>
         <source>Fluid Part of Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie variable de la question</translation>
     </message>
     <message>
         <source>(The Capital of : )</source>
-        <translation type="unfinished"></translation>
+        <translation>(La capitale de : )</translation>
     </message>
     <message>
         <source>Check to Re-Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Réutiliser</translation>
     </message>
     <message>
         <source>(Alabama)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Alabama)</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la question</translation>
     </message>
     <message>
         <source>Stationary part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe de la question</translation>
     </message>
     <message>
         <source>Fluid part of question</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie variable de la question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>(Montgomery)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Montgomery)</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisies</translation>
     </message>
     <message>
         <source>Stored numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros enregistrés</translation>
     </message>
     <message>
         <source>Stored stationary parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties fixes enregistrées</translation>
     </message>
     <message>
         <source>Stored fluid parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties variables enregistrées</translation>
     </message>
     <message>
         <source>Stored answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses enregistrées</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbiner des tests</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your questions are kept. Press DONE again once the problem is fixed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas pu être enregistré sous %1 : %2.
+
+Vos questions sont conservées. Appuyez de nouveau sur VALIDER une fois le problème résolu.</translation>
     </message>
 </context>
 <context>
     <name>TestDocument</name>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>the file could not be read to its end</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être lu jusqu&apos;au bout</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -334,64 +340,64 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
     <message>
         <source>S E L E C T</source>
         <extracomment>The tall, narrow answer button: its letters are spaced so that each word wraps onto a line of its own and the caption reads down the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C H O I S I R</translation>
     </message>
     <message>
         <source>DONE</source>
         <extracomment>The answer button once a choice is picked: pressing it gives the answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VALIDER</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The score shown beside the question: the percent and its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>NEXT</source>
         <extracomment>The tall, narrow button that shows the next question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUIVANT</translation>
     </message>
     <message>
         <source>Test complete: %1 of %2 right, %3 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Test terminé : %1 sur %2 justes, %3 %</translation>
     </message>
     <message>
         <source>, your choice</source>
-        <translation type="unfinished"></translation>
+        <translation>, votre choix</translation>
     </message>
     <message>
         <source>, the right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>, la bonne réponse</translation>
     </message>
     <message>
         <source>Choice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Choice %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix %1</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Correct</source>
         <comment>result</comment>
         <extracomment>What a screen reader says after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juste</translation>
     </message>
     <message>
         <source>Wrong, the answer is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux, la réponse est %1</translation>
     </message>
     <message>
         <source>The results could not be saved to
@@ -400,211 +406,776 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
 Reason: %2.
 
 Retry writes them again (for instance once the disk has room), Save As... writes them to a file you choose, Discard drops them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés dans
+%1
+
+Raison : %2.
+
+Réessayer les écrit de nouveau (par exemple quand le disque a de la place), Enregistrer sous... les écrit dans un fichier de votre choix, Abandonner les supprime.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Answers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Questions answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions répondues</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre</translation>
     </message>
     <message>
         <source>In Order</source>
-        <translation type="unfinished"></translation>
+        <translation>En ordre</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du test</translation>
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque - 6 questions au minimum, 300 au maximum (peut varier).</translation>
     </message>
     <message>
         <source>Percent correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage de réponses justes</translation>
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1.  Saisissez le nom de l&apos;élève.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2.  Chargez le test.  (Fichier--&gt;Passer un test--&gt;Lecteur, dossier, test)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3.  Choisissez « En ordre » ou « Au hasard ».</translation>
     </message>
     <message>
         <source>Question number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de la question</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <source>Larger question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte de la question</translation>
     </message>
     <message>
         <source>Smaller question text</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte de la question</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Larger question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le sujet de la question</translation>
     </message>
     <message>
         <source>Smaller question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le sujet de la question</translation>
     </message>
     <message>
         <source>Question subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet de la question</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Previous question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question précédente</translation>
     </message>
     <message>
         <source>Next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question suivante</translation>
     </message>
     <message>
         <source>Smaller answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte des réponses</translation>
     </message>
     <message>
         <source>Larger answer text</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte des réponses</translation>
     </message>
     <message>
         <source>Choice 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 1</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 2</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 3</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix 4</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 1</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 2</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 3</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du choix 4</translation>
     </message>
     <message>
         <source>Start or next question</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer ou question suivante</translation>
     </message>
     <message>
         <source>Answer with the chosen choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondre avec le choix fait</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Take &amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer un &amp;test</translation>
     </message>
     <message>
         <source>&amp;Make Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Créer un test</translation>
     </message>
     <message>
         <source>&amp;Combine Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mbiner des tests</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ffichage</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réd&amp;uire</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>START</source>
         <extracomment>The tall, narrow button that starts the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COMMENCER</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Votre choix : %2, juste.</translation>
     </message>
     <message>
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
+        <translation>%1. Votre choix : %2, faux. La bonne réponse : %3.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassReport</name>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No attempt is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClassWindow</name>
+    <message>
+        <source>Velmora Class Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Questi&amp;ons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the results folders...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ince</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U&amp;ntil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;est:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>St&amp;udent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Attempts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Print Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as P&amp;DF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as &amp;Web Page...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Attempts (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Test Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Q&amp;uestion Figures (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer &amp;Matrix (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>&amp;Read Folders Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in &amp;Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts read: %1, from results files: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not there; it is watched until it returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not be read: %1, the first: %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrived in the last %1 minutes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lies in a results folder this window reads; choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report as Web Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class-report.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.xhtml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>attempts.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Test Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tests.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Question Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>items.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Answer Matrix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matrix.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a question in the Questions tab first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No test file titled %1 holding this question was found in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test editor %1 could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened %1 at question %2 in the test editor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Students</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KR-20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEM %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Correct Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discrimination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item-total r</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a student in the class table and press Enter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ItemCharts</name>
+    <message>
+        <source>No figures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility per question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Facility of the questions of %1, hardest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table of questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong choices picked on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures are in the table beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LookAgain</name>
+    <message>
+        <source>negative discrimination: stronger students got it wrong more often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>discrimination near zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very easy (facility above 0.9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>very hard (facility below 0.2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -612,370 +1183,377 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     <name>velmora::QuestionTableModel</name>
     <message>
         <source>Stationary</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie fixe</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Edit Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la cellule</translation>
     </message>
     <message>
         <source>Change Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le titre</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>Insert Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer des lignes</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les lignes</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Clear Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les cellules</translation>
     </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre :</translation>
     </message>
     <message>
         <source>Test title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du test</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>&amp;Checker findings:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Constats du vérificateur :</translation>
     </message>
     <message>
         <source>Checker verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict du vérificateur</translation>
     </message>
     <message>
         <source>Checker findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Constats du vérificateur</translation>
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;chercher :</translation>
     </message>
     <message>
         <source>Find text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à rechercher</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Undo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler (%1)</translation>
     </message>
     <message>
         <source>Redo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir (%1)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste as &amp;New Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller en &amp;nouvelles lignes</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Find Ne&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence &amp;suivante</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Occurrence &amp;précédente</translation>
     </message>
     <message>
         <source>&amp;Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes</translation>
     </message>
     <message>
         <source>Insert Row &amp;Above</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne au-&amp;dessus</translation>
     </message>
     <message>
         <source>Insert Row &amp;Below</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne en dess&amp;ous</translation>
     </message>
     <message>
         <source>&amp;Delete Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les lignes</translation>
     </message>
     <message>
         <source>Move &amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <source>Move Do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Des&amp;cendre</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>%1[*] — Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — Éditeur de tests Velmora</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne copiée</numerusform>
+            <numerusform>%n lignes copiées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n row(s); the cells right of the Answer column were left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne collée ; les cellules à droite de la colonne Réponse ont été ignorées</numerusform>
+            <numerusform>%n lignes collées ; les cellules à droite de la colonne Réponse ont été ignorées</numerusform>
         </translation>
     </message>
     <message>
         <source>No cell holds “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule ne contient « %1 »</translation>
     </message>
     <message>
         <source>Found in question %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé dans la question %1</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <source>Velmora Test Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de tests Velmora</translation>
     </message>
     <message>
         <source>The test %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test %1 a des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Save them before starting a new test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer avant de commencer un nouveau test ?</translation>
     </message>
     <message>
         <source>Save them before opening another test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer avant d&apos;ouvrir un autre test ?</translation>
     </message>
     <message>
         <source>Open Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un test</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert : %2.</translation>
     </message>
     <message numerus="yes">
         <source>Opened %n question(s) from %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question ouverte depuis %1</numerusform>
+            <numerusform>%n questions ouvertes depuis %1</numerusform>
         </translation>
     </message>
     <message>
         <source>; the text from line %1 on comes after the end record and is no part of the test</source>
-        <translation type="unfinished"></translation>
+        <translation> ; le texte à partir de la ligne %1 vient après l&apos;enregistrement de fin et ne fait pas partie du test</translation>
     </message>
     <message>
         <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question&apos;s choices from the other questions&apos; answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été lu comme %2. Ses mauvaises réponses ne sont pas conservées : le programme tire les choix de chaque question des réponses des autres questions.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n question(s) could not be taken:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+
+%n question n&apos;a pas pu être reprise :</numerusform>
+            <numerusform>
+
+%n questions n&apos;ont pas pu être reprises :</numerusform>
         </translation>
     </message>
     <message>
         <source>
 ... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... et %1 de plus</translation>
     </message>
     <message>
         <source>Save Test As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le test sous</translation>
     </message>
     <message>
         <source>Velmora would not take this test as it stands: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne prendrait pas ce test en l&apos;état : %1.</translation>
     </message>
     <message>
         <source>The checker&apos;s findings beside the table say why. Save it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les constats du vérificateur, à côté du tableau, disent pourquoi. L&apos;enregistrer quand même ?</translation>
     </message>
     <message>
         <source>Save Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer quand même</translation>
     </message>
     <message>
         <source>%1 was changed on disk since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ici.</translation>
     </message>
     <message>
         <source>Saving writes over those changes. Save As writes this test to another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer écrase ces modifications. Enregistrer sous écrit ce test dans un autre fichier.</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>%1 holds text from line %2 on, after its end record, which is no part of the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient du texte à partir de la ligne %2, après son enregistrement de fin, qui ne fait pas partie du test.</translation>
     </message>
     <message>
         <source>Saving leaves that text out. Save all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement laisse ce texte de côté. Enregistrer quand même ?</translation>
     </message>
     <message>
         <source>The test could not be saved as %1: %2.
 
 Your changes are kept; save again once the problem is fixed, or save as another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test n&apos;a pas pu être enregistré sous %1 : %2.
+
+Vos modifications sont conservées ; enregistrez de nouveau une fois le problème résolu, ou enregistrez sous un autre fichier.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %n question(s) as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question enregistrée sous %1</numerusform>
+            <numerusform>%n questions enregistrées sous %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer avant de fermer ?</translation>
     </message>
     <message>
         <source>Save them before the session ends?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enregistrer avant la fin de la session ?</translation>
     </message>
     <message>
         <source>velmora-editor cannot start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>velmora-editor ne peut pas démarrer : %1</translation>
     </message>
     <message>
         <source>Tests (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tests et banques de questions (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Feuilles (*.csv *.tsv);;Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,9 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
         {&Option6,                  &Frame2, 240,  480,  255,  315,  "Option3", window,         Plain, QT_TRANSLATE_NOOP("Velmora", "Random")},
         {&Label3,                   &Frame2, 600,  240,  855,  255,  QT_TRANSLATE_NOOP("Velmora", "In Order"), comic(9.75),   Plain},
         {&Label4,                   &Frame2, 600,  480,  855,  255,  QT_TRANSLATE_NOOP("Velmora", "Random"), comic(9.75),     Plain},
-        {&Label2,                   nullptr, 6480, 240,  735,  375,  QT_TRANSLATE_NOOP("Velmora", "Name"),   comic(12),       RightAligned},
+        // Wider to the left than the designs give it, into the gap before the order frame: its
+        // text keeps its place on the right, and "Name" has room to grow in other languages.
+        {&Label2,                   nullptr, 6390, 240,  825,  375,  QT_TRANSLATE_NOOP("Velmora", "Name"),   comic(12),       RightAligned},
         {&Text1[0],                 nullptr, 7440, 120,  3855, 525,  "",       comic(12),       Centred, QT_TRANSLATE_NOOP("Velmora", "Name")},
         {&Label5,                   nullptr, 1560, 960,  9735, 735,  "",       comic(20.25, true, true), Centred, QT_TRANSLATE_NOOP("Velmora", "Test title")},
         {&Label20,                  nullptr, 1680, 1080, 8415, 375,  QT_TRANSLATE_NOOP("Velmora", "Note - minimum 6 questions, maximum 300 questions (may vary)."), comic(12), clear},

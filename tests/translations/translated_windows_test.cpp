@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in every language, at the steps where its captions change: each text must fit
+// its control wherever the English one does, and never need more room than the English one
+// where that is cut already; Arabic must draw every letter (no boxes) and mirror the windows.
+#include "app/appearance.h"
+#include "app/program.h"
+#include "editor/testeditor.h"
+#include "platform/language.h"
+#include "shell/twips.h"
+#include "support/programprobe.h"
+#include "support/scripted.h"
+#include "support/scriptedprompt.h"
+#include "support/temptree.h"
+#include "support/velmoraprobe.h"
+#include "testfile/sampletests.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+// One text as a window shows it: the room its control gives and the room it needs.
+struct Shown {
+    QString where;
+    QString text;
+    QFont font;
+    QSize room;
+    QSize need;
+};
+
+QSize labelNeed(const QLabel* l) {
+    // A label with a buddy shows its ampersand as the access key's underline.
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0) |
+                      (l->buddy() ? Qt::TextShowMnemonic : 0);
+    return l->fontMetrics()
+        .boundingRect(QRect(0, 0, l->contentsRect().width(), 100000), flags, l->text())
+        .size();
+}
+
+// A check box draws its indicator, a gap and its text on one line.
+QSize checkBoxNeed(const QCheckBox* c) {
+    const QStyle* style = c->style();
+    return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c) +
+                c->fontMetrics().horizontalAdvance(c->text()),
+            c->fontMetrics().height()};
+}
+
+// A command button draws its caption wrapped onto lines (shownCaption); the style leaves a
+// few pixels each side.
+QSize buttonNeed(const CommandButton& b) {
+    const QFontMetrics m(b.widget()->font());
+    int wide = 0;
+    const QStringList lines = b.shownCaption().split(QLatin1Char('\n'));
+    for (const QString& line : lines) wide = std::max(wide, m.horizontalAdvance(line));
+    return {wide, int(lines.size()) * m.lineSpacing()};
+}
+
+class Collector {
+public:
+    // Every label, check box and plain Qt button of the window as it stands.
+    void window(const QString& name, QWidget* window) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->width() == 0) continue;
+            const QString where =
+                name + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+            if (qobject_cast<QToolButton*>(w)) {
+                // A tool bar too narrow for its buttons shows the last ones in its extension's
+                // menu, as it does in English.
+            } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+                add(where, l->text(), l->font(), l->contentsRect().size(), labelNeed(l));
+            } else if (auto* c = qobject_cast<QCheckBox*>(w); c && !c->text().isEmpty()) {
+                add(where, c->text(), c->font(), c->size(), checkBoxNeed(c));
+            } else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                       b && !b->text().isEmpty() && !b->property("caption").isValid()) {
+                add(where, b->text(), b->font(), b->size(), b->sizeHint());
+            }
+        }
+    }
+    void buttons(const QString& name, std::initializer_list<const CommandButton*> buttons) {
+        for (const CommandButton* b : buttons) {
+            if (!b->visible() || b->shownCaption().isEmpty()) continue;
+            add(name + QLatin1String("/button"), b->caption(), b->widget()->font(),
+                b->widget()->size() - QSize(6, 6), buttonNeed(*b));
+        }
+    }
+    std::vector<Shown> shown;
+
+private:
+    void add(const QString& where, const QString& text, const QFont& font, QSize room, QSize need) {
+        shown.push_back({where, text, font, room, need});
+    }
+};
+
+// Takes the program through every window and the captions' steps in the language loaded.
+std::vector<Shown> showEveryWindow() {
+    setUpAppearance();
+    TempTree tree;
+    FixedClock clock;
+    ScriptedRandom rng;
+    RecordingEnd end;
+    QStringList said;
+    ScriptedPrompt prompt{said};
+    Collector c;
+    {
+        Program program{tree.drives(), clock, rng, end, prompt};
+        program.start();
+        Velmora& w = program.main();
+        auto main = [&](const char* step) {
+            // Captions set during a step are shown once the event loop has run.
+            QCoreApplication::processEvents();
+            c.window(QLatin1String("main ") + QLatin1String(step), &w.form());
+            c.buttons(QLatin1String("main ") + QLatin1String(step),
+                      {&w.StartNext, &w.SelectDone, &w.CompleteButton, &w.Backward, &w.Forward});
+        };
+        main("start");
+        w.mnuOpenTestItem.Click();
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
+        c.window(QStringLiteral("chooser"), &chooser.form());
+        w.Text1[0].setText(QStringLiteral("Ana"));
+        w.Option5.setValue(true);
+        EXPECT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(SamplesFolder)));
+        EXPECT_TRUE(chooser.File1.clickName(QStringLiteral("StateCapitals.csv")));
+        main("ready");
+        w.StartNext.setValue(true);
+        main("asked");
+        w.Option1[0].setValue(true);
+        main("chosen");
+        w.SelectDone.setValue(true);
+        main("answered");
+        for (int i = 0; i < 100 && VelmoraProbe::state(w).TestFinished == 0; ++i) {
+            w.StartNext.setValue(true);
+            w.Option1[1].setValue(true);
+            w.SelectDone.setValue(true);
+        }
+        EXPECT_EQ(VelmoraProbe::state(w).TestFinished, 1);
+        main("review");
+        w.mnuMakeTestItem.Click();
+        TestCreator& creator = program.creator().get();
+        c.window(QStringLiteral("creator"), &creator.form());
+        c.buttons(QStringLiteral("creator"), {&creator.NextQuestion, &creator.Done});
+        w.mnuCombineTestsItem.Click();
+        CombineTests& combine = ProgramProbe::combiner(program).get();
+        c.window(QStringLiteral("combine"), &combine.form());
+        c.buttons(QStringLiteral("combine"), {&combine.RemoveSelected, &combine.DoneButton});
+        w.mnuAboutItem.Click();
+        c.window(QStringLiteral("about"), &program.about().get().form());
+    }
+    TestEditor editor(tree.drives(), QString());
+    editor.show();
+    c.window(QStringLiteral("editor"), &editor);
+    return c.shown;
+}
+
+// Whether every letter of the text has a glyph in the fonts Qt draws it with.
+bool drawsEveryLetter(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) return false;
+        }
+    }
+    return true;
+}
+
+class TranslatedWindows : public testing::TestWithParam<const char*> {
+protected:
+    ~TranslatedWindows() override { (void)loadLanguage(QString()); }
+};
+
+TEST_P(TranslatedWindows, EveryTextFitsItsControlAndIsDrawn) {
+    ASSERT_TRUE(loadLanguage(QString()));
+    const std::vector<Shown> english = showEveryWindow();
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(loadLanguage(language));
+    const std::vector<Shown> translated = showEveryWindow();
+    ASSERT_EQ(translated.size(), english.size()) << "the windows showed other controls";
+    int changed = 0;
+    for (size_t i = 0; i < english.size(); ++i) {
+        const Shown& en = english[i];
+        const Shown& t = translated[i];
+        if (t.text == en.text) continue;
+        ++changed;
+        const QSize room = t.room.expandedTo(en.need);
+        EXPECT_TRUE(t.need.width() <= room.width() && t.need.height() <= room.height())
+            << t.where.toStdString() << ": \"" << t.text.toStdString() << "\" needs "
+            << t.need.width() << "x" << t.need.height() << " where \"" << en.text.toStdString()
+            << "\" has " << room.width() << "x" << room.height();
+        EXPECT_TRUE(drawsEveryLetter(t.text, t.font))
+            << t.where.toStdString() << ": \"" << t.text.toStdString() << "\" has boxes";
+    }
+    // Most texts change; a language whose catalogue did not load would change none.
+    EXPECT_GT(changed, int(english.size()) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
+                         testing::Values("fr", "de", "es", "pt_BR", "ar"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// Arabic reads from the right: the windows mirror, the main window's fixed places with them.
+TEST(RightToLeft, ArabicMirrorsTheMainWindow) {
+    ASSERT_TRUE(loadLanguage(QStringLiteral("ar")));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    {
+        TempTree tree;
+        FixedClock clock;
+        ScriptedRandom rng;
+        RecordingEnd end;
+        QStringList said;
+        ScriptedPrompt prompt{said};
+        Program program{tree.drives(), clock, rng, end, prompt};
+        program.start();
+        Velmora& w = program.main();
+        // The name's label stands right of its box, the clock at the right edge.
+        EXPECT_GT(w.Label2.widget()->x(), w.Text1[0].widget()->x());
+        const QWidget* clockBox = w.Label1.widget();
+        EXPECT_EQ(clockBox->parentWidget()->width() - clockBox->geometry().right() - 1,
+                  twipsToPixels(120));
+    }
+    ASSERT_TRUE(loadLanguage(QString()));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+}  // namespace
+}  // namespace velmora
