@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QChartView>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
 #include <QTabWidget>
 
 namespace velmora {
@@ -160,6 +162,37 @@ TEST_F(ClassWindowUse, ShowsTheQuestionsFiguresWithFlagsAndChartsThatTellThem) {
     EXPECT_TRUE(facility->accessibleDescription().contains(QLatin1String("s q4: 0.25")))
         << facility->accessibleDescription().toStdString();
     EXPECT_EQ(facility->focusPolicy(), Qt::StrongFocus);
+}
+
+// On each tab, Tab reaches every control the window shows, and each tells a screen reader its
+// name; the charts also tell their figures.
+TEST_F(ClassWindowUse, EveryControlIsReachedByTabAndNamed) {
+    const Qt::Key tabKeys[] = {Qt::Key_C, Qt::Key_T, Qt::Key_O, Qt::Key_S};
+    for (Qt::Key tab : tabKeys) {
+        table("attemptsTable")->setFocus();
+        key(tab, Qt::AltModifier);
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 60; ++i) {
+            reached.insert(QApplication::focusWidget());
+            key(Qt::Key_Tab);
+        }
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+                w->focusProxy() || qobject_cast<QAbstractButton*>(w->parentWidget()))
+                continue;
+            const QString what =
+                w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+            EXPECT_TRUE(reached.contains(w)) << what.toStdString() << " is not reached by Tab";
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(told, nullptr) << what.toStdString();
+            EXPECT_FALSE(told->text(QAccessible::Name).isEmpty())
+                << what.toStdString() << " has no name";
+        }
+    }
+    const auto* chart = window->findChild<QChartView*>(QStringLiteral("facilityChart"));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(const_cast<QChartView*>(chart))
+                     ->text(QAccessible::Description)
+                     .isEmpty());
 }
 
 }  // namespace

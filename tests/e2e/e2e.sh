@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the built program in a real X window, driven as a user drives it.
 #
-#   bash e2e.sh PROGRAM OUTPUT_FOLDER [EDITOR]
+#   bash e2e.sh PROGRAM OUTPUT_FOLDER [EDITOR [CLASS]]
 #
 # Starts a private X server (Xvfb), points HOME at a fresh temporary folder and starts PROGRAM
 # there. Every action is a mouse click or a key press sent through the X server (xdotool) at a
@@ -33,6 +33,9 @@
 #      cells typed, an edit undone, Ctrl+S, the file checked byte by byte; another edit, Ctrl+W
 #      asks, Escape keeps the window, Ctrl+W and Enter save and close. Both programs' windows
 #      carry their icon (_NET_WM_ICON).
+#   9  the class window (CLASS, the fourth argument) watching the data tree's results folders
+#      while "demo player" takes a test in the main program; the attempt it wrote is exported
+#      from the class window through File > Export Attempts, its file dialog typed into.
 # E2E_RUNS="1 2" limits the runs (for working on one of them); all of them run by default.
 #
 # No step sleeps for a fixed time and none waits for ever: whatever the next step needs (a window,
@@ -47,12 +50,14 @@ set -uo pipefail
 program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 editor=${3:-$out/src/editor/velmora-editor}
-runs=${E2E_RUNS:-1 2 3 4 5 6 7 8}
+class=${4:-$out/src/class/velmora-class}
+runs=${E2E_RUNS:-1 2 3 4 5 6 7 8 9}
 
 tmp=""
 home=""
 xvfb_pid=""
 app_pid=""
+class_pid=""
 started=$SECONDS
 
 log() { printf 'e2e: %s\n' "$*"; }
@@ -93,6 +98,7 @@ stop() {
 
 cleanup() {
     [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$class_pid" ] && stop "$class_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     [ -n "$tmp" ] && rm -rf "$tmp"
 }
@@ -1022,6 +1028,70 @@ run_editor() {
     log "run 8: passed ($(( SECONDS - run_started )) s)"
 }
 
+# ---------------------------------------------------------------------------------------------
+# Run 9: the class window sees an attempt arrive.
+
+# exported_holds FILE TEXT: the export FILE is there, whole, and holds TEXT.
+exported_holds() { [ -s "$1" ] && grep -q -- "$2" "$1"; }
+
+# export_attempts FILE: File > Export Attempts in the class window, FILE typed into the dialog.
+export_attempts() {
+    focus "$CLASS_WIN" class
+    read_geometry "$CLASS_WIN"
+    # The menu opens below the menu bar, over the filters at the window's top left.
+    CX=$GX CY=$(( GY + 30 ))
+    menu f a
+    await_window '^Export Attempts$' "the class window's dialog 'Export Attempts'"
+    focus "$FOUND" "Export Attempts"
+    type_text "$1"
+    key Return
+    wait_until 5 "the dialog 'Export Attempts' did not close" window_gone '^Export Attempts$'
+}
+
+run_class() {
+    log "run 9: a test taken in the main program arrives in the class window"
+    [ -x "$class" ] || fail "no class window program at $class"
+    STAT=("${six_stat[@]}") FLUID=("${six_fluid[@]}") ANS=("${six_ans[@]}")
+    mkdir -p "$home/Test/Tests" "$home/Test/Results" "$home/Test/Tests/Results"
+    write_test "$home/Test/Tests/Capitals6.csv" StateCapitals
+    env -u QT_SCALE_FACTOR -u QT_STYLE_OVERRIDE HOME="$home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+        XDG_RUNTIME_DIR="$tmp/xdg" LC_ALL=C.UTF-8 LANG=C.UTF-8 \
+        "$class" >"$tmp/run9-class.log" 2>&1 &
+    class_pid=$!
+    await_window '^Velmora Class Results$' "the class window 'Velmora Class Results'"
+    CLASS_WIN=$FOUND
+    has_icon "$CLASS_WIN" || fail "the class window has no icon (_NET_WM_ICON)"
+
+    demo_player_starts_first_test 9 "Capitals6.csv"
+    wait_until 10 "no results file for demo player appeared in $home/Test/Results" \
+        results_probe 'StateCapitals_demo player_*_Results.csv'
+    click_complete
+    expect_program_end "Complete (run 9)"
+    log "run 9: the main program wrote ${RESULTS##*/}"
+
+    # The attempt shows within the poll's time: each export is of what the window shows then.
+    local n exported=""
+    for n in 1 2 3 4; do
+        export_attempts "$tmp/attempts-$n.csv"
+        wait_until 5 "File > Export Attempts wrote no $tmp/attempts-$n.csv" [ -s "$tmp/attempts-$n.csv" ]
+        if exported_holds "$tmp/attempts-$n.csv" ',demo player,'; then
+            exported="$tmp/attempts-$n.csv"
+            break
+        fi
+    done
+    [ -n "$exported" ] || fail "the class window's attempts never held demo player's attempt"
+    grep -q '^StateCapitals,.*,demo player,6,6,100,' "$exported" ||
+        fail "the exported attempt is not demo player's 6 of 6 at StateCapitals: $(cat "$exported")"
+    log "run 9: the class window exported demo player's attempt (export $n)"
+    focus "$CLASS_WIN" class
+    key ctrl+q
+    class_ended() { ! kill -0 "$class_pid" 2>/dev/null; }
+    wait_until 5 "Ctrl+Q did not end the class window" class_ended
+    wait "$class_pid" 2>/dev/null
+    class_pid=""
+    log "run 9: passed ($(( SECONDS - run_started )) s)"
+}
+
 for r in $runs; do
     run_started=$SECONDS
     case $r in
@@ -1036,6 +1106,7 @@ for r in $runs; do
         7) run_writer_file 7 utf16-le.csv 'The Capital of :|Zürich|Zürich' \
                'The Capital of :|São Paulo|São Paulo' 'The Capital of :|Bayern|München' ;;
         8) run_editor ;;
+        9) run_class ;;
         *) fail "no run '$r'" ;;
     esac
 done
