@@ -40,16 +40,17 @@ void checkSettled(const ImportResult& r) {
     }
 }
 
-// What survives a file: valid UTF-16, as UTF-8 has it, and in XML without the characters XML
-// cannot hold.
+// What survives a file: valid UTF-16, as UTF-8 has it, without the control characters that
+// HTML shows as nothing, and in XML without the characters XML cannot hold.
 QString kept(const QString& text, bool xml) {
     QString out;
     // A leading U+FEFF is text here, not a byte-order mark to drop.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     const QString valid = utf8.decode(text.toUtf8());
     for (const QChar c : valid) {
-        const bool invalid = c.unicode() < 0x20 || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF;
-        if (!xml || !invalid) out += c;
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) continue;
+        if (!xml || (u != 0xFFFE && u != 0xFFFF)) out += c;
     }
     return oneLine(out);
 }

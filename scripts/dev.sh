@@ -19,7 +19,7 @@ build="${VELMORA_BUILD_DIR:-$here/build}"
 # Noto fonts have the letters of scripts such as Arabic that the windows' fonts lack.
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libgumbo-dev libcmark-dev
     qt6-charts-dev libqt6opengl6-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-core
     fonts-comic-neue help2man

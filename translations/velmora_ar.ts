@@ -1505,6 +1505,14 @@ Retry writes them again (for instance once the disk has room), Save As... writes
 ... و%1 غيرها</translation>
     </message>
     <message>
+        <source>
+
+Of the questions taken, to look at:</source>
+        <translation>
+
+من الأسئلة المأخوذة، للمراجعة:</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>حفظ الاختبار باسم</translation>
     </message>

@@ -1469,6 +1469,14 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
 ... und %1 weitere</translation>
     </message>
     <message>
+        <source>
+
+Of the questions taken, to look at:</source>
+        <translation>
+
+Von den übernommenen Fragen zu prüfen:</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Test speichern unter</translation>
     </message>

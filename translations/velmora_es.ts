@@ -1481,6 +1481,14 @@ No se pudieron tomar %n preguntas:</numerusform>
 ... y %1 más</translation>
     </message>
     <message>
+        <source>
+
+Of the questions taken, to look at:</source>
+        <translation>
+
+De las preguntas incorporadas, para revisar:</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Guardar prueba como</translation>
     </message>

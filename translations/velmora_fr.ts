@@ -1481,6 +1481,14 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
 ... et %1 de plus</translation>
     </message>
     <message>
+        <source>
+
+Of the questions taken, to look at:</source>
+        <translation>
+
+À voir, parmi les questions reprises :</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Enregistrer le test sous</translation>
     </message>

@@ -1481,6 +1481,14 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
 ... e mais %1</translation>
     </message>
     <message>
+        <source>
+
+Of the questions taken, to look at:</source>
+        <translation>
+
+Das perguntas importadas, para verificar:</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Salvar prova como</translation>
     </message>

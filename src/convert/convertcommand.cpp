@@ -13,7 +13,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
@@ -155,10 +157,15 @@ Into a Velmora test, each multiple-choice question with exactly one right
 answer becomes one question: its text into the question (the right question
 box), its right answer as the answer. The file's wrong answers are not kept:
 the program draws each question's choices from the other questions' answers.
-True/false, matching, numerical and essay questions, questions with several
-right answers and short answers with several accepted answers are left out,
-each reported as INPUT:LINE: why. The test is written as the program writes
-tests, its title from --title or the output's name.
+One answer of full credit is the right one, whatever others earn a part of
+(a note says so). True/false, matching, numerical and essay questions,
+questions with several right answers and short answers with several accepted
+answers are left out, each reported as INPUT:LINE: left out: why. Texts are
+read as the platform shows them: HTML (GIFT without a format marker, [html]
+and [moodle]), Markdown, or plain; a picture, which a test cannot show, and
+TeX, which it shows as written, are told as INPUT:LINE: warning: what. The
+test is written as the program writes tests, its title from --title or the
+output's name.
 
 Out of a test, each question gets its answer and three wrong answers drawn
 as the program draws them when the test is taken; the question reads as the
@@ -174,7 +181,7 @@ Options:
 
 Exit status:
   0  every question was converted
-  1  some questions were left out (each reported)
+  1  some questions were left out, or kept with a warning (each reported)
   2  a usage error, an input that cannot be read, nothing to convert, or an
      output that cannot be written (no output file is then left)
 )");
@@ -211,9 +218,21 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     if (!read.error.isEmpty()) {
         return failure(err, QStringLiteral("cannot read '%1': %2").arg(input, read.error));
     }
-    for (const ImportIssue& issue : read.leftOut) {
-        err << terminalText(input) << ':' << issue.line << ": left out: " << terminalText(issue.why)
-            << '\n';
+    // Every finding in line order: what was left out, what is kept but not shown as meant,
+    // and notes on how a question was read.
+    struct Said {
+        const ImportIssue* issue;
+        const char* kind;
+    };
+    std::vector<Said> findings;
+    for (const ImportIssue& i : read.leftOut) findings.push_back({&i, "left out"});
+    for (const ImportIssue& i : read.warnings) findings.push_back({&i, "warning"});
+    for (const ImportIssue& i : read.notes) findings.push_back({&i, "note"});
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Said& a, const Said& b) { return a.issue->line < b.issue->line; });
+    for (const Said& f : findings) {
+        err << terminalText(input) << ':' << f.issue->line << ": " << f.kind << ": "
+            << terminalText(f.issue->why) << '\n';
     }
     if (read.questions.empty()) {
         return failure(err,
@@ -261,6 +280,9 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         said << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
              << " left out";
     }
+    if (!read.warnings.empty()) {
+        said << ", " << plural(qsizetype(read.warnings.size()), "warning", "warnings");
+    }
     said << '\n';
     if (carriesChoices(read.format) && !carriesChoices(*to)) {
         said << "The wrong answers of '" << terminalText(input)
@@ -273,7 +295,7 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     }
     out.flush();
     err.flush();
-    return read.leftOut.empty() ? ConvertedAll : ConvertedSomeLeftOut;
+    return read.leftOut.empty() && read.warnings.empty() ? ConvertedAll : ConvertedSomeLeftOut;
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "convert/giftformat.h"
 
 #include "convert/htmltext.h"
+#include "convert/questiontext.h"
 
 #include <QRegularExpression>
 
@@ -65,9 +66,11 @@ Marked unescape(const QString& s) {
     return m;
 }
 
-// The text without a leading format marker, HTML made plain. A text without a marker of its
-// own is in `format`, the question's (answers take the question text's format).
-QString plainOf(const QString& text, QString* format = nullptr) {
+// The text without a leading format marker, as the platform shows it: HTML when it has no
+// marker or "[html]" or "[moodle]", CommonMark for "[markdown]", as it stands for "[plain]". A
+// text without a marker of its own is in `format`, the question's (answers take the question
+// text's format).
+ShownText shownOf(const QString& text, QString* format = nullptr) {
     static const QRegularExpression marker(
         QStringLiteral("^\\s*\\[(html|moodle|plain|markdown)\\]"));
     const auto m = marker.match(text);
@@ -78,20 +81,22 @@ QString plainOf(const QString& text, QString* format = nullptr) {
         rest = text.mid(m.capturedEnd());
         if (format) *format = own;
     }
-    return own == QLatin1String("html") ? htmlToPlain(rest) : rest;
+    if (own == QLatin1String("plain")) return {rest, {}};
+    if (own == QLatin1String("markdown")) return markdownToText(rest);
+    return htmlToText(rest);
 }
 
 struct Answer {
     bool right = false;    // "=" or a weight of 100
     bool partial = false;  // a weight between 0 and 100
     bool matching = false;
-    QString text;
+    ShownText text;
 };
 
 struct Parsed {
-    QString question;
-    QString answer;
-    QString why;  // not empty when the question is left out
+    ShownText answer;
+    QString why;   // not empty when the question is left out
+    QString note;  // on a question taken
 };
 
 Parsed parseAnswers(const Marked& block, QString format) {
@@ -100,17 +105,17 @@ Parsed parseAnswers(const Marked& block, QString format) {
     qsizetype start = 0;
     while (start < block.size() && block.text.at(start).isSpace()) ++start;
     const QString whole = block.text.trimmed();
-    if (whole.isEmpty()) return {{}, {}, QStringLiteral("an essay question (no answers)")};
-    if (block.is(start, '#')) return {{}, {}, QStringLiteral("a numerical question")};
+    if (whole.isEmpty()) return {{}, QStringLiteral("an essay question (no answers)"), {}};
+    if (block.is(start, '#')) return {{}, QStringLiteral("a numerical question"), {}};
     static const QRegularExpression truth(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    if (truth.match(whole).hasMatch()) return {{}, {}, QStringLiteral("a true/false question")};
+    if (truth.match(whole).hasMatch()) return {{}, QStringLiteral("a true/false question"), {}};
 
     std::vector<Answer> answers;
     bool anyWrong = false;
     qsizetype i = start;
     if (!block.is(i, '=') && !block.is(i, '~')) {
-        return {{}, {}, QStringLiteral("the answers do not start with \"=\" or \"~\"")};
+        return {{}, QStringLiteral("the answers do not start with \"=\" or \"~\""), {}};
     }
     while (i < block.size()) {
         const bool right = block.is(i, '=');
@@ -133,27 +138,40 @@ Parsed parseAnswers(const Marked& block, QString format) {
         answer.right = w >= 100;
         answer.partial = w > 0 && w < 100;
         QString own = format;
-        answer.text = plainOf(t, &own);
+        answer.text = shownOf(t, &own);
         answers.push_back(answer);
     }
     // Pairs "a -> b" in every answer make a matching question; one "->" alone is text.
     if (std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.matching; })) {
-        return {{}, {}, QStringLiteral("a matching question")};
+        return {{}, QStringLiteral("a matching question"), {}};
     }
     int rights = 0;
-    bool partial = false;
+    int partial = 0;
     for (const Answer& a : answers) {
         if (a.right) {
             ++rights;
             p.answer = a.text;
         }
-        partial = partial || a.partial;
+        if (a.partial) ++partial;
     }
-    if (!anyWrong && (rights > 1 || partial)) {
-        return {{}, {}, QStringLiteral("a short answer with several accepted answers")};
+    if (rights > 1) {
+        return {{},
+                anyWrong ? QStringLiteral("several right answers")
+                         : QStringLiteral("a short answer with several accepted answers"),
+                {}};
     }
-    if (rights > 1 || partial) return {{}, {}, QStringLiteral("several right answers")};
-    if (rights == 0) return {{}, {}, QStringLiteral("no right answer (\"=\")")};
+    if (rights == 0) {
+        return {{},
+                partial > 1    ? QStringLiteral("several right answers, each of partial credit")
+                : partial == 1 ? QStringLiteral("no answer of full credit, only one of partial "
+                                                "credit")
+                               : QStringLiteral("no right answer (\"=\")"),
+                {}};
+    }
+    // One answer of full credit: it is the right one, whatever others earn a part of.
+    if (partial > 0) {
+        p.note = partialCreditNote(partial);
+    }
     return p;
 }
 
@@ -192,22 +210,42 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
         return;
     }
     const QString after = m.mid(close + 1).text.trimmed();
-    if (m.find("{", close + 1) >= 0) {
-        result.leftOut.push_back({line, QStringLiteral("several answer blocks: an embedded-answers "
-                                                       "question")});
+    if (const qsizetype next = m.find("{", close + 1); next >= 0) {
+        // A line break before the next block: the next question, with no blank line before it.
+        const qsizetype lineEnd = m.text.indexOf(QLatin1Char('\n'), close + 1);
+        if (lineEnd >= 0 && lineEnd < next) {
+            qsizetype second = lineEnd;
+            while (second < next && m.text.at(second).isSpace()) ++second;
+            const int secondLine =
+                line + titleLines + int(m.text.left(second).count(QLatin1Char('\n')));
+            result.leftOut.push_back(
+                {line, QStringLiteral("the question of line %1 follows it without a blank line "
+                                      "between them; GIFT parts questions by blank lines")
+                           .arg(secondLine)});
+        } else {
+            result.leftOut.push_back(
+                {line, QStringLiteral("several answer blocks: an embedded-answers question")});
+        }
         return;
     }
     QString format;
-    QString question = plainOf(m.text.left(open), &format);
+    ShownText question = shownOf(m.text.left(open), &format);
     Parsed p = parseAnswers(m.mid(open + 1, close - open - 1), format);
     if (!p.why.isEmpty()) {
         result.leftOut.push_back({line, p.why});
         return;
     }
     // Text after the answers makes the answers a gap in the sentence.
-    if (!after.isEmpty())
-        question = question.trimmed() + QStringLiteral(" _____ ") + plainOf(after, &format);
-    result.questions.push_back({QString(), question, p.answer, line});
+    if (!after.isEmpty()) {
+        const ShownText rest = shownOf(after, &format);
+        question.text = question.text.trimmed() + QStringLiteral(" _____ ") + rest.text;
+        question.pictures.insert(question.pictures.end(), rest.pictures.begin(),
+                                 rest.pictures.end());
+    }
+    result.questions.push_back({QString(), question.text, p.answer.text, line});
+    warnOfPictures(question.pictures, line, result);
+    warnOfPictures(p.answer.pictures, line, result);
+    if (!p.note.isEmpty()) result.notes.push_back({line, p.note});
 }
 
 }  // namespace

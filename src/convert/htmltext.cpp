@@ -1,240 +1,195 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/htmltext.h"
 
-#include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 
-#include <limits>
+#include <cmark.h>
+#include <gumbo.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace velmora {
 
 namespace {
 
-const QHash<QString, char32_t>& namedEntities() {
-    static const QHash<QString, char32_t> names{
-        {QStringLiteral("amp"), U'&'},         {QStringLiteral("lt"), U'<'},
-        {QStringLiteral("gt"), U'>'},          {QStringLiteral("quot"), U'"'},
-        {QStringLiteral("apos"), U'\''},       {QStringLiteral("nbsp"), U' '},
-        {QStringLiteral("ndash"), U'\u2013'},  {QStringLiteral("mdash"), U'\u2014'},
-        {QStringLiteral("hellip"), U'\u2026'}, {QStringLiteral("lsquo"), U'\u2018'},
-        {QStringLiteral("rsquo"), U'\u2019'},  {QStringLiteral("ldquo"), U'\u201C'},
-        {QStringLiteral("rdquo"), U'\u201D'},  {QStringLiteral("laquo"), U'\u00AB'},
-        {QStringLiteral("raquo"), U'\u00BB'},  {QStringLiteral("copy"), U'\u00A9'},
-        {QStringLiteral("reg"), U'\u00AE'},    {QStringLiteral("deg"), U'\u00B0'},
-        {QStringLiteral("times"), U'\u00D7'},  {QStringLiteral("divide"), U'\u00F7'},
-        {QStringLiteral("plusmn"), U'\u00B1'}, {QStringLiteral("middot"), U'\u00B7'},
-        {QStringLiteral("eacute"), U'\u00E9'}, {QStringLiteral("egrave"), U'\u00E8'},
-        {QStringLiteral("aacute"), U'\u00E1'}, {QStringLiteral("agrave"), U'\u00E0'},
-        {QStringLiteral("auml"), U'\u00E4'},   {QStringLiteral("ouml"), U'\u00F6'},
-        {QStringLiteral("uuml"), U'\u00FC'},   {QStringLiteral("Auml"), U'\u00C4'},
-        {QStringLiteral("Ouml"), U'\u00D6'},   {QStringLiteral("Uuml"), U'\u00DC'},
-        {QStringLiteral("szlig"), U'\u00DF'},  {QStringLiteral("ccedil"), U'\u00E7'},
-        {QStringLiteral("ntilde"), U'\u00F1'}, {QStringLiteral("euro"), U'\u20AC'},
-        {QStringLiteral("pound"), U'\u00A3'},  {QStringLiteral("sup2"), U'\u00B2'},
-        {QStringLiteral("sup3"), U'\u00B3'},   {QStringLiteral("frac12"), U'\u00BD'},
-    };
-    return names;
-}
-
-}  // namespace
-
-QString decodeEntities(const QString& text) {
-    static const QRegularExpression ref(
-        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z][A-Za-z0-9]{1,10});"));
+// The Unicode superscripts and subscripts of the characters that have one.
+QString raised(const QString& text, bool up) {
+    static const QString plain = QStringLiteral("0123456789+-=()ni");
+    static const QString supers = QStringLiteral(
+        "\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079\u207A\u207B\u207C\u207D"
+        "\u207E\u207F\u2071");
+    static const QString subPlain = QStringLiteral("0123456789+-=()aeoxhklmnpst");
+    static const QString subs = QStringLiteral(
+        "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089\u208A\u208B\u208C\u208D"
+        "\u208E\u2090\u2091\u2092\u2093\u2095\u2096\u2097\u2098\u2099\u209A\u209B\u209C");
+    const QString& from = up ? plain : subPlain;
+    const QString& to = up ? supers : subs;
     QString out;
-    qsizetype from = 0;
-    for (auto it = ref.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out += QStringView(text).mid(from, m.capturedStart() - from);
-        from = m.capturedEnd();
-        const QString name = m.captured(1);
-        char32_t code = 0;
-        if (name.startsWith(QLatin1Char('#'))) {
-            const bool hex =
-                name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
-            code = char32_t(name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10));
-        } else {
-            code = namedEntities().value(name, 0);
+    for (const QChar c : text) {
+        // The minus sign is written as the hyphen's superscript too.
+        const qsizetype at = from.indexOf(c == QChar(0x2212) ? QLatin1Char('-') : c);
+        if (at < 0) {
+            return (up ? QStringLiteral("^(") : QStringLiteral("_(")) + text + QLatin1Char(')');
         }
-        // A reference to nothing, a surrogate or past Unicode stays as written.
-        if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
-            out += m.captured(0);
-        } else {
-            out += QString::fromUcs4(&code, 1);
-        }
+        out += to.at(at);
     }
-    out += QStringView(text).mid(from);
     return out;
 }
 
-namespace {
-
-// The HTML is taken apart in four passes, each going once over the text: whatever it holds,
-// a pass looks at every character a bounded number of times, so that a file of a million
-// unclosed tags costs as much as a file of a million words.
-
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
+QString attribute(const GumboElement& e, const char* name) {
+    const GumboAttribute* a = gumbo_get_attribute(&e.attributes, name);
+    return a ? QString::fromUtf8(a->value) : QString();
 }
 
-// Where the next `needle` at or after `from` begins, -1 when there is none; once it has found
-// none, it says so at once for every later start.
-class NextOf {
-public:
-    NextOf(const QString& text, QLatin1String needle) : text_(text), needle_(needle) {}
-    qsizetype from(qsizetype at) {
-        if (at > found_ && found_ != None) found_ = text_.indexOf(needle_, at);
-        if (found_ == -1) found_ = None;
-        return found_ == None ? -1 : found_;
+// What a picture is named by: the last part of its address, or its alternative text for one
+// held in the file itself.
+QString pictureName(const GumboElement& e) {
+    const QString src = attribute(e, "src").trimmed();
+    const QString alt = attribute(e, "alt").simplified();
+    if (src.isEmpty() || src.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        return alt.isEmpty() ? QStringLiteral("held in the file")
+                             : QStringLiteral("\"%1\"").arg(alt);
     }
+    QString path = src.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0);
+    path = path.section(QLatin1Char('/'), -1);
+    const QString name = QUrl::fromPercentEncoding(path.toUtf8());
+    return name.isEmpty() ? src : name;
+}
 
-private:
-    static constexpr qsizetype None = std::numeric_limits<qsizetype>::max();
-    const QString& text_;
-    QLatin1String needle_;
-    qsizetype found_ = -1;
-};
-
-// Comments, from "<!--" to the first "-->" after it.
-QString withoutComments(const QString& s) {
-    QString out;
-    NextOf open(s, QLatin1String("<!--")), close(s, QLatin1String("-->"));
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = open.from(from);
-        const qsizetype end = at < 0 ? -1 : close.from(at + 4);
-        if (end < 0) break;
-        out += QStringView(s).mid(from, at - from);
-        from = end + 3;
+bool breaksLine(GumboTag tag) {
+    switch (tag) {
+        case GUMBO_TAG_P:
+        case GUMBO_TAG_DIV:
+        case GUMBO_TAG_LI:
+        case GUMBO_TAG_UL:
+        case GUMBO_TAG_OL:
+        case GUMBO_TAG_DL:
+        case GUMBO_TAG_DT:
+        case GUMBO_TAG_DD:
+        case GUMBO_TAG_TR:
+        case GUMBO_TAG_TD:
+        case GUMBO_TAG_TH:
+        case GUMBO_TAG_TABLE:
+        case GUMBO_TAG_H1:
+        case GUMBO_TAG_H2:
+        case GUMBO_TAG_H3:
+        case GUMBO_TAG_H4:
+        case GUMBO_TAG_H5:
+        case GUMBO_TAG_H6:
+        case GUMBO_TAG_BLOCKQUOTE:
+        case GUMBO_TAG_PRE:
+        case GUMBO_TAG_HR:
+            return true;
+        default:
+            return false;
     }
-    out += QStringView(s).mid(from);
-    return out;
 }
 
-// Whether `name` (lower case) stands at `at`, in any case, and ends a word there.
-bool nameAt(QStringView s, qsizetype at, QLatin1String name) {
-    if (at + name.size() > s.size()) return false;
-    if (s.mid(at, name.size()).compare(name, Qt::CaseInsensitive) != 0) return false;
-    return at + name.size() == s.size() || !isWordCharacter(s[at + name.size()]);
-}
-
-// Where the closing tag of `name` that begins at or after `from` ends, past its ">"; -1 when
-// none follows. Asked with ever later starts, it goes over the text once.
-class ClosingTag {
-public:
-    ClosingTag(const QString& text, QLatin1String name) : text_(text), name_(name) {}
-    qsizetype endFrom(qsizetype from) {
-        if (from <= begin_) return end_;
-        if (end_ < 0 && searched_) return -1;
-        searched_ = true;
-        for (qsizetype at = text_.indexOf(QLatin1String("</"), from); at >= 0;
-             at = text_.indexOf(QLatin1String("</"), at + 2)) {
-            if (text_.mid(at + 2, name_.size()).compare(name_, Qt::CaseInsensitive) != 0) continue;
-            qsizetype k = at + 2 + name_.size();
-            while (k < text_.size() && text_[k].isSpace()) ++k;
-            if (k < text_.size() && text_[k] == QLatin1Char('>')) {
-                begin_ = at;
-                end_ = k + 1;
-                return end_;
+void walk(const GumboNode* node, ShownText& out) {
+    switch (node->type) {
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE:
+        case GUMBO_NODE_CDATA:
+            out.text += QString::fromUtf8(node->v.text.text);
+            return;
+        case GUMBO_NODE_COMMENT:
+            return;
+        case GUMBO_NODE_DOCUMENT:
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE:
+            break;
+    }
+    const GumboVector* children = nullptr;
+    if (node->type == GUMBO_NODE_DOCUMENT) {
+        children = &node->v.document.children;
+    } else {
+        const GumboElement& e = node->v.element;
+        switch (e.tag) {
+            case GUMBO_TAG_SCRIPT:
+            case GUMBO_TAG_STYLE:
+            case GUMBO_TAG_TEMPLATE:
+            case GUMBO_TAG_HEAD:
+                return;
+            case GUMBO_TAG_BR:
+                out.text += QLatin1Char('\n');
+                return;
+            case GUMBO_TAG_IMG:
+                out.pictures.push_back(pictureName(e));
+                return;
+            case GUMBO_TAG_SUP:
+            case GUMBO_TAG_SUB: {
+                ShownText inner;
+                for (unsigned i = 0; i < e.children.length; ++i) {
+                    walk(static_cast<const GumboNode*>(e.children.data[i]), inner);
+                }
+                const QString t = inner.text.simplified();
+                if (!t.isEmpty()) out.text += raised(t, e.tag == GUMBO_TAG_SUP);
+                out.pictures.insert(out.pictures.end(), inner.pictures.begin(),
+                                    inner.pictures.end());
+                return;
             }
+            default:
+                break;
         }
-        begin_ = text_.size();
-        end_ = -1;
-        return -1;
+        children = &e.children;
     }
-
-private:
-    const QString& text_;
-    QLatin1String name_;
-    qsizetype begin_ = -1, end_ = -1;
-    bool searched_ = false;
-};
-
-// Scripts and styles with what they hold, from the opening tag to its own closing tag.
-QString withoutHiddenParts(const QString& s) {
-    QString out;
-    NextOf tagEnd(s, QLatin1String(">"));
-    ClosingTag script(s, QLatin1String("script")), style(s, QLatin1String("style"));
-    qsizetype from = 0;
-    for (qsizetype at = s.indexOf(QLatin1Char('<')); at >= 0;
-         at = s.indexOf(QLatin1Char('<'), at + 1)) {
-        ClosingTag* closing = nameAt(s, at + 1, QLatin1String("script"))  ? &script
-                              : nameAt(s, at + 1, QLatin1String("style")) ? &style
-                                                                          : nullptr;
-        if (!closing) continue;
-        const qsizetype opened = tagEnd.from(at + 1);
-        if (opened < 0) break;
-        const qsizetype end = closing->endFrom(opened + 1);
-        if (end < 0) continue;
-        out += QStringView(s).mid(from, at - from);
-        from = end;
-        at = end - 1;
+    const bool block = node->type == GUMBO_NODE_ELEMENT && breaksLine(node->v.element.tag);
+    if (block) out.text += QLatin1Char('\n');
+    for (unsigned i = 0; i < children->length; ++i) {
+        walk(static_cast<const GumboNode*>(children->data[i]), out);
     }
-    out += QStringView(s).mid(from);
-    return out;
-}
-
-// Tags that break the text (paragraphs, line breaks, list items, cells) as one space, every
-// other tag dropped.
-const QLatin1String BreakingTags[] = {
-    QLatin1String("p"),  QLatin1String("br"),    QLatin1String("div"), QLatin1String("li"),
-    QLatin1String("ul"), QLatin1String("ol"),    QLatin1String("tr"),  QLatin1String("td"),
-    QLatin1String("th"), QLatin1String("table"), QLatin1String("h1"),  QLatin1String("h2"),
-    QLatin1String("h3"), QLatin1String("h4"),    QLatin1String("h5"),  QLatin1String("h6"),
-};
-
-bool opensBreakingTag(QStringView s, qsizetype at) {
-    auto skipSpace = [&] {
-        while (at < s.size() && s[at].isSpace()) ++at;
-    };
-    skipSpace();
-    if (at < s.size() && s[at] == QLatin1Char('/')) ++at;
-    skipSpace();
-    for (const QLatin1String name : BreakingTags) {
-        if (nameAt(s, at, name)) return true;
-    }
-    return false;
-}
-
-QString withBreaksAsSpaces(const QString& s) {
-    QString out;
-    NextOf tagEnd(s, QLatin1String(">"));
-    qsizetype from = 0;
-    for (qsizetype at = s.indexOf(QLatin1Char('<')); at >= 0;
-         at = s.indexOf(QLatin1Char('<'), at + 1)) {
-        if (!opensBreakingTag(s, at + 1)) continue;
-        const qsizetype end = tagEnd.from(at + 1);
-        if (end < 0) break;
-        out += QStringView(s).mid(from, at - from);
-        out += QLatin1Char(' ');
-        from = end + 1;
-        at = end;
-    }
-    out += QStringView(s).mid(from);
-    return out;
-}
-
-QString withoutTags(const QString& s) {
-    QString out;
-    NextOf tagEnd(s, QLatin1String(">"));
-    qsizetype from = 0;
-    for (qsizetype at = s.indexOf(QLatin1Char('<')); at >= 0;
-         at = s.indexOf(QLatin1Char('<'), at + 1)) {
-        const qsizetype end = tagEnd.from(at + 1);
-        if (end < 0) break;
-        out += QStringView(s).mid(from, at - from);
-        from = end + 1;
-        at = end;
-    }
-    out += QStringView(s).mid(from);
-    return out;
+    if (block) out.text += QLatin1Char('\n');
 }
 
 }  // namespace
+
+ShownText htmlToText(const QString& html) {
+    // Control characters show nothing in a browser; the parser would make them U+FFFD.
+    QString shown = html;
+    shown.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') ||
+               (u >= 0x7F && u <= 0x9F);
+    });
+    const QByteArray utf8 = shown.toUtf8();
+    std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> parsed(
+        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size())),
+        [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
+    ShownText out;
+    walk(parsed->document, out);
+    // As a browser shows it: every run of white space one space, each line trimmed.
+    QStringList lines = out.text.split(QLatin1Char('\n'));
+    QStringList kept;
+    for (const QString& l : lines) {
+        const QString s = l.simplified();
+        if (!s.isEmpty()) kept << s;
+    }
+    out.text = kept.join(QLatin1Char('\n'));
+    return out;
+}
 
 QString htmlToPlain(const QString& html) {
-    return decodeEntities(
-        withoutTags(withBreaksAsSpaces(withoutHiddenParts(withoutComments(html)))));
+    return htmlToText(html).text;
+}
+
+ShownText markdownToText(const QString& markdown) {
+    const QByteArray utf8 = markdown.toUtf8();
+    // Raw HTML in the text is kept for the HTML reader: nothing of it is ever shown as HTML.
+    std::unique_ptr<char, void (*)(void*)> html(
+        cmark_markdown_to_html(utf8.constData(), size_t(utf8.size()), CMARK_OPT_UNSAFE), std::free);
+    return htmlToText(QString::fromUtf8(html.get()));
+}
+
+std::optional<QString> texIn(const QString& text) {
+    static const QRegularExpression tex(
+        QStringLiteral(
+            "\\$\\$.+?\\$\\$|\\\\\\(.+?\\\\\\)|\\\\\\[.+?\\\\\\]|\\[tex\\].+?\\[/tex\\]"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    const auto m = tex.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(0);
 }
 
 QString escapeHtml(const QString& text) {

@@ -36,6 +36,10 @@ struct ImportResult {
     QString title;
     std::vector<ImportedQuestion> questions;
     std::vector<ImportIssue> leftOut;  // in the order of their lines
+    // Of questions imported, in the order of their lines: what the test will not show as the
+    // file meant (a picture, TeX), and what was read in a way worth knowing (a note).
+    std::vector<ImportIssue> warnings;
+    std::vector<ImportIssue> notes;
     // Not empty when nothing could be read (the file cannot be opened, is no file of the format
     // or is broken as a whole); then `questions` is empty. Starts with "line N: " when a line
     // is to blame.

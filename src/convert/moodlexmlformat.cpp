@@ -2,6 +2,7 @@
 #include "convert/moodlexmlformat.h"
 
 #include "convert/htmltext.h"
+#include "convert/questiontext.h"
 
 #include <QXmlStreamReader>
 
@@ -13,13 +14,13 @@ namespace {
 
 struct XmlAnswer {
     double fraction = 0;
-    QString text;
+    ShownText text;
 };
 
 struct XmlQuestion {
     QString type;
     int line = 0;
-    QString text;
+    ShownText text;
     std::vector<XmlAnswer> answers;
 };
 
@@ -83,9 +84,10 @@ bool nextChild(QXmlStreamReader& xml) {
     return !xml.hasError() && xml.readNextStartElement();
 }
 
-// The text of a <questiontext> or <answer>, `depth` deep: its <text> child, made plain unless
-// its format says it is plain already.
-QString readTextOf(QXmlStreamReader& xml, int depth) {
+// The text of a <questiontext> or <answer>, `depth` deep: its <text> child as the platform
+// shows it in its format: HTML (the default, and its automatic format), CommonMark, or plain as
+// it stands.
+ShownText readTextOf(QXmlStreamReader& xml, int depth) {
     const QString format = xml.attributes().value(QLatin1String("format")).toString();
     QString text;
     while (nextChild(xml)) {
@@ -95,8 +97,9 @@ QString readTextOf(QXmlStreamReader& xml, int depth) {
             skipElement(xml, depth + 1);
         }
     }
-    if (format == QLatin1String("plain_text") || format == QLatin1String("markdown")) return text;
-    return htmlToPlain(text);
+    if (format == QLatin1String("plain_text")) return {text, {}};
+    if (format == QLatin1String("markdown")) return markdownToText(text);
+    return htmlToText(text);
 }
 
 // A question's depth: inside the quiz, the document's element.
@@ -146,26 +149,35 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
     }
     int full = 0;
     int credited = 0;
-    QString answer;
+    const XmlAnswer* right = nullptr;
     for (const XmlAnswer& a : q.answers) {
         if (a.fraction > 0) ++credited;
         if (a.fraction >= 100) {
             ++full;
-            answer = a.text;
+            right = &a;
         }
     }
     QString why;
-    if (credited > 1) {
+    if (full > 1) {
         why = choice ? QStringLiteral("several right answers")
                      : QStringLiteral("a short answer with several accepted answers");
     } else if (full == 0) {
-        why = QStringLiteral("no answer of fraction 100");
+        why = credited > 1 && choice ? QStringLiteral(
+                                           "several right answers, each of partial "
+                                           "credit")
+                                     : QStringLiteral("no answer of fraction 100");
     }
     if (!why.isEmpty()) {
         result.leftOut.push_back({q.line, why});
         return;
     }
-    result.questions.push_back({QString(), q.text, answer, q.line});
+    result.questions.push_back({QString(), q.text.text, right->text.text, q.line});
+    warnOfPictures(q.text.pictures, q.line, result);
+    warnOfPictures(right->text.pictures, q.line, result);
+    // One answer of full credit: it is the right one, whatever others earn a part of.
+    if (const int partial = credited - full; partial > 0) {
+        result.notes.push_back({q.line, partialCreditNote(partial)});
+    }
 }
 
 }  // namespace

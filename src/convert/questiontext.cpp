@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/questiontext.h"
 
+#include "convert/htmltext.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -21,22 +23,70 @@ std::optional<QString> whyNotStorable(const ImportedQuestion& q) {
     return std::nullopt;
 }
 
+namespace {
+
+// TeX in a kept question's texts, which the program shows as it stands.
+void warnOfTex(const ImportedQuestion& q, std::vector<ImportIssue>& warnings) {
+    for (const QString* text : {&q.stationary, &q.question, &q.answer}) {
+        if (const auto tex = texIn(*text)) {
+            warnings.push_back(
+                {q.line, QStringLiteral("the TeX %1 is kept as written; the program shows it "
+                                        "as it stands, not as a formula")
+                             .arg(*tex)});
+            break;
+        }
+    }
+}
+
+void byLine(std::vector<ImportIssue>& issues) {
+    std::stable_sort(issues.begin(), issues.end(),
+                     [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
+}
+
+}  // namespace
+
+QString partialCreditNote(int partial) {
+    return QStringLiteral(
+               "the answer of full credit is taken as the right one; %1 of partial "
+               "credit counted as wrong")
+        .arg(partial == 1 ? QStringLiteral("one answer")
+                          : QStringLiteral("%1 answers").arg(partial));
+}
+
+void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult& result) {
+    for (const QString& picture : pictures) {
+        result.warnings.push_back(
+            {line,
+             QStringLiteral("the picture %1 is not shown; the question may need it").arg(picture)});
+    }
+}
+
 void settleQuestions(ImportResult& result) {
     std::vector<ImportedQuestion> kept;
     kept.reserve(result.questions.size());
+    std::vector<int> dropped;
     for (ImportedQuestion& q : result.questions) {
         q.stationary = oneLine(q.stationary);
         q.question = oneLine(q.question);
         q.answer = oneLine(q.answer);
         if (auto why = whyNotStorable(q)) {
             result.leftOut.push_back({q.line, *why});
+            dropped.push_back(q.line);
         } else {
+            warnOfTex(q, result.warnings);
             kept.push_back(std::move(q));
         }
     }
     result.questions = std::move(kept);
-    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
-                     [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
+    // A finding on a question that is left out after all says nothing any more.
+    auto onDropped = [&](const ImportIssue& n) {
+        return std::find(dropped.begin(), dropped.end(), n.line) != dropped.end();
+    };
+    std::erase_if(result.notes, onDropped);
+    std::erase_if(result.warnings, onDropped);
+    byLine(result.leftOut);
+    byLine(result.warnings);
+    byLine(result.notes);
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +17,13 @@ QString oneLine(const QString& text);
 // Whether the question can stand in a test file as it is (after its texts were made one line
 // each): why not, or nothing.
 std::optional<QString> whyNotStorable(const ImportedQuestion& question);
+
+// The note on a question whose one answer of full credit is taken as its right answer while
+// `partial` others earn a part of it.
+QString partialCreditNote(int partial);
+
+// Warns, for the question of `line`, of each picture its texts show, which a test cannot.
+void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult& result);
 
 // Makes each text of the imported questions one line and moves those that cannot be stored
 // to the left-out list, keeping that list in line order.

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -115,6 +117,14 @@ OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
     for (const ImportIssue& issue : read.leftOut) {
         opened.leftOut.push_back(QCoreApplication::translate("TestDocument", "line %1: %2")
                                      .arg(QString::number(issue.line), issue.why));
+    }
+    std::vector<ImportIssue> toLookAt = read.warnings;
+    toLookAt.insert(toLookAt.end(), read.notes.begin(), read.notes.end());
+    std::stable_sort(toLookAt.begin(), toLookAt.end(),
+                     [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
+    for (const ImportIssue& issue : toLookAt) {
+        opened.toLookAt.push_back(
+            QStringLiteral("line %1: %2").arg(QString::number(issue.line), issue.why));
     }
     return opened;
 }

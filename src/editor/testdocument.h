@@ -24,6 +24,9 @@ struct OpenedTest {
     bool imported = false;
     QString importedFormat;        // that format's name, "gift" or "moodle-xml" ...
     std::vector<QString> leftOut;  // the questions of that file not taken, "line N: why"
+    // Of the questions taken, what the test does not show as that file meant (a picture,
+    // TeX) and notes on how one was read, "line N: what", in line order.
+    std::vector<QString> toLookAt;
     // The first line with text after the end of the questions, which is no part of the test
     // and which a save leaves out; 0 when there is none.
     qsizetype unreadFromLine = 0;

@@ -153,15 +153,22 @@ void TestEditor::tellWhatTheImportLeft(const QString& path, const OpenedTest& op
                       "program draws each question's choices from the other "
                       "questions' answers.")
                        .arg(shownFile(path), opened.importedFormat);
+    constexpr size_t Listed = 20;
+    auto list = [&](const std::vector<QString>& lines) {
+        for (size_t i = 0; i < std::min(Listed, lines.size()); ++i) {
+            text += QLatin1Char('\n') + lines[i];
+        }
+        if (lines.size() > Listed) {
+            text += tr("\n... and %1 more").arg(lines.size() - Listed);
+        }
+    };
     if (!opened.leftOut.empty()) {
-        constexpr size_t Listed = 20;
         text += tr("\n\n%n question(s) could not be taken:", nullptr, int(opened.leftOut.size()));
-        for (size_t i = 0; i < std::min(Listed, opened.leftOut.size()); ++i) {
-            text += QLatin1Char('\n') + opened.leftOut[i];
-        }
-        if (opened.leftOut.size() > Listed) {
-            text += tr("\n... and %1 more").arg(opened.leftOut.size() - Listed);
-        }
+        list(opened.leftOut);
+    }
+    if (!opened.toLookAt.empty()) {
+        text += tr("\n\nOf the questions taken, to look at:");
+        list(opened.toLookAt);
     }
     QMessageBox::information(this, tr("Velmora Test Editor"), text);
 }

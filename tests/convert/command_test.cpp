@@ -221,6 +221,29 @@ TEST(Output, AFifoOrStandardOutputIsWrittenIntoNeverReplaced) {
     EXPECT_TRUE(toStdout.err.contains(QStringLiteral("written as")));
 }
 
+// A picture the test cannot show is told as a warning and fails the run with 1; a note on how
+// a question was read does not.
+TEST(Output, WarningsExitOneNotesDoNot) {
+    QByteArray bank;
+    for (const char* a : {"a", "b", "c", "d", "e"}) {
+        bank += QByteArray("Q ") + a + "? {=" + a + " ~z}\n\n";
+    }
+    const ScratchFile noted(QStringLiteral("noted.gift"), bank + "Q f? {=f ~%50%g}\n");
+    const ToolRun note = runConvert({noted.path(), noted.sibling(QStringLiteral("n.csv"))});
+    EXPECT_EQ(note.status, 0) << note.err.toStdString();
+    EXPECT_TRUE(note.err.contains(noted.path() + QStringLiteral(":11: note: the answer of full")))
+        << note.err.toStdString();
+
+    const ScratchFile pictured(QStringLiteral("pictured.gift"),
+                               bank + "Q <img src=\"f.png\">? {=f ~g}\n");
+    const ToolRun warned = runConvert({pictured.path(), pictured.sibling(QStringLiteral("p.csv"))});
+    EXPECT_EQ(warned.status, 1) << warned.err.toStdString();
+    EXPECT_TRUE(warned.err.contains(pictured.path() +
+                                    QStringLiteral(":11: warning: the picture f.png is not shown")))
+        << warned.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pictured.sibling(QStringLiteral("p.csv"))));
+}
+
 TEST(Help, FitsSeventyNineColumns) {
     const ToolRun run = runConvert({QStringLiteral("--help")});
     EXPECT_EQ(run.status, 0);

@@ -226,7 +226,7 @@ TEST_F(EditorFiles, AFileThatIsNoTestIsRefusedWithItsReason) {
 }
 
 // A question bank of another format opens as a new, unsaved test, its questions in the
-// table; what the import did not take is told, by line.
+// table; what the import did not take, and a picture it cannot show, is told, by line.
 TEST_F(EditorFiles, AQuestionBankOfAnotherFormatIsImportedAndItsLeftOutsTold) {
     const QString path = tree.real(QStringLiteral("c:\\Test\\Tests\\bank.gift"));
     tree.put(QStringLiteral("c:\\Test\\Tests\\bank.gift"),
@@ -235,13 +235,17 @@ TEST_F(EditorFiles, AQuestionBankOfAnotherFormatIsImportedAndItsLeftOutsTold) {
              "\n"
              "The sun is a star. {T}\n"
              "\n"
-             "Capital of France? {=Paris ~Rome ~Berlin}\n");
+             "Capital of France? {=Paris ~Rome ~Berlin}\n"
+             "\n"
+             "<img src=\"map.png\">Which country? {=Chile ~Peru}\n");
     QString said;
     answerBox(QStringLiteral("OK"), &said);
     ASSERT_TRUE(editor->openFile(path));
     EXPECT_TRUE(said.contains(QStringLiteral("wrong answers are not kept"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("line 4: "))) << said.toStdString();
-    ASSERT_EQ(editor->model().rowCount(), 2);
+    EXPECT_TRUE(said.contains(QStringLiteral("line 8: the picture map.png is not shown")))
+        << said.toStdString();
+    ASSERT_EQ(editor->model().rowCount(), 3);
     EXPECT_EQ(cell(0, 1), QStringLiteral("What is 2+2?"));
     EXPECT_EQ(cell(0, 2), QStringLiteral("4"));
     EXPECT_EQ(cell(1, 2), QStringLiteral("Paris"));
