@@ -1051,6 +1051,9 @@ export_attempts() {
 run_class() {
     log "run 9: a test taken in the main program arrives in the class window"
     [ -x "$class" ] || fail "no class window program at $class"
+    # A home of its own, so the chooser's first test is the one written here.
+    local home_before=$home
+    home="$tmp/home-class"
     STAT=("${six_stat[@]}") FLUID=("${six_fluid[@]}") ANS=("${six_ans[@]}")
     mkdir -p "$home/Test/Tests" "$home/Test/Results" "$home/Test/Tests/Results"
     write_test "$home/Test/Tests/Capitals6.csv" StateCapitals
@@ -1089,6 +1092,7 @@ run_class() {
     wait_until 5 "Ctrl+Q did not end the class window" class_ended
     wait "$class_pid" 2>/dev/null
     class_pid=""
+    home=$home_before
     log "run 9: passed ($(( SECONDS - run_started )) s)"
 }
 
