@@ -623,23 +623,23 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير الصف</translation>
     </message>
     <message>
         <source>Analysed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المحلَّل: %1</translation>
     </message>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبار %1</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولات</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلاب</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -647,55 +647,55 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسيط %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطأ المعياري للقياس %</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>متى</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>الطالب</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>الدرجة</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة، الأصعب أولًا</translation>
     </message>
     <message>
         <source>Question</source>
@@ -703,50 +703,50 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>السهولة</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>التمييز</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتباط البند بالمجموع</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات الخاطئة</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>للمراجعة</translation>
     </message>
     <message>
         <source>No attempt is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُختر أي محاولة.</translation>
     </message>
 </context>
 <context>
     <name>velmora::ClassWindow</name>
     <message>
         <source>Velmora Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج الصف في Velmora</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>طرق العرض</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;صف</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>الا&amp;ختبارات</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,67 +754,67 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation type="unfinished"></translation>
+        <translation>الأ&amp;سئلة</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;طالب</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>القراءة</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>الواردة</translation>
     </message>
     <message>
         <source>Reading the results folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة مجلدات النتائج...</translation>
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;منذ</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حتى</translation>
     </message>
     <message>
         <source>All attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المحاولات</translation>
     </message>
     <message>
         <source>First attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة الأولى</translation>
     </message>
     <message>
         <source>Last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة الأخيرة</translation>
     </message>
     <message>
         <source>Best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل محاولة</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>حتى</translation>
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation type="unfinished"></translation>
+        <translation>الا&amp;ختبار:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;طالب:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;محاولات:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -822,31 +822,31 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;طباعة التقرير...</translation>
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التقرير بصيغة P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التقرير كصفحة &amp;ويب...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير ال&amp;محاولات (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير أرقام الا&amp;ختبارات (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير أرقام الأ&amp;سئلة (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير م&amp;صفوفة الإجابات (CSV)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -858,203 +858,203 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة &amp;قراءة المجلدات</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ال&amp;طالب</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;سؤال</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح في المح&amp;رر</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الاختبارات</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الطلاب</translation>
     </message>
     <message>
         <source>Attempts read: %1, from results files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولات المقروءة: %1، من ملفات النتائج: %2</translation>
     </message>
     <message>
         <source>the folder %1 is not there; it is watched until it returns</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 غير موجود؛ وتجري مراقبته حتى يعود</translation>
     </message>
     <message>
         <source>Could not be read: %1, the first: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة: %1، أولها: %2: %3</translation>
     </message>
     <message>
         <source>Arrived in the last %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الواردة في آخر %1 دقيقة: %2</translation>
     </message>
     <message>
         <source>%1 lies in a results folder this window reads; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يقع %1 في مجلد نتائج تقرؤه هذه النافذة؛ اختر مجلدًا آخر.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة %1: %2</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتب: %1</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>تقرير الصف</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التقرير بصيغة PDF</translation>
     </message>
     <message>
         <source>class-report.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.pdf</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إعداد التقرير: %1</translation>
     </message>
     <message>
         <source>Save Report as Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ التقرير كصفحة ويب</translation>
     </message>
     <message>
         <source>class-report.html</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.html</translation>
     </message>
     <message>
         <source>Web pages (*.html *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحات الويب (*.html *.xhtml)</translation>
     </message>
     <message>
         <source>Export Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير المحاولات</translation>
     </message>
     <message>
         <source>attempts.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>attempts.csv</translation>
     </message>
     <message>
         <source>Export Test Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير أرقام الاختبارات</translation>
     </message>
     <message>
         <source>tests.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tests.csv</translation>
     </message>
     <message>
         <source>Export Question Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير أرقام الأسئلة</translation>
     </message>
     <message>
         <source>items.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>items.csv</translation>
     </message>
     <message>
         <source>Export Answer Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير مصفوفة الإجابات</translation>
     </message>
     <message>
         <source>matrix.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>matrix.csv</translation>
     </message>
     <message>
         <source>Tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>الجداول (*.csv)</translation>
     </message>
     <message>
         <source>Choose a question in the Questions tab first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر سؤالًا في تبويب الأسئلة أولًا.</translation>
     </message>
     <message>
         <source>No test file titled %1 holding this question was found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر في %2 على ملف اختبار بعنوان %1 يحتوي هذا السؤال.</translation>
     </message>
     <message>
         <source>The test editor %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تشغيل محرر الاختبارات %1.</translation>
     </message>
     <message>
         <source>Opened %1 at question %2 in the test editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>فُتح %1 عند السؤال %2 في محرر الاختبارات.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>الطالب</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبار</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولة</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>متى</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>الصحيحة</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>المطروحة</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>المحاولات</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلاب</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>المتوسط %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسيط %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>الانحراف المعياري %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطأ المعياري للقياس %</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1062,51 +1062,51 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>السهولة</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>التمييز</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>ارتباط البند بالمجموع</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات الخاطئة</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>للمراجعة</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة المختارة</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة الصحيحة</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>النتيجة</translation>
     </message>
     <message>
         <source>Choose a student in the class table and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر طالبًا في جدول الصف واضغط Enter.</translation>
     </message>
     <message>
         <source>Answers of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابات %1</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1114,69 +1114,69 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أرقام.</translation>
     </message>
     <message>
         <source>Facility per question</source>
-        <translation type="unfinished"></translation>
+        <translation>السهولة لكل سؤال</translation>
     </message>
     <message>
         <source>Wrong choices picked</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات الخاطئة المختارة</translation>
     </message>
     <message>
         <source>Wrong choice</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار الخاطئ</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished"></translation>
+        <translation>مرات الاختيار</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>السهولة</translation>
     </message>
     <message>
         <source>Facility of the questions of %1, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>سهولة أسئلة %1، الأصعب أولًا</translation>
     </message>
     <message>
         <source>Its figures are in the table of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقامه في جدول الأسئلة.</translation>
     </message>
     <message>
         <source>Wrong choices picked on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات الخاطئة المختارة في %1</translation>
     </message>
     <message>
         <source>Its figures are in the table beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرقامه في الجدول المجاور.</translation>
     </message>
 </context>
 <context>
     <name>velmora::LookAgain</name>
     <message>
         <source>negative discrimination: stronger students got it wrong more often</source>
-        <translation type="unfinished"></translation>
+        <translation>تمييز سالب: أخطأ فيه الطلاب الأقوى أكثر</translation>
     </message>
     <message>
         <source>discrimination near zero</source>
-        <translation type="unfinished"></translation>
+        <translation>تمييز قريب من الصفر</translation>
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>سهل جدًا (السهولة فوق 0.9)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>صعب جدًا (السهولة دون 0.2)</translation>
     </message>
 </context>
 <context>
@@ -1584,12 +1584,44 @@ Your changes are kept; save again once the problem is fixed, or save as another 
         <translation>لا يمكن تشغيل velmora-editor: %1</translation>
     </message>
     <message>
-        <source>Tests (*.csv);;All files (*)</source>
-        <translation>الاختبارات (*.csv);;كل الملفات (*)</translation>
-    </message>
-    <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
         <translation>الاختبارات وبنوك الأسئلة (*.csv *.txt *.gift *.xml *.tsv);;الاختبارات (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;الجداول (*.csv *.tsv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>الاختبارات (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIFT question banks (*.gift)</source>
+        <translation>بنوك أسئلة GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Aiken question banks (*.txt)</source>
+        <translation>بنوك أسئلة Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML question banks (*.xml)</source>
+        <translation>بنوك أسئلة Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Sheets of questions and answers (*.tsv)</source>
+        <translation>جداول الأسئلة والإجابات (*.tsv)</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved as %1: %2.</source>
+        <translation>لا يمكن حفظ الاختبار باسم %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as %1: %2.</source>
+        <translation>تعذر حفظ الاختبار باسم %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions as %2 in %3.</source>
+        <translation>حُفظت الأسئلة (%1) بصيغة %2 في %3.</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
+        <translation>سُحبت الإجابات الخاطئة الثلاث لكل سؤال من إجابات الأسئلة الأخرى.</translation>
     </message>
 </context>
 </TS>

@@ -55,12 +55,12 @@
         <translation>Neuer Testname</translation>
     </message>
     <message>
-        <source>( saved in "c:\Test\Tests\NewTest" folder )</source>
-        <translation>( gespeichert im Ordner "c:\Test\Tests\NewTest" )</translation>
+        <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder )</source>
+        <translation>( gespeichert im Ordner &quot;c:\Test\Tests\NewTest&quot; )</translation>
     </message>
     <message>
-        <source>( characters not allowed:   \/:*?"&lt;&gt;|   )</source>
-        <translation>( unzulässige Zeichen:   \/:*?"&lt;&gt;|   )</translation>
+        <source>( characters not allowed:   \/:*?&quot;&lt;&gt;|   )</source>
+        <translation>( unzulässige Zeichen:   \/:*?&quot;&lt;&gt;|   )</translation>
     </message>
     <message>
         <source>New test name</source>
@@ -208,16 +208,16 @@ Ihre Liste der Tests bleibt erhalten; drücken Sie erneut auf Laden, sobald die 
         <translation>Mindestens 6 Fragen, höchstens 300 Fragen (kann abweichen).</translation>
     </message>
     <message>
-        <source>Double quotes (") will be replaced with single (').</source>
-        <translation>Doppelte Anführungszeichen (") werden durch einfache (') ersetzt.</translation>
+        <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
+        <translation>Doppelte Anführungszeichen (&quot;) werden durch einfache (&apos;) ersetzt.</translation>
     </message>
     <message>
-        <source>( saved in "c:\Test\Tests\NewTest" folder  )</source>
-        <translation>( gespeichert im Ordner "c:\Test\Tests\NewTest"  )</translation>
+        <source>( saved in &quot;c:\Test\Tests\NewTest&quot; folder  )</source>
+        <translation>( gespeichert im Ordner &quot;c:\Test\Tests\NewTest&quot;  )</translation>
     </message>
     <message>
-        <source>Test Name - characters not allowed:   \/:*?"&lt;&gt;| </source>
-        <translation>Testname - unzulässige Zeichen:   \/:*?"&lt;&gt;| </translation>
+        <source>Test Name - characters not allowed:   \/:*?&quot;&lt;&gt;| </source>
+        <translation>Testname - unzulässige Zeichen:   \/:*?&quot;&lt;&gt;| </translation>
     </message>
     <message>
         <source>Test name</source>
@@ -470,7 +470,7 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
         <translation>Schritt 2.  Test laden.  (Datei--&gt;Test ablegen--&gt;Laufwerk, Ordner, Test)</translation>
     </message>
     <message>
-        <source>Step 3.  Choose 'In Order' or 'Random'.</source>
+        <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
         <translation>Schritt 3.  „Geordnet“ oder „Zufällig“ wählen.</translation>
     </message>
     <message>
@@ -623,23 +623,23 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>
-        <translation type="unfinished" />
+        <translation>Klassenbericht</translation>
     </message>
     <message>
         <source>Analysed: %1</source>
-        <translation type="unfinished" />
+        <translation>Ausgewertet: %1</translation>
     </message>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished" />
+        <translation>Test %1</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished" />
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished" />
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -647,55 +647,55 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished" />
+        <translation>Mittel %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished" />
+        <translation>Median %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished" />
+        <translation>SD %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished" />
+        <translation>Niedrigster %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished" />
+        <translation>Höchster %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished" />
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished" />
+        <translation>SEM %</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished" />
+        <translation>Wann</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished" />
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished" />
+        <translation>Versuch</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished" />
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished" />
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished" />
+        <translation>Fragen, die schwersten zuerst</translation>
     </message>
     <message>
         <source>Question</source>
@@ -703,50 +703,50 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished" />
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished" />
+        <translation>Lösungsrate</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished" />
+        <translation>Trennschärfe</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished" />
+        <translation>r Item-Gesamt</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished" />
+        <translation>Falsche Wahlen</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished" />
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>No attempt is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Kein Versuch ist ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>velmora::ClassWindow</name>
     <message>
         <source>Velmora Class Results</source>
-        <translation type="unfinished" />
+        <translation>Velmora-Klassenergebnisse</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished" />
+        <translation>Ansichten</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished" />
+        <translation>&amp;Klasse</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tests</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,67 +754,67 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation type="unfinished" />
+        <translation>&amp;Fragen</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation type="unfinished" />
+        <translation>&amp;Schüler</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished" />
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished" />
+        <translation>Eingegangen</translation>
     </message>
     <message>
         <source>Reading the results folders...</source>
-        <translation type="unfinished" />
+        <translation>Die Ergebnisordner werden gelesen...</translation>
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation type="unfinished" />
+        <translation>&amp;Seit</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation type="unfinished" />
+        <translation>&amp;Bis</translation>
     </message>
     <message>
         <source>All attempts</source>
-        <translation type="unfinished" />
+        <translation>Alle Versuche</translation>
     </message>
     <message>
         <source>First attempt</source>
-        <translation type="unfinished" />
+        <translation>Erster Versuch</translation>
     </message>
     <message>
         <source>Last attempt</source>
-        <translation type="unfinished" />
+        <translation>Letzter Versuch</translation>
     </message>
     <message>
         <source>Best attempt</source>
-        <translation type="unfinished" />
+        <translation>Bester Versuch</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished" />
+        <translation>Seit</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished" />
+        <translation>Bis</translation>
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation type="unfinished" />
+        <translation>T&amp;est:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation type="unfinished" />
+        <translation>Sch&amp;üler:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation type="unfinished" />
+        <translation>&amp;Versuche:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -822,31 +822,31 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished" />
+        <translation>Bericht &amp;drucken...</translation>
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation type="unfinished" />
+        <translation>Bericht als P&amp;DF speichern...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation type="unfinished" />
+        <translation>Bericht als &amp;Webseite speichern...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Versuche exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Kennzahlen der Tests exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation type="unfinished" />
+        <translation>Kennzahlen der &amp;Fragen exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
-        <translation type="unfinished" />
+        <translation>Antwort&amp;matrix exportieren (CSV)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -858,203 +858,203 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation type="unfinished" />
+        <translation>Ordner &amp;neu lesen</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation type="unfinished" />
+        <translation>&amp;Schüler öffnen</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished" />
+        <translation>&amp;Frage</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation type="unfinished" />
+        <translation>Im &amp;Editor öffnen</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished" />
+        <translation>Alle Tests</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished" />
+        <translation>Alle Schüler</translation>
     </message>
     <message>
         <source>Attempts read: %1, from results files: %2</source>
-        <translation type="unfinished" />
+        <translation>Gelesene Versuche: %1, aus Ergebnisdateien: %2</translation>
     </message>
     <message>
         <source>the folder %1 is not there; it is watched until it returns</source>
-        <translation type="unfinished" />
+        <translation>der Ordner %1 fehlt; er wird beobachtet, bis er wieder da ist</translation>
     </message>
     <message>
         <source>Could not be read: %1, the first: %2: %3</source>
-        <translation type="unfinished" />
+        <translation>Nicht lesbar: %1, die erste: %2: %3</translation>
     </message>
     <message>
         <source>Arrived in the last %1 minutes: %2</source>
-        <translation type="unfinished" />
+        <translation>In den letzten %1 Minuten eingegangen: %2</translation>
     </message>
     <message>
         <source>%1 lies in a results folder this window reads; choose another folder.</source>
-        <translation type="unfinished" />
+        <translation>%1 liegt in einem Ergebnisordner, den dieses Fenster liest; wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished" />
+        <translation>Geschrieben: %1</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished" />
+        <translation>Klassenbericht</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished" />
+        <translation>Bericht als PDF speichern</translation>
     </message>
     <message>
         <source>class-report.pdf</source>
-        <translation type="unfinished" />
+        <translation>class-report.pdf</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished" />
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Bericht konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <source>Save Report as Web Page</source>
-        <translation type="unfinished" />
+        <translation>Bericht als Webseite speichern</translation>
     </message>
     <message>
         <source>class-report.html</source>
-        <translation type="unfinished" />
+        <translation>class-report.html</translation>
     </message>
     <message>
         <source>Web pages (*.html *.xhtml)</source>
-        <translation type="unfinished" />
+        <translation>Webseiten (*.html *.xhtml)</translation>
     </message>
     <message>
         <source>Export Attempts</source>
-        <translation type="unfinished" />
+        <translation>Versuche exportieren</translation>
     </message>
     <message>
         <source>attempts.csv</source>
-        <translation type="unfinished" />
+        <translation>attempts.csv</translation>
     </message>
     <message>
         <source>Export Test Figures</source>
-        <translation type="unfinished" />
+        <translation>Kennzahlen der Tests exportieren</translation>
     </message>
     <message>
         <source>tests.csv</source>
-        <translation type="unfinished" />
+        <translation>tests.csv</translation>
     </message>
     <message>
         <source>Export Question Figures</source>
-        <translation type="unfinished" />
+        <translation>Kennzahlen der Fragen exportieren</translation>
     </message>
     <message>
         <source>items.csv</source>
-        <translation type="unfinished" />
+        <translation>items.csv</translation>
     </message>
     <message>
         <source>Export Answer Matrix</source>
-        <translation type="unfinished" />
+        <translation>Antwortmatrix exportieren</translation>
     </message>
     <message>
         <source>matrix.csv</source>
-        <translation type="unfinished" />
+        <translation>matrix.csv</translation>
     </message>
     <message>
         <source>Tables (*.csv)</source>
-        <translation type="unfinished" />
+        <translation>Tabellen (*.csv)</translation>
     </message>
     <message>
         <source>Choose a question in the Questions tab first.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie zuerst eine Frage auf der Registerkarte Fragen.</translation>
     </message>
     <message>
         <source>No test file titled %1 holding this question was found in %2.</source>
-        <translation type="unfinished" />
+        <translation>In %2 wurde keine Testdatei mit dem Titel %1 gefunden, die diese Frage enthält.</translation>
     </message>
     <message>
         <source>The test editor %1 could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Der Testeditor %1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Opened %1 at question %2 in the test editor.</source>
-        <translation type="unfinished" />
+        <translation>%1 im Testeditor bei Frage %2 geöffnet.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished" />
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished" />
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished" />
+        <translation>Versuch</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished" />
+        <translation>Wann</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
+        <translation>Richtig</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished" />
+        <translation>Gestellt</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished" />
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished" />
+        <translation>Versuche</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished" />
+        <translation>Schüler</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished" />
+        <translation>Mittel %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished" />
+        <translation>Median %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished" />
+        <translation>SD %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished" />
+        <translation>Niedrigster %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished" />
+        <translation>Höchster %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished" />
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished" />
+        <translation>SEM %</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1062,51 +1062,51 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished" />
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished" />
+        <translation>Lösungsrate</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished" />
+        <translation>Trennschärfe</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished" />
+        <translation>r Item-Gesamt</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished" />
+        <translation>Falsche Wahlen</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished" />
+        <translation>Erneut prüfen</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished" />
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Answer chosen</source>
-        <translation type="unfinished" />
+        <translation>Gewählte Antwort</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished" />
+        <translation>Richtige Antwort</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished" />
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Choose a student in the class table and press Enter.</source>
-        <translation type="unfinished" />
+        <translation>Wählen Sie einen Schüler in der Klassentabelle und drücken Sie die Eingabetaste.</translation>
     </message>
     <message>
         <source>Answers of %1</source>
-        <translation type="unfinished" />
+        <translation>Antworten von %1</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1114,69 +1114,69 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished" />
+        <translation>Falsch</translation>
     </message>
 </context>
 <context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>
-        <translation type="unfinished" />
+        <translation>Keine Kennzahlen.</translation>
     </message>
     <message>
         <source>Facility per question</source>
-        <translation type="unfinished" />
+        <translation>Lösungsrate je Frage</translation>
     </message>
     <message>
         <source>Wrong choices picked</source>
-        <translation type="unfinished" />
+        <translation>Gewählte falsche Antworten</translation>
     </message>
     <message>
         <source>Wrong choice</source>
-        <translation type="unfinished" />
+        <translation>Falsche Antwort</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished" />
+        <translation>Gewählt</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished" />
+        <translation>Lösungsrate</translation>
     </message>
     <message>
         <source>Facility of the questions of %1, hardest first</source>
-        <translation type="unfinished" />
+        <translation>Lösungsrate der Fragen von %1, die schwersten zuerst</translation>
     </message>
     <message>
         <source>Its figures are in the table of questions.</source>
-        <translation type="unfinished" />
+        <translation>Die Zahlen stehen in der Tabelle der Fragen.</translation>
     </message>
     <message>
         <source>Wrong choices picked on %1</source>
-        <translation type="unfinished" />
+        <translation>Gewählte falsche Antworten zu %1</translation>
     </message>
     <message>
         <source>Its figures are in the table beside it.</source>
-        <translation type="unfinished" />
+        <translation>Die Zahlen stehen in der Tabelle daneben.</translation>
     </message>
 </context>
 <context>
     <name>velmora::LookAgain</name>
     <message>
         <source>negative discrimination: stronger students got it wrong more often</source>
-        <translation type="unfinished" />
+        <translation>negative Trennschärfe: stärkere Schüler lagen öfter falsch</translation>
     </message>
     <message>
         <source>discrimination near zero</source>
-        <translation type="unfinished" />
+        <translation>Trennschärfe nahe null</translation>
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation type="unfinished" />
+        <translation>sehr leicht (Lösungsrate über 0,9)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation type="unfinished" />
+        <translation>sehr schwer (Lösungsrate unter 0,2)</translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1398,17 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message numerus="yes">
         <source>Copied %n row(s)</source>
-        <translation><numerusform>%n Zeile kopiert</numerusform><numerusform>%n Zeilen kopiert</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile kopiert</numerusform>
+            <numerusform>%n Zeilen kopiert</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Pasted %n row(s); the cells right of the Answer column were left out</source>
-        <translation><numerusform>%n Zeile eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform><numerusform>%n Zeilen eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform></translation>
+        <translation>
+            <numerusform>%n Zeile eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform>
+            <numerusform>%n Zeilen eingefügt; die Zellen rechts der Spalte Antwort wurden weggelassen</numerusform>
+        </translation>
     </message>
     <message>
         <source>No cell holds “%1”</source>
@@ -1442,25 +1448,31 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message numerus="yes">
         <source>Opened %n question(s) from %1</source>
-        <translation><numerusform>%n Frage aus %1 geöffnet</numerusform><numerusform>%n Fragen aus %1 geöffnet</numerusform></translation>
+        <translation>
+            <numerusform>%n Frage aus %1 geöffnet</numerusform>
+            <numerusform>%n Fragen aus %1 geöffnet</numerusform>
+        </translation>
     </message>
     <message>
         <source>; the text from line %1 on comes after the end record and is no part of the test</source>
         <translation>; der Text ab Zeile %1 steht nach dem Endsatz und gehört nicht zum Test</translation>
     </message>
     <message>
-        <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question's choices from the other questions' answers.</source>
+        <source>%1 was read as %2. Its wrong answers are not kept: the program draws each question&apos;s choices from the other questions&apos; answers.</source>
         <translation>%1 wurde als %2 gelesen. Seine falschen Antworten werden nicht übernommen: Das Programm zieht die Auswahl jeder Frage aus den Antworten der anderen Fragen.</translation>
     </message>
     <message numerus="yes">
         <source>
 
 %n question(s) could not be taken:</source>
-        <translation><numerusform>
+        <translation>
+            <numerusform>
 
-%n Frage konnte nicht übernommen werden:</numerusform><numerusform>
+%n Frage konnte nicht übernommen werden:</numerusform>
+            <numerusform>
 
-%n Fragen konnten nicht übernommen werden:</numerusform></translation>
+%n Fragen konnten nicht übernommen werden:</numerusform>
+        </translation>
     </message>
     <message>
         <source>
@@ -1485,7 +1497,7 @@ Von den übernommenen Fragen zu prüfen:</translation>
         <translation>Velmora würde diesen Test so nicht annehmen: %1.</translation>
     </message>
     <message>
-        <source>The checker's findings beside the table say why. Save it all the same?</source>
+        <source>The checker&apos;s findings beside the table say why. Save it all the same?</source>
         <translation>Die Befunde der Prüfung neben der Tabelle sagen, warum. Trotzdem speichern?</translation>
     </message>
     <message>
@@ -1526,7 +1538,10 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem beho
     </message>
     <message numerus="yes">
         <source>Saved %n question(s) as %1</source>
-        <translation><numerusform>%n Frage als %1 gespeichert</numerusform><numerusform>%n Fragen als %1 gespeichert</numerusform></translation>
+        <translation>
+            <numerusform>%n Frage als %1 gespeichert</numerusform>
+            <numerusform>%n Fragen als %1 gespeichert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Save them before closing?</source>
@@ -1541,12 +1556,44 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem beho
         <translation>velmora-editor kann nicht starten: %1</translation>
     </message>
     <message>
-        <source>Tests (*.csv);;All files (*)</source>
-        <translation>Tests (*.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
         <translation>Tests und Fragensammlungen (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Tabellen (*.csv *.tsv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIFT question banks (*.gift)</source>
+        <translation>GIFT-Fragensammlungen (*.gift)</translation>
+    </message>
+    <message>
+        <source>Aiken question banks (*.txt)</source>
+        <translation>Aiken-Fragensammlungen (*.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML question banks (*.xml)</source>
+        <translation>Moodle-XML-Fragensammlungen (*.xml)</translation>
+    </message>
+    <message>
+        <source>Sheets of questions and answers (*.tsv)</source>
+        <translation>Tabellen mit Fragen und Antworten (*.tsv)</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved as %1: %2.</source>
+        <translation>Der Test kann nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as %1: %2.</source>
+        <translation>Der Test konnte nicht als %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions as %2 in %3.</source>
+        <translation>%1 Fragen als %2 in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
+        <translation>Die drei falschen Antworten jeder Frage wurden aus den Antworten der anderen Fragen gezogen.</translation>
     </message>
 </context>
 </TS>

@@ -623,23 +623,23 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la clase</translation>
     </message>
     <message>
         <source>Analysed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizado: %1</translation>
     </message>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba %1</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -647,55 +647,55 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>DE %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>EEM %</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas, de la más difícil a la más fácil</translation>
     </message>
     <message>
         <source>Question</source>
@@ -703,50 +703,50 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminación</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r ítem-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones incorrectas</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>No attempt is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún intento.</translation>
     </message>
 </context>
 <context>
     <name>velmora::ClassWindow</name>
     <message>
         <source>Velmora Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la clase de Velmora</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vistas</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clase</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pruebas</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,67 +754,67 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;guntas</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alumno</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegados</translation>
     </message>
     <message>
         <source>Reading the results folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo las carpetas de resultados...</translation>
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hasta</translation>
     </message>
     <message>
         <source>All attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los intentos</translation>
     </message>
     <message>
         <source>First attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer intento</translation>
     </message>
     <message>
         <source>Last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Último intento</translation>
     </message>
     <message>
         <source>Best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor intento</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ueba:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;umno:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intentos:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -822,31 +822,31 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir informe...</translation>
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe como P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe como página &amp;web...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;intentos (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cifras de las &amp;pruebas (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cifras de las pre&amp;guntas (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;matriz de respuestas (CSV)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -858,203 +858,203 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver a leer las carpetas</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;alumno</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pregunta</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en el &amp;editor</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las pruebas</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los alumnos</translation>
     </message>
     <message>
         <source>Attempts read: %1, from results files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos leídos: %1, de archivos de resultados: %2</translation>
     </message>
     <message>
         <source>the folder %1 is not there; it is watched until it returns</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no está; se vigila hasta que vuelva</translation>
     </message>
     <message>
         <source>Could not be read: %1, the first: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer: %1, el primero: %2: %3</translation>
     </message>
     <message>
         <source>Arrived in the last %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegados en los últimos %1 minutos: %2</translation>
     </message>
     <message>
         <source>%1 lies in a results folder this window reads; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en una carpeta de resultados que esta ventana lee; elija otra carpeta.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito: %1</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de la clase</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe como PDF</translation>
     </message>
     <message>
         <source>class-report.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.pdf</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo hacer el informe: %1</translation>
     </message>
     <message>
         <source>Save Report as Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar informe como página web</translation>
     </message>
     <message>
         <source>class-report.html</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.html</translation>
     </message>
     <message>
         <source>Web pages (*.html *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas web (*.html *.xhtml)</translation>
     </message>
     <message>
         <source>Export Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar intentos</translation>
     </message>
     <message>
         <source>attempts.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>attempts.csv</translation>
     </message>
     <message>
         <source>Export Test Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cifras de las pruebas</translation>
     </message>
     <message>
         <source>tests.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tests.csv</translation>
     </message>
     <message>
         <source>Export Question Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar cifras de las preguntas</translation>
     </message>
     <message>
         <source>items.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>items.csv</translation>
     </message>
     <message>
         <source>Export Answer Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar matriz de respuestas</translation>
     </message>
     <message>
         <source>matrix.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>matrix.csv</translation>
     </message>
     <message>
         <source>Tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas (*.csv)</translation>
     </message>
     <message>
         <source>Choose a question in the Questions tab first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija primero una pregunta en la pestaña Preguntas.</translation>
     </message>
     <message>
         <source>No test file titled %1 holding this question was found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró en %2 ningún archivo de prueba titulado %1 que contenga esta pregunta.</translation>
     </message>
     <message>
         <source>The test editor %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el editor de pruebas %1.</translation>
     </message>
     <message>
         <source>Opened %1 at question %2 in the test editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto en la pregunta %2 en el editor de pruebas.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuándo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Planteadas</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>DE %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>EEM %</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1062,51 +1062,51 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminación</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r ítem-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones incorrectas</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta elegida</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta correcta</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Choose a student in the class table and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un alumno en la tabla de la clase y pulse Intro.</translation>
     </message>
     <message>
         <source>Answers of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas de %1</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1114,69 +1114,69 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrecta</translation>
     </message>
 </context>
 <context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cifras.</translation>
     </message>
     <message>
         <source>Facility per question</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad por pregunta</translation>
     </message>
     <message>
         <source>Wrong choices picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones incorrectas elegidas</translation>
     </message>
     <message>
         <source>Wrong choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción incorrecta</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegida</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad</translation>
     </message>
     <message>
         <source>Facility of the questions of %1, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad de las preguntas de %1, de la más difícil a la más fácil</translation>
     </message>
     <message>
         <source>Its figures are in the table of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cifras están en la tabla de preguntas.</translation>
     </message>
     <message>
         <source>Wrong choices picked on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones incorrectas elegidas en %1</translation>
     </message>
     <message>
         <source>Its figures are in the table beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cifras están en la tabla de al lado.</translation>
     </message>
 </context>
 <context>
     <name>velmora::LookAgain</name>
     <message>
         <source>negative discrimination: stronger students got it wrong more often</source>
-        <translation type="unfinished"></translation>
+        <translation>discriminación negativa: los alumnos más fuertes fallaron más a menudo</translation>
     </message>
     <message>
         <source>discrimination near zero</source>
-        <translation type="unfinished"></translation>
+        <translation>discriminación cercana a cero</translation>
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>muy fácil (facilidad por encima de 0,9)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>muy difícil (facilidad por debajo de 0,2)</translation>
     </message>
 </context>
 <context>
@@ -1556,12 +1556,44 @@ Sus cambios se conservan; guarde de nuevo cuando el problema esté resuelto, o g
         <translation>velmora-editor no puede iniciarse: %1</translation>
     </message>
     <message>
-        <source>Tests (*.csv);;All files (*)</source>
-        <translation>Pruebas (*.csv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
         <translation>Pruebas y bancos de preguntas (*.csv *.txt *.gift *.xml *.tsv);;Pruebas (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Hojas (*.csv *.tsv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Pruebas (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIFT question banks (*.gift)</source>
+        <translation>Bancos de preguntas GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Aiken question banks (*.txt)</source>
+        <translation>Bancos de preguntas Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML question banks (*.xml)</source>
+        <translation>Bancos de preguntas Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Sheets of questions and answers (*.tsv)</source>
+        <translation>Hojas de preguntas y respuestas (*.tsv)</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved as %1: %2.</source>
+        <translation>La prueba no se puede guardar como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as %1: %2.</source>
+        <translation>No se pudo guardar la prueba como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions as %2 in %3.</source>
+        <translation>Se guardaron %1 preguntas como %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
+        <translation>Las tres respuestas incorrectas de cada pregunta se sacaron de las respuestas de las demás preguntas.</translation>
     </message>
 </context>
 </TS>

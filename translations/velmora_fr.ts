@@ -623,23 +623,23 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de la classe</translation>
     </message>
     <message>
         <source>Analysed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysé : %1</translation>
     </message>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test %1</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -647,55 +647,55 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉT %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>ETM %</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions, de la plus difficile à la plus facile</translation>
     </message>
     <message>
         <source>Question</source>
@@ -703,50 +703,50 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais choix</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>À revoir</translation>
     </message>
     <message>
         <source>No attempt is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune tentative n&apos;est retenue.</translation>
     </message>
 </context>
 <context>
     <name>velmora::ClassWindow</name>
     <message>
         <source>Velmora Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la classe Velmora</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classe</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tests</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,67 +754,67 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&amp;uestions</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;lève</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivés</translation>
     </message>
     <message>
         <source>Reading the results folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des dossiers de résultats...</translation>
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Depuis</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jusqu&apos;au</translation>
     </message>
     <message>
         <source>All attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tentatives</translation>
     </message>
     <message>
         <source>First attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Première tentative</translation>
     </message>
     <message>
         <source>Last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière tentative</translation>
     </message>
     <message>
         <source>Best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure tentative</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;au</translation>
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;est :</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élè&amp;ve :</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentatives :</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -822,31 +822,31 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer le rapport...</translation>
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en page &amp;web...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les &amp;tentatives (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les chiffres des t&amp;ests (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les chiffres des q&amp;uestions (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la &amp;matrice des réponses (CSV)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -858,203 +858,203 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Relire les dossiers</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;&amp;élève</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Question</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l&apos;é&amp;diteur</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tests</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les élèves</translation>
     </message>
     <message>
         <source>Attempts read: %1, from results files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives lues : %1, depuis les fichiers de résultats : %2</translation>
     </message>
     <message>
         <source>the folder %1 is not there; it is watched until it returns</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 est absent ; il est surveillé jusqu&apos;à son retour</translation>
     </message>
     <message>
         <source>Could not be read: %1, the first: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Illisibles : %1, le premier : %2 : %3</translation>
     </message>
     <message>
         <source>Arrived in the last %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrivés ces %1 dernières minutes : %2</translation>
     </message>
     <message>
         <source>%1 lies in a results folder this window reads; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve dans un dossier de résultats que cette fenêtre lit ; choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit : %1</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de la classe</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en PDF</translation>
     </message>
     <message>
         <source>class-report.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.pdf</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être fait : %1</translation>
     </message>
     <message>
         <source>Save Report as Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport en page web</translation>
     </message>
     <message>
         <source>class-report.html</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.html</translation>
     </message>
     <message>
         <source>Web pages (*.html *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages web (*.html *.xhtml)</translation>
     </message>
     <message>
         <source>Export Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les tentatives</translation>
     </message>
     <message>
         <source>attempts.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>attempts.csv</translation>
     </message>
     <message>
         <source>Export Test Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les chiffres des tests</translation>
     </message>
     <message>
         <source>tests.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tests.csv</translation>
     </message>
     <message>
         <source>Export Question Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les chiffres des questions</translation>
     </message>
     <message>
         <source>items.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>items.csv</translation>
     </message>
     <message>
         <source>Export Answer Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la matrice des réponses</translation>
     </message>
     <message>
         <source>matrix.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>matrix.csv</translation>
     </message>
     <message>
         <source>Tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableaux (*.csv)</translation>
     </message>
     <message>
         <source>Choose a question in the Questions tab first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez d&apos;abord une question dans l&apos;onglet Questions.</translation>
     </message>
     <message>
         <source>No test file titled %1 holding this question was found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de test intitulé %1 contenant cette question n&apos;a été trouvé dans %2.</translation>
     </message>
     <message>
         <source>The test editor %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur de tests %1 n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>Opened %1 at question %2 in the test editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert à la question %2 dans l&apos;éditeur de tests.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posées</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉT %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>ETM %</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1062,51 +1062,51 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais choix</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>À revoir</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse choisie</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne réponse</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Choose a student in the class table and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un élève dans le tableau de la classe et appuyez sur Entrée.</translation>
     </message>
     <message>
         <source>Answers of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses de %1</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1114,69 +1114,69 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux</translation>
     </message>
 </context>
 <context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun chiffre.</translation>
     </message>
     <message>
         <source>Facility per question</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité par question</translation>
     </message>
     <message>
         <source>Wrong choices picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais choix retenus</translation>
     </message>
     <message>
         <source>Wrong choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais choix</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité</translation>
     </message>
     <message>
         <source>Facility of the questions of %1, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité des questions de %1, de la plus difficile à la plus facile</translation>
     </message>
     <message>
         <source>Its figures are in the table of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses chiffres sont dans le tableau des questions.</translation>
     </message>
     <message>
         <source>Wrong choices picked on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais choix retenus pour %1</translation>
     </message>
     <message>
         <source>Its figures are in the table beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses chiffres sont dans le tableau à côté.</translation>
     </message>
 </context>
 <context>
     <name>velmora::LookAgain</name>
     <message>
         <source>negative discrimination: stronger students got it wrong more often</source>
-        <translation type="unfinished"></translation>
+        <translation>discrimination négative : les élèves les plus forts se sont trompés plus souvent</translation>
     </message>
     <message>
         <source>discrimination near zero</source>
-        <translation type="unfinished"></translation>
+        <translation>discrimination proche de zéro</translation>
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>très facile (facilité au-dessus de 0,9)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>très difficile (facilité en dessous de 0,2)</translation>
     </message>
 </context>
 <context>
@@ -1556,12 +1556,44 @@ Vos modifications sont conservées ; enregistrez de nouveau une fois le problèm
         <translation>velmora-editor ne peut pas démarrer : %1</translation>
     </message>
     <message>
-        <source>Tests (*.csv);;All files (*)</source>
-        <translation>Tests (*.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
         <translation>Tests et banques de questions (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Feuilles (*.csv *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Tests (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIFT question banks (*.gift)</source>
+        <translation>Banques de questions GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Aiken question banks (*.txt)</source>
+        <translation>Banques de questions Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML question banks (*.xml)</source>
+        <translation>Banques de questions Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Sheets of questions and answers (*.tsv)</source>
+        <translation>Feuilles de questions et réponses (*.tsv)</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved as %1: %2.</source>
+        <translation>Le test ne peut pas être enregistré sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as %1: %2.</source>
+        <translation>Le test n&apos;a pas pu être enregistré sous %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions as %2 in %3.</source>
+        <translation>%1 questions enregistrées en %2 dans %3.</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
+        <translation>Les trois mauvaises réponses de chaque question ont été tirées des réponses des autres questions.</translation>
     </message>
 </context>
 </TS>

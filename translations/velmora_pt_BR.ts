@@ -623,23 +623,23 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da turma</translation>
     </message>
     <message>
         <source>Analysed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisado: %1</translation>
     </message>
     <message>
         <source>Test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova %1</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunos</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -647,55 +647,55 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Média %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>DP %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>EPM %</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Questions, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Questões, da mais difícil para a mais fácil</translation>
     </message>
     <message>
         <source>Question</source>
@@ -703,50 +703,50 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidade</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminação</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas erradas</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rever</translation>
     </message>
     <message>
         <source>No attempt is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tentativa foi escolhida.</translation>
     </message>
 </context>
 <context>
     <name>velmora::ClassWindow</name>
     <message>
         <source>Velmora Class Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados da turma do Velmora</translation>
     </message>
     <message>
         <source>Views</source>
-        <translation type="unfinished"></translation>
+        <translation>Visões</translation>
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Turma</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Provas</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,67 +754,67 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questões</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aluno</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegados</translation>
     </message>
     <message>
         <source>Reading the results folders...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as pastas de resultados...</translation>
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desde</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;té</translation>
     </message>
     <message>
         <source>All attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as tentativas</translation>
     </message>
     <message>
         <source>First attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira tentativa</translation>
     </message>
     <message>
         <source>Last attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Última tentativa</translation>
     </message>
     <message>
         <source>Best attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor tentativa</translation>
     </message>
     <message>
         <source>Since</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Até</translation>
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ova:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;uno:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tentativas:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -822,31 +822,31 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Print Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir relatório...</translation>
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório como P&amp;DF...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório como página &amp;web...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;tentativas (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar números das &amp;provas (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar números das &amp;questões (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;matriz de respostas (CSV)...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -858,203 +858,203 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler as pastas de novo</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;aluno</translation>
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questão</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no &amp;editor</translation>
     </message>
     <message>
         <source>All tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as provas</translation>
     </message>
     <message>
         <source>All students</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os alunos</translation>
     </message>
     <message>
         <source>Attempts read: %1, from results files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas lidas: %1, de arquivos de resultados: %2</translation>
     </message>
     <message>
         <source>the folder %1 is not there; it is watched until it returns</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta %1 não está lá; ela é observada até voltar</translation>
     </message>
     <message>
         <source>Could not be read: %1, the first: %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Não puderam ser lidos: %1, o primeiro: %2: %3</translation>
     </message>
     <message>
         <source>Arrived in the last %1 minutes: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chegados nos últimos %1 minutos: %2</translation>
     </message>
     <message>
         <source>%1 lies in a results folder this window reads; choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está numa pasta de resultados que esta janela lê; escolha outra pasta.</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>Written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravado: %1</translation>
     </message>
     <message>
         <source>Class report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da turma</translation>
     </message>
     <message>
         <source>Save Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório como PDF</translation>
     </message>
     <message>
         <source>class-report.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.pdf</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The report could not be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar o relatório: %1</translation>
     </message>
     <message>
         <source>Save Report as Web Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar relatório como página web</translation>
     </message>
     <message>
         <source>class-report.html</source>
-        <translation type="unfinished"></translation>
+        <translation>class-report.html</translation>
     </message>
     <message>
         <source>Web pages (*.html *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas web (*.html *.xhtml)</translation>
     </message>
     <message>
         <source>Export Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tentativas</translation>
     </message>
     <message>
         <source>attempts.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>attempts.csv</translation>
     </message>
     <message>
         <source>Export Test Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar números das provas</translation>
     </message>
     <message>
         <source>tests.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>tests.csv</translation>
     </message>
     <message>
         <source>Export Question Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar números das questões</translation>
     </message>
     <message>
         <source>items.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>items.csv</translation>
     </message>
     <message>
         <source>Export Answer Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar matriz de respostas</translation>
     </message>
     <message>
         <source>matrix.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>matrix.csv</translation>
     </message>
     <message>
         <source>Tables (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas (*.csv)</translation>
     </message>
     <message>
         <source>Choose a question in the Questions tab first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha primeiro uma questão na aba Questões.</translation>
     </message>
     <message>
         <source>No test file titled %1 holding this question was found in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de prova com o título %1 contendo esta questão foi encontrado em %2.</translation>
     </message>
     <message>
         <source>The test editor %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o editor de provas %1.</translation>
     </message>
     <message>
         <source>Opened %1 at question %2 in the test editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aberto na questão %2 no editor de provas.</translation>
     </message>
     <message>
         <source>Student</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Certas</translation>
     </message>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Feitas</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas</translation>
     </message>
     <message>
         <source>Students</source>
-        <translation type="unfinished"></translation>
+        <translation>Alunos</translation>
     </message>
     <message>
         <source>Mean %</source>
-        <translation type="unfinished"></translation>
+        <translation>Média %</translation>
     </message>
     <message>
         <source>Median %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>DP %</translation>
     </message>
     <message>
         <source>Lowest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo %</translation>
     </message>
     <message>
         <source>Highest %</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo %</translation>
     </message>
     <message>
         <source>KR-20</source>
-        <translation type="unfinished"></translation>
+        <translation>KR-20</translation>
     </message>
     <message>
         <source>SEM %</source>
-        <translation type="unfinished"></translation>
+        <translation>EPM %</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1062,51 +1062,51 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Correct Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidade</translation>
     </message>
     <message>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminação</translation>
     </message>
     <message>
         <source>Item-total r</source>
-        <translation type="unfinished"></translation>
+        <translation>r item-total</translation>
     </message>
     <message>
         <source>Wrong choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas erradas</translation>
     </message>
     <message>
         <source>Look again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rever</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Answer chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta escolhida</translation>
     </message>
     <message>
         <source>Right answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta certa</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Choose a student in the class table and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um aluno na tabela da turma e pressione Enter.</translation>
     </message>
     <message>
         <source>Answers of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas de %1</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1114,69 +1114,69 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Errada</translation>
     </message>
 </context>
 <context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem números.</translation>
     </message>
     <message>
         <source>Facility per question</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidade por questão</translation>
     </message>
     <message>
         <source>Wrong choices picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas erradas feitas</translation>
     </message>
     <message>
         <source>Wrong choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha errada</translation>
     </message>
     <message>
         <source>Picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhida</translation>
     </message>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidade</translation>
     </message>
     <message>
         <source>Facility of the questions of %1, hardest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidade das questões de %1, da mais difícil para a mais fácil</translation>
     </message>
     <message>
         <source>Its figures are in the table of questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números estão na tabela de questões.</translation>
     </message>
     <message>
         <source>Wrong choices picked on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhas erradas feitas em %1</translation>
     </message>
     <message>
         <source>Its figures are in the table beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números estão na tabela ao lado.</translation>
     </message>
 </context>
 <context>
     <name>velmora::LookAgain</name>
     <message>
         <source>negative discrimination: stronger students got it wrong more often</source>
-        <translation type="unfinished"></translation>
+        <translation>discriminação negativa: os alunos mais fortes erraram com mais frequência</translation>
     </message>
     <message>
         <source>discrimination near zero</source>
-        <translation type="unfinished"></translation>
+        <translation>discriminação perto de zero</translation>
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>muito fácil (facilidade acima de 0,9)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>muito difícil (facilidade abaixo de 0,2)</translation>
     </message>
 </context>
 <context>
@@ -1556,12 +1556,44 @@ Suas alterações foram mantidas; salve de novo quando o problema for resolvido,
         <translation>O velmora-editor não pode iniciar: %1</translation>
     </message>
     <message>
-        <source>Tests (*.csv);;All files (*)</source>
-        <translation>Provas (*.csv);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Tests and question banks (*.csv *.txt *.gift *.xml *.tsv);;Tests (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;All files (*)</source>
         <translation>Provas e bancos de questões (*.csv *.txt *.gift *.xml *.tsv);;Provas (*.csv);;Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Planilhas (*.csv *.tsv);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Tests (*.csv)</source>
+        <translation>Provas (*.csv)</translation>
+    </message>
+    <message>
+        <source>GIFT question banks (*.gift)</source>
+        <translation>Bancos de questões GIFT (*.gift)</translation>
+    </message>
+    <message>
+        <source>Aiken question banks (*.txt)</source>
+        <translation>Bancos de questões Aiken (*.txt)</translation>
+    </message>
+    <message>
+        <source>Moodle XML question banks (*.xml)</source>
+        <translation>Bancos de questões Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Sheets of questions and answers (*.tsv)</source>
+        <translation>Planilhas de questões e respostas (*.tsv)</translation>
+    </message>
+    <message>
+        <source>The test cannot be saved as %1: %2.</source>
+        <translation>A prova não pode ser salva como %1: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be saved as %1: %2.</source>
+        <translation>Não foi possível salvar a prova como %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1 questions as %2 in %3.</source>
+        <translation>%1 questões salvas como %2 em %3.</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
+        <translation>As três respostas erradas de cada questão foram tiradas das respostas das outras questões.</translation>
     </message>
 </context>
 </TS>
