@@ -65,42 +65,4 @@ QByteArray numberedLines(const NumberedQuestions& questions, qsizetype mostBytes
     return out.take();
 }
 
-ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions) {
-    // The header, the lines' pieces, then the trailer, each as a piece of its own.
-    struct State {
-        QByteArray header;
-        ChunkSource lines;
-        int part = 0;  // 0 the header, 1 the lines and then the trailer, 2 the end
-    };
-    auto state = std::make_shared<State>();
-    state->header = testHeaderLine(cleanedName);
-    state->lines = numberedLineChunks(questions);
-    return [state]() -> QByteArrayView {
-        State& s = *state;
-        switch (s.part) {
-            case 0:
-                s.part = 1;
-                return s.header;
-            case 1:
-                if (const QByteArrayView piece = s.lines(); !piece.isEmpty()) return piece;
-                s.part = 2;
-                return testTrailerLine();
-            default:
-                return {};
-        }
-    };
-}
-
-QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions) {
-    const ChunkSource chunks = testFileChunks(cleanedName, questions);
-    QByteArray bytes;
-    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) bytes += piece;
-    return bytes;
-}
-
-WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
-                           const NumberedQuestions& questions) {
-    return replaceFile(drives, newTestPath(cleanedName), testFileChunks(cleanedName, questions));
-}
-
 }  // namespace velmora

@@ -3,7 +3,6 @@
 
 #include "combining/packedtextlist.h"
 #include "files/atomicwrite.h"
-#include "files/drivemap.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,12 +24,4 @@ struct NumberedQuestions {
 // when they would take more than `mostBytes`.
 ChunkSource numberedLineChunks(const NumberedQuestions& questions);
 QByteArray numberedLines(const NumberedQuestions& questions, qsizetype mostBytes);
-// The whole test file: the header, the lines' pieces, then the trailer.
-ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions);
-// For tests only: the pieces joined.
-QByteArray testFileBytes(const QString& cleanedName, const NumberedQuestions& questions);
-// Written a piece at a time straight into the safe write's temporary file.
-WriteOutcome WriteTestFile(const DriveMap& drives, const QString& cleanedName,
-                           const NumberedQuestions& questions);
-
 }  // namespace velmora

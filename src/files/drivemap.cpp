@@ -35,10 +35,6 @@ DriveMap::DriveMap(std::vector<Drive> drives) : drives_(std::move(drives)) {
     for (auto& d : drives_) d.letter = d.letter.toLower();
 }
 
-DriveMap DriveMap::withHome(const QString& homeFolder) {
-    return DriveMap({{QStringLiteral("c:"), homeFolder, true, QStringLiteral("home")}});
-}
-
 std::optional<DriveMap> DriveMap::forThisSystem() {
     std::vector<Drive> drives;
 #ifdef Q_OS_WIN
@@ -122,10 +118,6 @@ QString DriveMap::currentFolder(const QString& letter) const {
     const QString key = letter.toLower();
     auto it = currentFolders_.find(key);
     return it != currentFolders_.end() ? it->second : key + QLatin1Char('\\');
-}
-
-void DriveMap::setCurrentFolder(const QString& letter, const QString& pathText) {
-    currentFolders_[letter.toLower()] = normalised(pathText);
 }
 
 bool DriveMap::folderExists(const QString& pathText) const {

@@ -27,8 +27,8 @@ public:
     // c: is the home folder; further drives are the file system root and each mounted volume.
     // Nothing when there is no home folder (see homeFolder in nativenames.h).
     static std::optional<DriveMap> forThisSystem();
-    // For tests, benchmarks and fuzz targets only: a map whose only drive c: is the given
-    // folder.
+    // For tests, benchmarks and fuzz targets only (defined in tests/seams, which no released
+    // program links): a map whose only drive c: is the given folder.
     static DriveMap withHome(const QString& homeFolder);
 
     const std::vector<Drive>& drives() const { return drives_; }
@@ -50,7 +50,8 @@ public:
     QString shownPath(const QString& pathText) const;
 
     QString currentFolder(const QString& letter) const;
-    // For tests only: the program itself never moves a drive's current folder off its root.
+    // For tests only (defined in tests/seams): the program itself never moves a drive's
+    // current folder off its root.
     void setCurrentFolder(const QString& letter, const QString& pathText);
 
     bool folderExists(const QString& pathText) const;

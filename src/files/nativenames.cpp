@@ -143,11 +143,6 @@ FolderEntries readFolderEntries(const QString& nativeFolder) {
     return out;
 }
 
-QStringList folderEntries(const QString& nativeFolder, EntryKind kind) {
-    FolderEntries entries = readFolderEntries(nativeFolder);
-    return kind == EntryKind::Files ? std::move(entries.files) : std::move(entries.folders);
-}
-
 std::optional<QString> homeFolder() {
     const QByteArray home = qgetenv("HOME");
     if (!home.isEmpty()) return decodeNativeName(home);

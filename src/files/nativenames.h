@@ -33,7 +33,7 @@ struct FolderEntries {
 FolderEntries readFolderEntries(const QString& nativeFolder);
 
 enum class EntryKind { Files, Folders };
-// For tests only: the names of one kind of those entries.
+// For tests only (defined in tests/seams): the names of one kind of those entries.
 QStringList folderEntries(const QString& nativeFolder, EntryKind kind);
 
 // The user's home folder: $HOME when set and not empty, else the one the user database gives

@@ -39,7 +39,6 @@ std::vector<Show>& shows() {
     static std::vector<Show> waiting;
     return waiting;
 }
-std::optional<qint64> budgetForTests;
 
 bool isInput(QEvent::Type type) {
     switch (type) {
@@ -123,7 +122,7 @@ void runQueued() {
     const Turn turn;
     QElapsedTimer frame;
     frame.start();
-    const qint64 budget = budgetForTests.value_or(frameNanoseconds());
+    const qint64 budget = PressChain::budget();
     while (!queue().empty()) {
         Press next = std::move(queue().front());
         queue().pop_front();
@@ -183,8 +182,8 @@ bool inputHeldBack(const QWidget* widget) {
     return false;
 }
 
-void setPressChainBudgetForTests(std::optional<qint64> nanoseconds) {
-    budgetForTests = nanoseconds;
+qint64 PressChain::budget() {
+    return budget_.value_or(frameNanoseconds());
 }
 
 }  // namespace velmora

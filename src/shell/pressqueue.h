@@ -39,8 +39,16 @@ void dropShow(const void* owner);
 // Runs every `show` still waiting; the windows call it before they paint.
 void showPending();
 
-// For tests only: how long a chain of presses runs before the event loop gets its turn, in
-// nanoseconds; 0 gives it its turn after every press, nothing goes back to a screen frame.
-void setPressChainBudgetForTests(std::optional<qint64> nanoseconds);
+// How long a chain of presses runs before the event loop gets its turn.
+class PressChain {
+public:
+    // In nanoseconds: a frame of the screen, unless a test set another through its probe
+    // (PressChainProbe; 0 gives the event loop its turn after every press).
+    static qint64 budget();
+
+private:
+    friend class PressChainProbe;
+    static inline std::optional<qint64> budget_;
+};
 
 }  // namespace velmora

@@ -7,9 +7,45 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace velmora {
 
 namespace {
+
+// The whole test file from the lists: the header, the lines' pieces, then the trailer, each as
+// a piece of its own, as the combine writes them.
+ChunkSource testFileChunks(const QString& cleanedName, const NumberedQuestions& questions) {
+    struct State {
+        QByteArray header;
+        ChunkSource lines;
+        int part = 0;  // 0 the header, 1 the lines and then the trailer, 2 the end
+    };
+    auto state = std::make_shared<State>();
+    state->header = testHeaderLine(cleanedName);
+    state->lines = numberedLineChunks(questions);
+    return [state]() -> QByteArrayView {
+        State& s = *state;
+        switch (s.part) {
+            case 0:
+                s.part = 1;
+                return s.header;
+            case 1:
+                if (const QByteArrayView piece = s.lines(); !piece.isEmpty()) return piece;
+                s.part = 2;
+                return testTrailerLine();
+            default:
+                return {};
+        }
+    };
+}
+
+QByteArray numberedFileBytes(const QString& cleanedName, const NumberedQuestions& questions) {
+    const ChunkSource chunks = testFileChunks(cleanedName, questions);
+    QByteArray bytes;
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) bytes += piece;
+    return bytes;
+}
 
 class NumberedLines : public ::testing::Test {
 protected:
@@ -62,13 +98,14 @@ TEST_F(NumberedLines, NumberedListsWriteTheSameBytesAsTheirQuestions) {
     }
     for (const qsizetype count : {0, 1, 9, 10, 99, 100, 1001}) {
         const std::vector<Question> first(qs.begin(), qs.begin() + count);
-        EXPECT_EQ(
-            testFileBytes(QStringLiteral("N"), NumberedQuestions{stationary, fluid, answer, count}),
-            testFileBytes(QStringLiteral("N"), first))
+        EXPECT_EQ(numberedFileBytes(QStringLiteral("N"),
+                                    NumberedQuestions{stationary, fluid, answer, count}),
+                  testFileBytes(QStringLiteral("N"), first))
             << count;
     }
-    ASSERT_TRUE(WriteTestFile(tree.drives(), QStringLiteral("N"),
-                              NumberedQuestions{stationary, fluid, answer, 1001})
+    ASSERT_TRUE(replaceFile(tree.drives(), newTestPath(QStringLiteral("N")),
+                            testFileChunks(QStringLiteral("N"),
+                                           NumberedQuestions{stationary, fluid, answer, 1001}))
                     .ok);
     EXPECT_EQ(tree.get(newTestPath(QStringLiteral("N"))), testFileBytes(QStringLiteral("N"), qs));
 }

@@ -2,6 +2,7 @@
 #include "shell/colours.h"
 #include "shell/pressqueue.h"
 #include "support/pixels.h"
+#include "support/pressqueueprobe.h"
 #include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
@@ -218,8 +219,8 @@ struct PaintCount : QObject {
 TEST_F(Asking, DemoPlayerRunTakesNoClickOrKeyBetweenItsPresses) {
     // The event loop gets its turn after every automatic press, so the input below comes
     // between each press and the next, while the run waits with an answer chosen or scored.
-    setPressChainBudgetForTests(0);
-    const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
+    PressChainProbe::setBudget(0);
+    const auto restore = qScopeGuard([] { PressChainProbe::setBudget(std::nullopt); });
     PaintCount painted(&w->form());
     startTest(numberedTestFile(30), true, "demo player");
     // Keys go to the control that has the focus in the window (the window of the offscreen

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/colours.h"
 #include "shell/pressqueue.h"
+#include "support/pressqueueprobe.h"
 #include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
@@ -137,8 +138,8 @@ TEST_F(Review, ExitInTheMiddleOfATestEndsWithoutResults) {
 TEST_F(Review, ExitDuringTheAutomaticRunStopsItAtOnce) {
     // The event loop gets its turn after every automatic press, so the run can be caught with
     // the press of NEXT queued.
-    setPressChainBudgetForTests(0);
-    const auto restore = qScopeGuard([] { setPressChainBudgetForTests(std::nullopt); });
+    PressChainProbe::setBudget(0);
+    const auto restore = qScopeGuard([] { PressChainProbe::setBudget(std::nullopt); });
     startTest(numberedTestFile(30), true, "demo player");
     // Let the run go on until a question is scored and the press of NEXT is queued.
     for (int i = 0;
