@@ -746,7 +746,7 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation>الا&amp;ختبارات</translation>
+        <translation>الاختبا&amp;رات</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,11 +754,11 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation>الأ&amp;سئلة</translation>
+        <translation>الأس&amp;ئلة</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation>ال&amp;طالب</translation>
+        <translation>طال&amp;ب</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -774,7 +774,7 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation>&amp;منذ</translation>
+        <translation>م&amp;نذ</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
@@ -814,7 +814,7 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation>ال&amp;محاولات:</translation>
+        <translation>المحاو&amp;لات:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -826,7 +826,7 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation>حفظ التقرير بصيغة P&amp;DF...</translation>
+        <translation>حفظ التقرير بصيغة &amp;PDF...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
@@ -834,15 +834,15 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation>تصدير ال&amp;محاولات (CSV)...</translation>
+        <translation>تصدير المحاولا&amp;ت (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation>تصدير أرقام الا&amp;ختبارات (CSV)...</translation>
+        <translation>تصدير أرقام ال&amp;اختبارات (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation>تصدير أرقام الأ&amp;سئلة (CSV)...</translation>
+        <translation>تصدير أرقام الأس&amp;ئلة (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
@@ -866,11 +866,11 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>&amp;Question</source>
-        <translation>ال&amp;سؤال</translation>
+        <translation>&amp;سؤال</translation>
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation>فتح في المح&amp;رر</translation>
+        <translation>فتح في ال&amp;محرر</translation>
     </message>
     <message>
         <source>All tests</source>

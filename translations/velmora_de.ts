@@ -746,7 +746,7 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation>&amp;Tests</translation>
+        <translation>T&amp;ests</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,11 +754,11 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation>&amp;Fragen</translation>
+        <translation>F&amp;ragen</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation>&amp;Schüler</translation>
+        <translation>Sch&amp;üler</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -806,11 +806,11 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation>T&amp;est:</translation>
+        <translation>&amp;Test:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation>Sch&amp;üler:</translation>
+        <translation>Schü&amp;ler:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
@@ -826,7 +826,7 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Save Report as P&amp;DF...</source>
-        <translation>Bericht als P&amp;DF speichern...</translation>
+        <translation>Bericht als &amp;PDF speichern...</translation>
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
@@ -838,11 +838,11 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation>&amp;Kennzahlen der Tests exportieren (CSV)...</translation>
+        <translation>&amp;Testkennzahlen exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation>Kennzahlen der &amp;Fragen exportieren (CSV)...</translation>
+        <translation>&amp;Fragenkennzahlen exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>

@@ -746,7 +746,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation>&amp;Pruebas</translation>
+        <translation>Prue&amp;bas</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -758,7 +758,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation>&amp;Alumno</translation>
+        <translation>Alu&amp;mno</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -810,7 +810,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation>Al&amp;umno:</translation>
+        <translation>A&amp;lumno:</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
@@ -834,7 +834,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
-        <translation>Exportar &amp;intentos (CSV)...</translation>
+        <translation>Exportar in&amp;tentos (CSV)...</translation>
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
@@ -842,7 +842,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation>Exportar cifras de las pre&amp;guntas (CSV)...</translation>
+        <translation>Exportar cifras de las pr&amp;eguntas (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
@@ -858,7 +858,7 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation>&amp;Volver a leer las carpetas</translation>
+        <translation>&amp;Releer las carpetas</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>

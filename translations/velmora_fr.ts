@@ -746,7 +746,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation>&amp;Tests</translation>
+        <translation>Te&amp;sts</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,11 +754,11 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation>Q&amp;uestions</translation>
+        <translation>Questi&amp;ons</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation>É&amp;lève</translation>
+        <translation>Élè&amp;ve</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -774,7 +774,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>S&amp;ince</source>
-        <translation>&amp;Depuis</translation>
+        <translation>De&amp;puis</translation>
     </message>
     <message>
         <source>U&amp;ntil</source>
@@ -810,7 +810,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>St&amp;udent:</source>
-        <translation>Élè&amp;ve :</translation>
+        <translation>É&amp;lève :</translation>
     </message>
     <message>
         <source>&amp;Attempts:</source>
@@ -830,7 +830,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Save Report as &amp;Web Page...</source>
-        <translation>Enregistrer le rapport en page &amp;web...</translation>
+        <translation>Enregistrer le rapport en page &amp;Web...</translation>
     </message>
     <message>
         <source>Export &amp;Attempts (CSV)...</source>
@@ -854,7 +854,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>A&amp;ffichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
@@ -862,7 +862,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Open &amp;Student</source>
-        <translation>Ouvrir l&apos;&amp;élève</translation>
+        <translation>Ouvrir l&apos;é&amp;lève</translation>
     </message>
     <message>
         <source>&amp;Question</source>
@@ -870,7 +870,7 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
     <message>
         <source>Open in &amp;Editor</source>
-        <translation>Ouvrir dans l&apos;é&amp;diteur</translation>
+        <translation>Ouvrir dans l&apos;&amp;éditeur</translation>
     </message>
     <message>
         <source>All tests</source>

@@ -742,11 +742,11 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Class</source>
-        <translation>&amp;Turma</translation>
+        <translation>Tur&amp;ma</translation>
     </message>
     <message>
         <source>&amp;Tests</source>
-        <translation>&amp;Provas</translation>
+        <translation>Test&amp;es</translation>
     </message>
     <message>
         <source>Questions</source>
@@ -754,11 +754,11 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Questi&amp;ons</source>
-        <translation>&amp;Questões</translation>
+        <translation>Questõe&amp;s</translation>
     </message>
     <message>
         <source>&amp;Student</source>
-        <translation>&amp;Aluno</translation>
+        <translation>A&amp;luno</translation>
     </message>
     <message>
         <source>Reading</source>
@@ -778,7 +778,7 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>U&amp;ntil</source>
-        <translation>A&amp;té</translation>
+        <translation>At&amp;é</translation>
     </message>
     <message>
         <source>All attempts</source>
@@ -806,7 +806,7 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>T&amp;est:</source>
-        <translation>Pr&amp;ova:</translation>
+        <translation>&amp;Teste:</translation>
     </message>
     <message>
         <source>St&amp;udent:</source>
@@ -814,7 +814,7 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Attempts:</source>
-        <translation>&amp;Tentativas:</translation>
+        <translation>Tentat&amp;ivas:</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -838,11 +838,11 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>Export &amp;Test Figures (CSV)...</source>
-        <translation>Exportar números das &amp;provas (CSV)...</translation>
+        <translation>Exportar números dos t&amp;estes (CSV)...</translation>
     </message>
     <message>
         <source>Export Q&amp;uestion Figures (CSV)...</source>
-        <translation>Exportar números das &amp;questões (CSV)...</translation>
+        <translation>Exportar números das q&amp;uestões (CSV)...</translation>
     </message>
     <message>
         <source>Export Answer &amp;Matrix (CSV)...</source>
@@ -850,7 +850,7 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>Sa&amp;ir</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -858,7 +858,7 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
     <message>
         <source>&amp;Read Folders Again</source>
-        <translation>&amp;Ler as pastas de novo</translation>
+        <translation>&amp;Reler as pastas</translation>
     </message>
     <message>
         <source>Open &amp;Student</source>

@@ -128,6 +128,9 @@ void ClassWindow::buildFilters(QWidget* bar) {
     attemptsChoice_->addItem(tr("First attempt"), int(AttemptChoice::First));
     attemptsChoice_->addItem(tr("Last attempt"), int(AttemptChoice::Last));
     attemptsChoice_->addItem(tr("Best attempt"), int(AttemptChoice::Best));
+    for (QComboBox* box : {testFilter_, studentFilter_, attemptsChoice_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     for (QDateEdit* d : {sinceDate_, untilDate_}) {
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);
@@ -190,6 +193,8 @@ QTableView* ClassWindow::addTable(QTabWidget* tabs, const QString& name, const Q
     view->setTabKeyNavigation(false);
     view->setAlternatingRowColors(true);
     view->horizontalHeader()->setStretchLastSection(true);
+    // Columns are fitted to the first rows shown, looking at a few hundred of them.
+    view->horizontalHeader()->setResizeContentsPrecision(200);
     view->verticalHeader()->setVisible(false);
     if (tabs) {
         tabs->addTab(view, title);
@@ -258,6 +263,12 @@ void ClassWindow::showSnapshot(const ClassSnapshotPtr& snapshot) {
     fillTests();
     fillItems();
     fillStudent();
+    for (QTableView* view : {attemptsTable_, testsTable_, itemsTable_, studentTable_}) {
+        if (view->model()->rowCount() > 0 && !fitted_.contains(view)) {
+            view->resizeColumnsToContents();
+            fitted_.insert(view);
+        }
+    }
     showItemCharts();
     showStatus();
 }

@@ -4,6 +4,7 @@
 #include "class/classsnapshot.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 
 class QCheckBox;
@@ -102,6 +103,7 @@ private:
     QSortFilterProxyModel *attemptsSort_ = nullptr, *testsSort_ = nullptr, *itemsSort_ = nullptr,
                           *studentSort_ = nullptr;
     bool filling_ = false;
+    QSet<const QTableView*> fitted_;  // the tables whose columns were fitted to their rows
 };
 
 }  // namespace velmora
