@@ -347,15 +347,17 @@ WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& byte
     QString reason;
     if (writeAll(a.fd, lineStart(a, oldSize), &reason) && writeAll(a.fd, bytes, &reason) &&
         syncToDisk(a.fd, &reason)) {
-        // Every byte is on the disk; closing also gives up the lock.
-        if (closeChecked(a.fd, &reason)) return {true, {}};
-        return failure(reason);
+        // Every byte is on the disk: the append has worked whatever the close says, and a
+        // failure told now would have the block added a second time. Closing also gives up
+        // the lock.
+        ::close(a.fd);
+        return {true, {}};
     }
     // Cut short: the file goes back to what it was, so no half block stays in it. The lock is
-    // held until then. A file made here is removed, unless another program has added to it
-    // in the meantime.
+    // held until then. A file made here that was still empty when the lock was taken holds
+    // nothing another program wrote: it is removed, even when it cannot be emptied.
     if (a.created && oldSize == 0) {
-        if (::ftruncate(a.fd, 0) == 0) dropIfMadeEmpty(a);
+        if (filelock::stillNamed(a.fd, a.path)) ::unlink(native(a.path).constData());
     } else if (::ftruncate(a.fd, oldSize) == 0) {
         QString ignored;
         syncToDisk(a.fd, &ignored);

@@ -49,9 +49,10 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& path,
 // a line of their own: a file whose last line has no line end gets one first. One write in
 // append mode, synced to the disk, under an exclusive lock on the file itself, so that
 // programs appending to one file at the same time each add their bytes whole; only a lock
-// held by another program is waited for, a few seconds. A failure takes the file back to
-// what it was (or removes the file it made) and says why. Anything at the name that is not a
-// regular file is refused.
+// held by another program is waited for, a few seconds. Once the bytes are synced the append
+// has worked, whatever closing the file then says. A failure takes the file back to what it
+// was (or removes the file it made) and says why. Anything at the name that is not a regular
+// file is refused.
 WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes);
 // Writes a report the user named: into a FIFO, a device or the program's own standard output
 // (or error) as a stream, never replacing it, and without waiting for a FIFO that nobody
