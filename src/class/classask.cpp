@@ -20,7 +20,10 @@ bool DialogClassAsk::choosePrinter(QWidget& window, QPrinter& printer) {
 }
 
 void DialogClassAsk::tell(QWidget& window, const QString& text) {
-    QMessageBox::warning(&window, window.windowTitle(), text);
+    // As it stands: the names of files and folders in it are never markup.
+    QMessageBox box(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 }  // namespace velmora

@@ -34,6 +34,15 @@ constexpr const char* OpenFilter = QT_TRANSLATE_NOOP(
     "Aiken (*.txt);;GIFT (*.gift *.txt);;Moodle XML (*.xml);;Sheets (*.csv *.tsv);;"
     "All files (*)");
 
+// A message whose text is shown as it stands: a file name holding "<h1>" or "<!--" is a
+// name, never markup.
+void tellPlainly(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                 const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 }  // namespace
 
 QString TestEditor::shownFile(const QString& nativePath) const {
@@ -61,6 +70,7 @@ bool TestEditor::maybeSave(const QString& question) {
     QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
                     tr("The test %1 has changes that are not saved.").arg(displayName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(question);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -107,8 +117,8 @@ bool TestEditor::loadFile(const QString& nativePath) {
     const QString path = QFileInfo(nativePath).absoluteFilePath();
     OpenedTest opened = openTestForEditing(path);
     if (!opened.error.isEmpty()) {
-        QMessageBox::warning(this, tr("Velmora Test Editor"),
-                             tr("%1 could not be opened: %2.").arg(shownFile(path), opened.error));
+        tellPlainly(this, QMessageBox::Warning, tr("Velmora Test Editor"),
+                    tr("%1 could not be opened: %2.").arg(shownFile(path), opened.error));
         if (!QFileInfo::exists(path)) recent_.remove(path);
         return false;
     }
@@ -170,7 +180,7 @@ void TestEditor::tellWhatTheImportLeft(const QString& path, const OpenedTest& op
         text += tr("\n\nOf the questions taken, to look at:");
         list(opened.toLookAt);
     }
-    QMessageBox::information(this, tr("Velmora Test Editor"), text);
+    tellPlainly(this, QMessageBox::Information, tr("Velmora Test Editor"), text);
 }
 
 void TestEditor::fillRecentMenu() {
@@ -284,6 +294,7 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
                         tr("Velmora would not take this test as it stands: %1.")
                             .arg(verdictText(check.verdict)),
                         QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(
             tr("The checker's findings beside the table say why. Save it all the same?"));
         QPushButton* anyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
@@ -298,6 +309,7 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
             QMessageBox::Warning, tr("Velmora Test Editor"),
             tr("%1 was changed on disk since it was opened here.").arg(shownFile(nativePath)),
             QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(
             tr("Saving writes over those changes. Save As writes this test to another file."));
         QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
@@ -320,9 +332,9 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
         QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
                         tr("%1 holds text from line %2 on, after its end record, "
                            "which is no part of the test.")
-                            .arg(shownFile(nativePath))
-                            .arg(unreadFromLine_),
+                            .arg(shownFile(nativePath), QString::number(unreadFromLine_)),
                         QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(tr("Saving leaves that text out. Save all the same?"));
         QPushButton* anyway = box.addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
         box.setDefaultButton(QMessageBox::Cancel);
@@ -336,11 +348,11 @@ bool TestEditor::writeTo(const QString& nativePath) {
     if (const std::optional<bool> settled = confirmWrite(nativePath)) return *settled;
     const WriteOutcome outcome = saveTestAs(nativePath, model_.title(), model_.rows());
     if (!outcome.ok) {
-        QMessageBox::critical(this, tr("Velmora Test Editor"),
-                              tr("The test could not be saved as %1: %2.\n\n"
-                                 "Your changes are kept; save again once the problem "
-                                 "is fixed, or save as another file.")
-                                  .arg(shownFile(nativePath), outcome.reason));
+        tellPlainly(this, QMessageBox::Critical, tr("Velmora Test Editor"),
+                    tr("The test could not be saved as %1: %2.\n\n"
+                       "Your changes are kept; save again once the problem "
+                       "is fixed, or save as another file.")
+                        .arg(shownFile(nativePath), outcome.reason));
         return false;
     }
     if (nativePath == path_) unreadFromLine_ = 0;

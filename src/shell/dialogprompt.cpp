@@ -7,13 +7,17 @@
 
 namespace velmora {
 
+// Every box shows its text as it stands: names of files and folders in it are never markup.
 void DialogPrompt::warn(QWidget& window, const QString& text) {
-    QMessageBox::warning(&window, window.windowTitle(), text);
+    QMessageBox box(QMessageBox::Warning, window.windowTitle(), text, QMessageBox::Ok, &window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 ResultsChoice DialogPrompt::choose(QWidget& window, const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::NoButton,
                     &window);
+    box.setTextFormat(Qt::PlainText);
     QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
     QPushButton* saveAs = box.addButton(tr("Save As..."), QMessageBox::ActionRole);
     QPushButton* discard = box.addButton(tr("Discard"), QMessageBox::DestructiveRole);

@@ -69,9 +69,9 @@ void FolderList::relist() {
         auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + shown);
         item->setData(Qt::UserRole, target);
         // Heard without the spaces that show the depth, with the depth as a level.
-        item->setData(
-            Qt::AccessibleTextRole,
-            QCoreApplication::translate("FolderList", "%1, level %2").arg(shown).arg(depth + 1));
+        item->setData(Qt::AccessibleTextRole,
+                      QCoreApplication::translate("FolderList", "%1, level %2")
+                          .arg(shown, QString::number(depth + 1)));
         list()->addItem(item);
         return item;
     };

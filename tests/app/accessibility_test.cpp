@@ -168,8 +168,9 @@ TEST_F(Accessible, ReviewTellsTheRightAnswerAndTheChoiceMade) {
 }
 
 // The chooser by ear: the drive list with its label, each folder with its depth, and which one
-// is open.
+// is open; a folder's name as it stands, "%1" in it as well.
 TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
+    tree.makeFolders("c:\\Test\\Tests\\%1 Unit");
     Velmora& w = main();
     w.mnuOpenTestItem.Click();
     LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
@@ -189,7 +190,7 @@ TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
     EXPECT_EQ(driveRole, QAccessible::ComboBox);
     EXPECT_EQ(drive, QStringLiteral("Drive: c: [home]"));
     EXPECT_EQ(folders, (QStringList{"c:\\, level 1", "Test, level 2", "Tests, level 3, open folder",
-                                    "NewTest, level 4", "Results, level 4"}));
+                                    "%1 Unit, level 4", "NewTest, level 4", "Results, level 4"}));
 }
 
 }  // namespace

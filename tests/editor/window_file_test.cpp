@@ -182,6 +182,42 @@ TEST_F(EditorFiles, TextAfterTheEndRecordIsNotDroppedWithoutAYes) {
     EXPECT_EQ(bytesOf(path), bytes);
 }
 
+// A file's name is shown as it stands in the boxes that name it: "%1" in it is not filled in
+// with the line number, "<h1>" and "<!--" are no markup.
+TEST_F(EditorFiles, FileNamesAreShownAsTheyStandInTheBoxes) {
+    const QString name = QStringLiteral("%1 <h1>Quiz<!--");
+    const QString tail = "c:\\Test\\Tests\\" + name + ".csv";
+    tree.put(tail,
+             TestFileBuilder("Tail").numbered(6).end().raw("\"7\",\"x\",\"y\",\"z\"\r\n").bytes());
+    const QString notes = "c:\\Test\\Tests\\" + name + ".txt";
+    tree.put(notes, "Bring pencils.\n");
+    QString said;
+    Qt::TextFormat format = Qt::AutoText;
+    // Reads the next box and closes it, as Cancel or OK would.
+    const auto readBox = [&] {
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            said = box->text();
+            format = box->textFormat();
+            box->done(0);
+        });
+    };
+    ASSERT_TRUE(editor->openFile(tree.real(tail)));
+    goTo(0, 0);
+    type(QStringLiteral("x"));
+    key(Qt::Key_Return);
+    readBox();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(said.contains(tail)) << said.toStdString();
+    EXPECT_TRUE(said.contains(" holds text from line 9 on")) << said.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+
+    makeEditor();
+    readBox();
+    EXPECT_FALSE(editor->openFile(tree.real(notes)));
+    EXPECT_TRUE(said.contains(notes)) << said.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
 TEST_F(EditorFiles, ANewTestIsSavedInTheNewTestFolderUnderItsCleanedTitle) {
     editor->titleEdit()->setFocus();
     type(QStringLiteral("Unit 3: Verbs?"));
