@@ -16,8 +16,14 @@ struct ClassReport {
     Q_DECLARE_TR_FUNCTIONS(velmora::ClassReport)
 };
 
+// A text from a results file may run to millions of characters; the printed page shows its
+// start, as the window does.
+constexpr qsizetype MostPrinted = 1000;
+
 QString cell(const QString& text, const char* tag = "td") {
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), text.toHtmlEscaped());
+    const QString shown =
+        text.size() > MostPrinted ? text.left(MostPrinted - 1) + QChar(0x2026) : text;
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), shown.toHtmlEscaped());
 }
 
 QString row(const QStringList& cells, const char* tag = "td") {

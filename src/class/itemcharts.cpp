@@ -40,7 +40,8 @@ void showBars(QChartView* view, const QString& title, const std::vector<Bar>& ba
         labels << (it->label.size() > 40 ? it->label.left(39) + QChar(0x2026) : it->label);
     }
     for (const Bar& b : bars) {
-        told << QStringLiteral("%1: %2").arg(b.label, QLocale().toString(b.value, 'g', 4));
+        const QString label = b.label.size() > 200 ? b.label.left(199) + QChar(0x2026) : b.label;
+        told << QStringLiteral("%1: %2").arg(label, QLocale().toString(b.value, 'g', 4));
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);

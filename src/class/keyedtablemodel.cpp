@@ -76,7 +76,10 @@ QVariant KeyedTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
-            return cell.text;
+            // A text from a results file may run to millions of characters; laying out a cell
+            // of that would stall the window, so a cell shows its start.
+            return cell.text.size() > MostShown ? cell.text.left(MostShown - 1) + QChar(0x2026)
+                                                : cell.text;
         case SortRole:
             return cell.sortValue.isValid() ? cell.sortValue : QVariant(cell.text);
         case Qt::TextAlignmentRole:

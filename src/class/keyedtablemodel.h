@@ -31,6 +31,9 @@ public:
     static constexpr int SortRole = Qt::UserRole + 1;
     // The row's key.
     static constexpr int KeyRole = Qt::UserRole + 2;
+    // The most characters a cell shows (its text is cut with an ellipsis); the exports keep
+    // the texts whole.
+    static constexpr qsizetype MostShown = 1000;
 
     explicit KeyedTableModel(QStringList headers, QObject* parent = nullptr);
 

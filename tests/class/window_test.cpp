@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSet>
+
 #include <QTabWidget>
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -162,6 +164,30 @@ TEST_F(ClassWindowUse, ShowsTheQuestionsFiguresWithFlagsAndChartsThatTellThem) {
     EXPECT_TRUE(facility->accessibleDescription().contains(QLatin1String("s q4: 0.25")))
         << facility->accessibleDescription().toStdString();
     EXPECT_EQ(facility->focusPolicy(), Qt::StrongFocus);
+}
+
+// A student's name and a question of a megabyte each, as a hostile file may hold them: the
+// window shows their starts, and the rest of the class as usual.
+class ClassWindowHostile : public ClassWindowTest {};
+
+TEST_F(ClassWindowHostile, ShowsTheStartOfHugeTextsAndGoesOn) {
+    writeClass(folder);
+    const QString huge = QStringLiteral("N").repeated(1 << 20);
+    QByteArray block = resultsBlock(huge, stamp(7), Capitals, {true, false, true, true});
+    block.replace("s,q2,", "s," + QByteArray(1 << 20, 'Q') + ",");
+    folder.write(QStringLiteral("Huge_Results.csv"), block);
+    ASSERT_NO_FATAL_FAILURE(open());
+    QTableView* attempts = table("attemptsTable");
+    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 5, 5000);
+    const QStringList names = column(attempts, 0);
+    const QString shown = *std::max_element(names.begin(), names.end(),
+                                            [](auto& a, auto& b) { return a.size() < b.size(); });
+    EXPECT_EQ(shown.size(), 1000);
+    EXPECT_TRUE(shown.startsWith(QLatin1String("NNNN")));
+    EXPECT_EQ(shown.back(), QChar(0x2026));
+    key(Qt::Key_O, Qt::AltModifier);
+    for (const QString& q : column(table("itemsTable"), 1)) EXPECT_LE(q.size(), 1000);
+    EXPECT_EQ(table("itemsTable")->model()->rowCount(), 5);
 }
 
 // On each tab, Tab reaches every control the window shows, and each tells a screen reader its
