@@ -41,9 +41,9 @@ public:
     // Every one with its count, most chosen first, ties in text order.
     std::vector<std::pair<QString, qsizetype>> sorted(const TextPool& texts) const {
         std::vector<std::pair<QString, qsizetype>> out;
-        for (const auto& [text, count] : few_) out.emplace_back(texts.string(text), count);
+        for (const auto& [text, count] : few_) out.emplace_back(labelOf(texts, text), count);
         for (auto it = many_.cbegin(); it != many_.cend(); ++it) {
-            out.emplace_back(texts.string(it.key()), it.value());
+            out.emplace_back(labelOf(texts, it.key()), it.value());
         }
         std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
             if (a.second != b.second) return a.second > b.second;
@@ -53,6 +53,11 @@ public:
     }
 
 private:
+    // A blank answer is named, so that it is not an empty label among the others.
+    static QString labelOf(const TextPool& texts, TextId id) {
+        const QString text = texts.string(id);
+        return text.trimmed().isEmpty() ? QStringLiteral("(no answer)") : text;
+    }
     std::vector<std::pair<TextId, qsizetype>> few_;
     QHash<TextId, qsizetype> many_;
 };
@@ -98,6 +103,8 @@ struct QuestionTally {
     qint32 lastAttempt = -1;
     qsizetype attempts = 0;                         // distinct attempts that answered it
     std::vector<std::pair<qint32, bool>> answered;  // by attempt, with right or wrong
+    std::map<qsizetype, qsizetype> positions;       // asking positions, each with its count
+    qint32 firstMet = 0;                            // its place among the tallies
 };
 
 // The tallies of the test's questions, and the place of each question of each attempt in
@@ -132,20 +139,21 @@ std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
                     index.insert(q.key, at);
                     tallies.emplace_back();
                     tallies.back().key = q.key;
+                    tallies.back().firstMet = at;
                 }
             }
             placesOf[place] = at;
             QuestionTally& t = tallies[size_t(at)];
+            ++t.positions[qsizetype(place)];
             QuestionFigures& f = t.figures;
             if (f.asked == 0) {
                 f.key = a.texts->string(q.key);
                 f.fluid = f.key;
             }
             if (f.shown.isEmpty() && q.stationarySize >= 0) {
-                f.shown = f.key;
-                f.shown[q.stationarySize] = QLatin1Char(' ');
                 f.stationary = f.key.left(q.stationarySize);
                 f.fluid = f.key.mid(q.stationarySize + 1);
+                f.shown = (f.stationary + QLatin1Char(' ') + f.fluid).trimmed();
             }
             if (f.correctAnswer.isEmpty() && q.correctAnswer != NoText) {
                 f.correctAnswer = a.texts->string(q.correctAnswer);
@@ -169,9 +177,11 @@ std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
 // Discrimination and item-total correlation of each question, and the test's figures.
 void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
     const std::vector<Attempt>& attempts = test.attempts;
+    // Exact shares: a percent cut to two decimals would move the mean, the median and the
+    // deviation off what the answers give.
     std::vector<double> percents;
     percents.reserve(attempts.size());
-    for (const Attempt& a : attempts) percents.push_back(attemptPercent(a));
+    for (const Attempt& a : attempts) percents.push_back(exactPercent(a));
     TestFigures& f = test.figures;
     QSet<QString> students;
     for (const Attempt& a : attempts) students.insert(a.student);
@@ -202,6 +212,10 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
         }
         f.kr20 = kuderRichardson20(rows);
     }
+    f.kr20Gap = f.kr20                  ? Kr20Gap::None
+                : attempts.size() < 2   ? Kr20Gap::FewAttempts
+                : f.commonQuestions < 2 ? Kr20Gap::FewCommonQuestions
+                                        : Kr20Gap::NoVariance;
     if (f.kr20 && f.sd) f.sem = *f.sd * std::sqrt(std::max(0.0, 1.0 - *f.kr20));
 
     if (attempts.size() < 2) return;
@@ -227,6 +241,30 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
     }
 }
 
+// Each question's position in the test: attempts in order all ask a question at its place in
+// the test, and attempts in random order spread it over every place.
+void positionQuestions(std::vector<QuestionTally>& tallies) {
+    std::vector<std::pair<qsizetype, qint32>> keys;
+    keys.reserve(tallies.size());
+    for (const QuestionTally& t : tallies) {
+        qsizetype most = -1, count = 0;
+        for (const auto& [position, n] : t.positions) {
+            if (n > count) {
+                most = position;
+                count = n;
+            }
+        }
+        keys.emplace_back(most, t.firstMet);
+    }
+    std::vector<qint32> order(tallies.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](qint32 a, qint32 b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    for (size_t i = 0; i < order.size(); ++i) {
+        tallies[size_t(order[i])].figures.position = qsizetype(i) + 1;
+    }
+}
+
 void questionFigures(TestSummary& test) {
     std::vector<std::vector<qint32>> places;
     std::vector<QuestionTally> tallies =
@@ -234,9 +272,10 @@ void questionFigures(TestSummary& test) {
     analyse(test, tallies);
     std::vector<qint32> order(tallies.size());
     std::iota(order.begin(), order.end(), 0);
+    positionQuestions(tallies);
     for (QuestionTally& t : tallies) {
         QuestionFigures& f = t.figures;
-        if (f.shown.isEmpty()) f.shown = f.key;
+        if (f.shown.isEmpty()) f.shown = f.key.trimmed();
         if (!test.attempts.empty()) f.wrongChoices = t.wrongChoices.sorted(*test.attempts[0].texts);
         if (!f.wrongChoices.empty()) {
             f.mostPickedWrong = f.wrongChoices.front().first;
@@ -274,6 +313,11 @@ double attemptPercent(const Attempt& attempt) {
     return scorePercent(attempt.correctCount(), qsizetype(attempt.questions.size()));
 }
 
+double exactPercent(const Attempt& attempt) {
+    const auto asked = qsizetype(attempt.questions.size());
+    return asked > 0 ? 100.0 * double(attempt.correctCount()) / double(asked) : 0.0;
+}
+
 double roundedPercent(double part, double whole) {
     return whole > 0 ? std::round(part * 10000.0 / whole) / 100.0 : 0.0;
 }
@@ -289,7 +333,7 @@ int scoreBand(double percent) {
 double TestSummary::averagePercent() const {
     if (attempts.empty()) return 0.0;
     double sum = 0.0;
-    for (const Attempt& a : attempts) sum += attemptPercent(a);
+    for (const Attempt& a : attempts) sum += exactPercent(a);
     return roundedPercent(sum, 100.0 * double(attempts.size()));
 }
 

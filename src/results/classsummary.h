@@ -15,7 +15,11 @@ namespace velmora {
 // How the class did on one question of a test.
 struct QuestionFigures {
     QString key;    // stationary and fluid part joined by a comma
-    QString shown;  // the question as the student saw it
+    QString shown;  // the question as the student saw it, without spaces at its ends
+    // Its position in the test, from 1: the asking position it had most often, as attempts
+    // in order give it (ties to the earlier), questions of equal positions in the order they
+    // were first met.
+    qsizetype position = 0;
     // The two parts, where their boundary is known; otherwise the stationary part is empty
     // and the fluid part is the whole key.
     QString stationary, fluid;
@@ -41,7 +45,17 @@ struct QuestionFigures {
     double facility() const { return asked > 0 ? double(right) / double(asked) : 0.0; }
 };
 
-// Figures of a test's scores over its attempts, in percent; nothing where not defined.
+// Why a test has no KR-20.
+enum class Kr20Gap {
+    None,                // it has one
+    FewAttempts,         // fewer than two attempts
+    FewCommonQuestions,  // fewer than two questions that every attempt was asked
+    NoVariance,          // every attempt has the same score on those questions
+};
+
+// Figures of a test's scores over its attempts, in percent, each worked out from the exact
+// share right of each attempt (right / asked) and rounded only when shown; nothing where not
+// defined.
 struct TestFigures {
     qsizetype students = 0;
     std::optional<double> mean, median, sd, lowest, highest;
@@ -49,7 +63,14 @@ struct TestFigures {
     // of measurement, SD x sqrt(1 - KR-20).
     std::optional<double> kr20, sem;
     qsizetype commonQuestions = 0;  // the questions KR-20 is worked out over
+    Kr20Gap kr20Gap = Kr20Gap::None;
 };
+
+// The share of a test's attempts a student would score by guessing alone, in percent: one of
+// the four choices.
+inline constexpr double ChancePercent = 25.0;
+// Fewer analysed attempts than this make figures that change much from one class to the next.
+inline constexpr qsizetype FewAttempts = 20;
 
 // The attempts at one test (by its title) and what they show.
 struct TestSummary {
@@ -63,14 +84,17 @@ struct TestSummary {
     qsizetype unknownQuestions = 0;
     TestFigures figures;
 
-    // The average of the attempts' percents, rounded to two decimals.
+    // The average of the attempts' exact percents, rounded to two decimals.
     double averagePercent() const;
     // For each attempt, the place in `questions` of each of its questions (-1: unknown).
     std::vector<std::vector<qint32>> places;
 };
 
-// The score of an attempt in percent, cut to two decimals as the program works it out.
+// The score of an attempt in percent, cut to two decimals as the program works it out and
+// writes it into the results file.
 double attemptPercent(const Attempt& attempt);
+// The score of an attempt in percent, exactly: 100 x right / asked (0 for none asked).
+double exactPercent(const Attempt& attempt);
 
 // part / whole in percent, rounded to two decimals; 0 for nothing.
 double roundedPercent(double part, double whole);

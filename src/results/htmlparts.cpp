@@ -64,22 +64,40 @@ QString headCell(const QString& text, bool number) {
            QStringLiteral("</th>");
 }
 
+namespace {
+
+// Under the figures of a test with few attempts, that they say little yet.
+QString cautionParagraph(const TestSummary& t) {
+    const QString caution = fewAttemptsCaution(t);
+    if (caution.isEmpty()) return {};
+    return QStringLiteral("<p class=\"caution\">") + xmlText(caution) + QStringLiteral(".</p>\n");
+}
+
+// What the figures rest on.
+QString figureNotes(const TestSummary& t) {
+    return QStringLiteral("<p class=\"figure-note\">") + xmlText(kr20Coverage(t)) +
+           QStringLiteral(".</p>\n") + cautionParagraph(t);
+}
+
+}  // namespace
+
 QString testFiguresTable(const TestSummary& t) {
     const TestFigures& f = t.figures;
     QString out =
         QStringLiteral("<table class=\"figures\">\n<caption>Test statistics</caption>\n") +
         head({QStringLiteral("Attempts"), QStringLiteral("Students"), QStringLiteral("Questions"),
-              QStringLiteral("Mean %"), QStringLiteral("Median %"), QStringLiteral("SD %"),
-              QStringLiteral("Lowest %"), QStringLiteral("Highest %"), QStringLiteral("KR-20"),
-              QStringLiteral("SEM %")},
-             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+              QStringLiteral("Mean %"), QStringLiteral("Chance %"), QStringLiteral("Median %"),
+              QStringLiteral("SD %"), QStringLiteral("Lowest %"), QStringLiteral("Highest %"),
+              QStringLiteral("KR-20"), QStringLiteral("SEM %")},
+             {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     out += row({cell(QString::number(t.attempts.size()), true),
                 cell(QString::number(f.students), true),
                 cell(QString::number(t.questions.size()), true), cell(figureText(f.mean, 2), true),
-                cell(figureText(f.median, 2), true), cell(figureText(f.sd, 2), true),
-                cell(figureText(f.lowest, 2), true), cell(figureText(f.highest, 2), true),
-                cell(figureText(f.kr20, 3), true), cell(figureText(f.sem, 2), true)});
-    return out + QStringLiteral("</tbody>\n</table>\n");
+                cell(figureText(ChancePercent, 0), true), cell(figureText(f.median, 2), true),
+                cell(figureText(f.sd, 2), true), cell(figureText(f.lowest, 2), true),
+                cell(figureText(f.highest, 2), true), cell(figureText(f.kr20, 3), true),
+                cell(figureText(f.sem, 2), true)});
+    return out + QStringLiteral("</tbody>\n</table>\n") + figureNotes(t);
 }
 
 QString itemTable(const TestSummary& t) {
@@ -100,7 +118,7 @@ QString itemTable(const TestSummary& t) {
             cell(allWrongChoicesText(q)) + cell(why.join(QStringLiteral("; "))) +
             QStringLiteral("</tr>\n");
     }
-    return out + QStringLiteral("</tbody>\n</table>\n");
+    return out + QStringLiteral("</tbody>\n</table>\n") + cautionParagraph(t);
 }
 
 QString studentSections(const std::vector<TestSummary>& tests) {

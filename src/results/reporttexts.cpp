@@ -61,6 +61,44 @@ QString testLine(const TestSummary& t) {
         .arg(percentFigure(t.averagePercent()));
 }
 
+QString kr20Coverage(const TestSummary& t) {
+    const TestFigures& f = t.figures;
+    const auto all = qsizetype(t.questions.size());
+    switch (f.kr20Gap) {
+        case Kr20Gap::None:
+            return QStringLiteral(
+                       "KR-20 and SEM over %1 of %2 questions, those every analysed "
+                       "attempt was asked")
+                .arg(f.commonQuestions)
+                .arg(all);
+        case Kr20Gap::FewAttempts:
+            return QStringLiteral("No KR-20 or SEM: they need at least two attempts");
+        case Kr20Gap::FewCommonQuestions:
+            return QStringLiteral(
+                       "No KR-20 or SEM: %1 of %2 questions were asked in every "
+                       "analysed attempt, and they need at least two")
+                .arg(f.commonQuestions)
+                .arg(all);
+        case Kr20Gap::NoVariance:
+            return QStringLiteral(
+                       "No KR-20 or SEM: every analysed attempt has the same score on "
+                       "the %1 questions every one was asked")
+                .arg(f.commonQuestions);
+    }
+    return {};
+}
+
+QString fewAttemptsCaution(const TestSummary& t) {
+    const auto n = qsizetype(t.attempts.size());
+    if (n >= FewAttempts) return {};
+    return QStringLiteral(
+               "Caution: %1 analysed attempt%2; figures from fewer than %3 attempts "
+               "change much from one class to the next")
+        .arg(n)
+        .arg(n == 1 ? QString() : QStringLiteral("s"))
+        .arg(FewAttempts);
+}
+
 QString problemText(const Problem& p) {
     if (p.line == 0) return QStringLiteral("%1: %2").arg(p.file, p.message);
     return QStringLiteral("%1:%2: %3").arg(p.file, QString::number(p.line), p.message);

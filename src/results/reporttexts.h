@@ -26,6 +26,11 @@ QString wrongChoiceText(const QuestionFigures& q);
 QString allWrongChoicesText(const QuestionFigures& q);
 // "3 attempts, 6 questions, average 72.22 %".
 QString testLine(const TestSummary& test);
+// What KR-20 and the SEM cover: "KR-20 and SEM over 15 of 16 questions, those every analysed
+// attempt was asked", or why there are none.
+QString kr20Coverage(const TestSummary& test);
+// Under 20 analysed attempts, a caution that the figures say little yet; empty otherwise.
+QString fewAttemptsCaution(const TestSummary& test);
 // "FILE:LINE: message", or "FILE: message" for the file as a whole.
 QString problemText(const Problem& problem);
 

@@ -110,16 +110,21 @@ way only. Texts from the files are printed with control and format characters
 \uNNNN. Lines may end with CR, LF or CR LF.
 
 After the tables it prints the figures of each test and the questions to look
-at again. Per test: attempts, students, questions, the mean, median, standard
-deviation (of the sample: n - 1), lowest and highest percent, KR-20 (the
-Kuder-Richardson 20 reliability over the questions every analysed attempt
-answered) and the SEM (SD x sqrt(1 - KR-20)). Per question: the facility (the
+at again. Per test: attempts, students, questions, the mean (beside it the
+chance score, 25 % with four choices), median, standard deviation (of the
+sample: n - 1), lowest and highest percent, each from the attempts' exact
+shares right and rounded only when shown, KR-20 (the Kuder-Richardson 20
+reliability over the questions every analysed attempt answered; each table
+says over how many, or why there is none) and the SEM (SD x sqrt(1 - KR-20)).
+With fewer than 20 analysed attempts every table of figures carries a
+caution. Per question: the facility (the
 share right, 0 to 1), the discrimination (the facility of the upper 27 % of
 the attempts by score, round(0.27 x attempts) of them and at least one, minus
 that of the lower 27 %; attempts tied at a group's boundary score share the
 places left equally, so no order among equal scores counts), the item-total r
 (the correlation of right or wrong with the share right on the attempt's
-other questions) and every wrong answer picked, with its count. A figure that
+other questions) and every wrong answer picked, with its count, a blank one
+as (no answer). A figure that
 is not defined (one attempt, no variance) is left empty. To look at again: a
 negative discrimination (stronger students got it wrong more often), one
 below 0.1, a facility above 0.9 or below 0.2.
@@ -136,9 +141,12 @@ Options:
 
 Options of the item analysis:
   --tests FILE      also write the figures of each test as a table (CSV)
-  --items FILE      also write the figures of each question as a table (CSV)
+  --items FILE      also write the figures of each question as a table (CSV),
+                    with its position in the test (the place attempts
+                    asked it most often, as attempts in order ask it)
   --matrix FILE     also write one row per attempt and one column per
-                    question: 1 right, 0 wrong, empty not asked (CSV)
+                    question in the test's order, headed by its position:
+                    1 right, 0 wrong, empty not asked (CSV)
   --attempts WHICH  which of a student's attempts at a test to analyse: all
                     (the default), first or last by time, or best (the
                     highest score; of equal scores the first)

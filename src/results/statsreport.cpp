@@ -30,6 +30,7 @@ QStringList testFigureCells(const TestSummary& t) {
             QString::number(f.students),
             QString::number(t.questions.size()),
             figureText(f.mean, 2),
+            figureText(ChancePercent, 0),
             figureText(f.median, 2),
             figureText(f.sd, 2),
             figureText(f.lowest, 2),
@@ -67,32 +68,37 @@ QStringList lookAgain(const QuestionFigures& q) {
 QByteArray testsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
     QString out =
         csvRow({QStringLiteral("Test"), QStringLiteral("Attempts"), QStringLiteral("Students"),
-                QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Median %"),
-                QStringLiteral("SD %"), QStringLiteral("Lowest %"), QStringLiteral("Highest %"),
-                QStringLiteral("KR-20"), QStringLiteral("SEM %"), QStringLiteral("Analysed")});
+                QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Chance %"),
+                QStringLiteral("Median %"), QStringLiteral("SD %"), QStringLiteral("Lowest %"),
+                QStringLiteral("Highest %"), QStringLiteral("KR-20"), QStringLiteral("SEM %"),
+                QStringLiteral("KR-20 questions"), QStringLiteral("KR-20 and SEM"),
+                QStringLiteral("Caution"), QStringLiteral("Analysed")});
     for (const TestSummary& t : tests) {
         QStringList row{csvField(t.title)};
         for (const QString& cell : testFigureCells(t)) row << csvField(cell, false);
-        row << csvField(analysed);
+        row << QString::number(t.figures.commonQuestions) << csvField(kr20Coverage(t))
+            << csvField(fewAttemptsCaution(t)) << csvField(analysed);
         out += csvRow(row);
     }
     return csvBytes(out);
 }
 
 QByteArray itemsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QString out =
-        csvRow({QStringLiteral("Test"), QStringLiteral("Stationary"), QStringLiteral("Question"),
-                QStringLiteral("Correct Answer"), QStringLiteral("Attempts"),
-                QStringLiteral("Right"), QStringLiteral("Facility"),
-                QStringLiteral("Discrimination"), QStringLiteral("Item-total r"),
-                QStringLiteral("Wrong choices"), QStringLiteral("Analysed")});
+    QString out = csvRow(
+        {QStringLiteral("Test"), QStringLiteral("Position"), QStringLiteral("Stationary"),
+         QStringLiteral("Question"), QStringLiteral("Correct Answer"), QStringLiteral("Attempts"),
+         QStringLiteral("Right"), QStringLiteral("Facility"), QStringLiteral("Discrimination"),
+         QStringLiteral("Item-total r"), QStringLiteral("Wrong choices"), QStringLiteral("Caution"),
+         QStringLiteral("Analysed")});
     for (const TestSummary& t : tests) {
+        const QString caution = csvField(fewAttemptsCaution(t));
         for (const QuestionFigures& q : t.questions) {
-            out += csvRow({csvField(t.title), csvField(q.stationary), csvField(q.fluid),
-                           csvField(q.correctAnswer), QString::number(q.asked),
+            out += csvRow({csvField(t.title), QString::number(q.position),
+                           csvField(q.stationary.trimmed()), csvField(q.fluid.trimmed()),
+                           csvField(q.correctAnswer.trimmed()), QString::number(q.asked),
                            QString::number(q.right), number(q.facility(), 3),
                            number(q.discrimination, 3), number(q.itemTotal, 3),
-                           csvField(allWrongChoicesText(q)), csvField(analysed)});
+                           csvField(allWrongChoicesText(q)), caution, csvField(analysed)});
         }
     }
     return csvBytes(out);
@@ -101,13 +107,16 @@ QByteArray itemsCsv(const std::vector<TestSummary>& tests, const QString& analys
 QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
     QStringList header{QStringLiteral("Test"), QStringLiteral("Student"), QStringLiteral("Attempt"),
                        QStringLiteral("Date and time"), QStringLiteral("Percent")};
+    // One column per question in the order of the test, headed by its position and text.
     std::vector<size_t> firstColumn;
     size_t columns = 0;
     for (const TestSummary& t : tests) {
         firstColumn.push_back(columns);
-        for (const QuestionFigures& q : t.questions) {
-            header << csvField(tests.size() > 1 ? t.title + QStringLiteral(": ") + q.shown
-                                                : q.shown);
+        std::vector<const QuestionFigures*> inOrder(t.questions.size());
+        for (const QuestionFigures& q : t.questions) inOrder[size_t(q.position - 1)] = &q;
+        for (const QuestionFigures* q : inOrder) {
+            const QString name = QStringLiteral("%1. %2").arg(q->position).arg(q->shown);
+            header << csvField(tests.size() > 1 ? t.title + QStringLiteral(": ") + name : name);
         }
         columns += t.questions.size();
     }
@@ -121,7 +130,8 @@ QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analy
             const std::vector<qint32>& places = t.places[ai];
             for (size_t p = 0; p < places.size(); ++p) {
                 if (places[p] < 0) continue;
-                QString& cell = cells[firstColumn[ti] + size_t(places[p])];
+                const QuestionFigures& q = t.questions[size_t(places[p])];
+                QString& cell = cells[firstColumn[ti] + size_t(q.position - 1)];
                 // A question asked twice in one attempt counts as its first answer.
                 if (cell.isEmpty())
                     cell = a.questions[p].correct ? QStringLiteral("1") : QStringLiteral("0");
@@ -141,13 +151,21 @@ QString statisticsText(const std::vector<TestSummary>& tests, const QString& ana
     QString out = QStringLiteral("\nTest statistics (%1):\n").arg(terminalText(analysed));
     std::vector<QStringList> rows{
         {QStringLiteral("Test"), QStringLiteral("Attempts"), QStringLiteral("Students"),
-         QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Median %"),
-         QStringLiteral("SD %"), QStringLiteral("Lowest %"), QStringLiteral("Highest %"),
-         QStringLiteral("KR-20"), QStringLiteral("SEM %")}};
+         QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Chance %"),
+         QStringLiteral("Median %"), QStringLiteral("SD %"), QStringLiteral("Lowest %"),
+         QStringLiteral("Highest %"), QStringLiteral("KR-20"), QStringLiteral("SEM %")}};
     for (const TestSummary& t : tests) rows.push_back(QStringList{t.title} + testFigureCells(t));
-    std::vector<bool> right(11, true);
+    std::vector<bool> right(rows.front().size(), true);
     right[0] = false;
     out += alignedColumns(rows, right, QStringLiteral("  "));
+    // What the figures of each test rest on.
+    for (const TestSummary& t : tests) {
+        out +=
+            terminalText(t.title) + QStringLiteral(": ") + kr20Coverage(t) + QStringLiteral(".\n");
+        if (const QString caution = fewAttemptsCaution(t); !caution.isEmpty()) {
+            out += terminalText(t.title) + QStringLiteral(": ") + caution + QStringLiteral(".\n");
+        }
+    }
 
     std::vector<QStringList> flagged{
         {QStringLiteral("Test"), QStringLiteral("Facility"), QStringLiteral("Discrimination"),

@@ -93,7 +93,7 @@ TEST_F(ClassWindowReports, ExportsTheTablesOfTheResultsTool) {
     const Case cases[] = {
         {Qt::Key_A, "attempts.csv", "\xEF\xBB\xBFTest,Date and time,Student,Right,Questions"},
         {Qt::Key_T, "tests.csv", "\xEF\xBB\xBFTest,Attempts,Students,Questions,Mean %"},
-        {Qt::Key_U, "items.csv", "\xEF\xBB\xBFTest,Stationary,Question,Correct Answer"},
+        {Qt::Key_U, "items.csv", "\xEF\xBB\xBFTest,Position,Stationary,Question,Correct Answer"},
         {Qt::Key_M, "matrix.csv", "\xEF\xBB\xBFTest,Student,Attempt,Date and time,Percent"},
         {Qt::Key_W, "report.html", "<?xml"},
     };

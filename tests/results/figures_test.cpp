@@ -143,10 +143,10 @@ TEST(ItemFigures, EdgeClasses) {
         EXPECT_EQ(q1.itemTotal.has_value(), c.itemTotal);
         EXPECT_DOUBLE_EQ(q1.facility(), c.facilityOfFirst);
     }
-    // One attempt: its own percent is mean, median, lowest and highest; the tables leave the
+    // One attempt: its exact share is mean, median, lowest and highest; the tables leave the
     // rest empty, never 0.
     const TestSummary one = classOf({"101"});
-    EXPECT_EQ(*one.figures.median, 66.66);
+    EXPECT_DOUBLE_EQ(*one.figures.median, 200.0 / 3.0);
     EXPECT_EQ(figureText(one.figures.sd, 2), QString());
 }
 

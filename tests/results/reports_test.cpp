@@ -262,27 +262,31 @@ TEST_F(Command, WritesTheItemAnalysisTables) {
     const QStringList t = csvRows(tests);
     ASSERT_EQ(t.size(), 2);
     EXPECT_EQ(t[0],
-              "Test,Attempts,Students,Questions,Mean %,Median %,SD %,Lowest %,Highest %,"
-              "KR-20,SEM %,Analysed");
-    EXPECT_TRUE(t[1].startsWith("T,5,5,4,55.00,50.00,")) << t[1].toStdString();
+              "Test,Attempts,Students,Questions,Mean %,Chance %,Median %,SD %,Lowest %,"
+              "Highest %,KR-20,SEM %,KR-20 questions,KR-20 and SEM,Caution,Analysed");
+    EXPECT_TRUE(t[1].startsWith("T,5,5,4,55.00,25,50.00,")) << t[1].toStdString();
     EXPECT_TRUE(t[1].endsWith(",all attempts")) << t[1].toStdString();
 
     const QStringList i = csvRows(items);
     ASSERT_EQ(i.size(), 5);
     EXPECT_EQ(i[0],
-              "Test,Stationary,Question,Correct Answer,Attempts,Right,Facility,"
-              "Discrimination,Item-total r,Wrong choices,Analysed");
+              "Test,Position,Stationary,Question,Correct Answer,Attempts,Right,Facility,"
+              "Discrimination,Item-total r,Wrong choices,Caution,Analysed");
     // q4: right only for S2 and S4; upper S1 and S2 share one place, the lower is S4:
     // (0 + 1) / 2 - 1.
     const QString q4 =
         *std::find_if(i.begin(), i.end(), [](const QString& r) { return r.contains(",q4,"); });
-    EXPECT_TRUE(q4.startsWith("T,s,q4,a4,5,2,0.400,-0.500,")) << q4.toStdString();
-    EXPECT_TRUE(q4.endsWith(",wrong4 (3),all attempts")) << q4.toStdString();
+    EXPECT_TRUE(q4.startsWith("T,4,s,q4,a4,5,2,0.400,-0.500,")) << q4.toStdString();
+    EXPECT_TRUE(
+        q4.endsWith(",wrong4 (3),Caution: 5 analysed attempts; figures from fewer than 20 "
+                    "attempts change much from one class to the next,all attempts"))
+        << q4.toStdString();
 
     const QStringList m = csvRows(matrix);
     ASSERT_EQ(m.size(), 6);
-    EXPECT_TRUE(m[0].startsWith("Test,Student,Attempt,Date and time,Percent,s q"))
-        << m[0].toStdString();
+    EXPECT_EQ(m[0],
+              "Test,Student,Attempt,Date and time,Percent,1. s q1,2. s q2,3. s q3,4. s q4,"
+              "Analysed");
     EXPECT_EQ(m[0].count(QLatin1Char(',')), 5 + 4);
     EXPECT_TRUE(m[1].startsWith("T,S1,1,2024-03-15 14:05:09,75,")) << m[1].toStdString();
     QStringList cells = m[1].split(QLatin1Char(',')).mid(5, 4);
