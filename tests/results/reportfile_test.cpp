@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// velmora-results, the real program, writing its reports where a class shares a folder: onto
+// velmora-results, the real program, where a class shares a folder: writing its reports onto
 // a link another user planted, a FIFO, a device, its own standard output, beside the
-// teacher's own files; and started with no home folder at all.
+// teacher's own files; reading a tree with links others planted; and started with no home
+// folder at all.
 #include "resultsfixture.h"
 
 #include "support/otheruser.h"
@@ -80,6 +81,50 @@ TEST_F(ReportFile, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
         EXPECT_EQ(tree.get("c:\\.bashrc"), "echo safe\n");
         EXPECT_EQ(typeOf(link), mode_t(S_IFLNK));
     }
+}
+
+// Links in a results tree are read only where the system would let their maker have the file
+// and a write would follow them: not another user's link in a folder everyone may write to,
+// nor one to a file its maker may not read (the teacher's own); each passed over is named.
+TEST_F(ReportFile, LinksAnotherUserPlantedInTheTreeAreNotRead) {
+    if (const QString why = otheruser::whyNot(); !why.isEmpty()) {
+        GTEST_SKIP() << why.toStdString();
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.root()).constData(), 0755), 0);
+    const auto putResults = [&](const char* student, const char* file, mode_t mode) {
+        tree.put(file, crlf(block(student, "3-15-2024_2 30 10_PM", "T", {true})).toUtf8());
+        EXPECT_EQ(::chmod(QFile::encodeName(tree.real(file)).constData(), mode), 0);
+        return tree.real(file);
+    };
+    const QString secret = putResults("Secret", "c:\\teacher\\Secret_Results.csv", 0600);
+    const QString own = putResults("Own", "c:\\teacher\\Own_Results.csv", 0600);
+    const QString open = putResults("Open", "c:\\teacher\\Open_Results.csv", 0644);
+    tree.makeFolders("c:\\class\\sub");
+    const QString shared = tree.real("c:\\class"), sub = tree.real("c:\\class\\sub");
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(sub).constData(), otheruser::first(), otheruser::first()),
+              0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sub).constData(), 0777), 0);
+    const uid_t planter = otheruser::first();
+    ASSERT_TRUE(otheruser::plantLink(planter, secret, shared + "/Eve1_Results.csv"));
+    ASSERT_TRUE(otheruser::plantLink(planter, secret, sub + "/Eve2_Results.csv"));
+    ASSERT_TRUE(otheruser::plantLink(planter, open, sub + "/Eve3_Results.csv"));
+    ASSERT_TRUE(QFile::link(own, shared + "/Mine_Results.csv"));
+
+    const QString csv = tree.real("c:\\attempts.csv");
+    const Outcome o = results({shared, "--csv", csv});
+    EXPECT_EQ(o.code, 1) << o.err.toStdString();  // something was left out
+    const QByteArray table = tree.get("c:\\attempts.csv");
+    EXPECT_FALSE(table.contains("Secret")) << table.toStdString();
+    EXPECT_TRUE(table.contains("Own")) << table.toStdString();
+    EXPECT_TRUE(table.contains("Open")) << table.toStdString();
+    EXPECT_TRUE(o.err.contains(shared + "/Eve1_Results.csv: passed over: a symbolic link that "
+                                        "another user"))
+        << o.err.toStdString();
+    EXPECT_TRUE(o.err.contains(sub + "/Eve2_Results.csv: passed over: a symbolic link to a file "
+                                     "that its maker"))
+        << o.err.toStdString();
+    EXPECT_FALSE(o.err.contains("Eve3")) << o.err.toStdString();
 }
 
 // A FIFO or a device named as the report is written into, never replaced; a FIFO nobody reads
