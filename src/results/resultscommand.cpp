@@ -80,7 +80,8 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
 bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
     const WriteOutcome w = writeReportFile(QFileInfo(path).absoluteFilePath(), bytes);
     if (!w.ok)
-        err << "velmora-results: cannot write '" << terminalText(path) << "': " << w.reason << '\n';
+        err << "velmora-results: cannot write '" << terminalText(path)
+            << "': " << terminalText(w.reason) << '\n';
     return w.ok;
 }
 
@@ -231,7 +232,8 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     numberAttempts(read.attempts);
     read.attempts = selectAttempts(std::move(read.attempts), selection);
     if (read.attempts.empty()) {
-        err << "velmora-results: no attempt is among " << selection.description() << '\n';
+        err << "velmora-results: no attempt is among " << terminalText(selection.description())
+            << '\n';
         err.flush();
         return ResultsUsageOrNothingRead;
     }

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ResultsOutput, ::testing::ValuesIn(ReportOutpu
 
 class ResultsTerminal : public ::testing::TestWithParam<HostileText> {};
 
-// The text as a student's name, a test's title and a question, and in the name of a file that
-// is reported on the error stream.
+// The text as a student's name, a test's title and a question, in the name of a file that is
+// reported on the error stream, and as the student and test asked for.
 TEST_P(ResultsTerminal, ShowsTextsFromFilesEscaped) {
     const HostileText& h = GetParam();
     const QString text = QString::fromUtf8(h.text);
@@ -63,6 +63,12 @@ TEST_P(ResultsTerminal, ShowsTextsFromFilesEscaped) {
     put(folder.filePath(QStringLiteral("x") + text + "_Results.csv"),
         crlf(lines.mid(0, 3)).toUtf8());
 
+    // And as the student and the test asked for, which no attempt matches.
+    const ToolRun none =
+        runTool(Program, {folder.path(), "--student", "Zed" + text, "--test", "U" + text});
+    EXPECT_TRUE(none.err.contains("student \"Zed" + shown + "\"")) << none.err.toStdString();
+    EXPECT_TRUE(none.err.contains("test \"U" + shown + "\"")) << none.err.toStdString();
+
     const ToolRun run = runTool(Program, {folder.path()});
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("Test \"T") + shown + "\": 1 attempt"))
@@ -71,7 +77,7 @@ TEST_P(ResultsTerminal, ShowsTextsFromFilesEscaped) {
     EXPECT_TRUE(run.out.contains(QStringLiteral("  s q") + shown)) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(folder.path() + "/x" + shown + "_Results.csv:1: a block cut off"))
         << run.err.toStdString();
-    for (const QString& printed : {run.out, run.err}) {
+    for (const QString& printed : {run.out, run.err, none.err}) {
         for (const QChar c : printed) {
             EXPECT_TRUE(c == QLatin1Char('\n') || (c.category() != QChar::Other_Control &&
                                                    c.category() != QChar::Other_Format))
