@@ -58,7 +58,7 @@ struct ShownClass {
     bool showsRows(int n, PaintWatch& paints) {
         QElapsedTimer waited;
         waited.start();
-        while (rows() < n) {
+        while (rows() < n || !feed.latest() || feed.latest()->attemptsRead < n) {
             if (waited.elapsed() > 120000) return false;
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
@@ -165,9 +165,41 @@ void BM_ClassArrival(benchmark::State& state) {
     state.counters["read_file_ms"] = median(reads);
 }
 
+// The peak memory of a fresh process, in MiB, for a step of one of the memory helpers.
+double peakMiB(const char* helper, const QString& step, const QString& folder) {
+    QProcess p;
+    p.start(QString::fromLocal8Bit(helper), {step, folder});
+    if (!p.waitForFinished(300000) || p.exitCode() != 0) return -1;
+    return p.readAllStandardOutput().trimmed().toDouble() / 1024.0;
+}
+
+// The window over the school's results against velmora-results on them, each in a fresh
+// process, with what each costs with nothing read (an empty window; the tool on no files).
+void BM_ClassMemory(benchmark::State& state) {
+    const ResultsTree& tree = school();
+    for (auto _ : state) {
+        const double window =
+            peakMiB(VELMORA_CLASSMEMORY, QStringLiteral("class"), tree.dir.path());
+        const double results =
+            peakMiB(VELMORA_RESULTSMEMORY, QStringLiteral("results"), tree.dir.path());
+        if (window < 0 || results < 0) {
+            state.SkipWithError("a memory helper did not run");
+            break;
+        }
+        state.counters["class_MiB"] = window;
+        state.counters["empty_window_MiB"] =
+            peakMiB(VELMORA_CLASSMEMORY, QStringLiteral("none"), tree.dir.path());
+        state.counters["results_MiB"] = results;
+        state.counters["results_bare_MiB"] =
+            peakMiB(VELMORA_RESULTSMEMORY, QStringLiteral("none"), tree.dir.path());
+    }
+    state.counters["MB"] = double(tree.bytes) / 1e6;
+}
+
 }  // namespace
 
-BENCHMARK(BM_ClassFirstView)->Iterations(6)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_ClassArrival)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ClassMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassFirstView)->Iterations(10)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ClassArrival)->Iterations(20)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include <cstdio>
 #include <limits>
 
 namespace velmora {
@@ -23,8 +24,11 @@ TableCell text(const QString& t) {
     return {t, {}, false};
 }
 
-TableCell count(qsizetype n) {
-    return {QLocale().toString(n), double(n), true};
+// The class table has a row per attempt, tens of thousands of them: its numbers are written
+// with one locale, made once per fill, and its times without Qt's format parser.
+TableCell count(qsizetype n, const QLocale& locale = QLocale()) {
+    return {n >= 0 && n < 10 ? QString(QChar(char16_t(u'0' + n))) : locale.toString(n), double(n),
+            true};
 }
 
 TableCell figure(const std::optional<double>& value, int decimals) {
@@ -32,14 +36,18 @@ TableCell figure(const std::optional<double>& value, int decimals) {
             true};
 }
 
-TableCell percent(double p) {
-    return {QLocale().toString(p, 'g', 12), p, true};
+TableCell percent(double p, const QLocale& locale = QLocale()) {
+    return {locale.toString(p, 'g', 12), p, true};
 }
 
 TableCell when(const Attempt& a) {
     if (!a.when) return {a.stamp, double(a.order) - 1e15, false};
-    return {a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-            double(a.when->toMSecsSinceEpoch()), false};
+    const QDate d = a.when->date();
+    const QTime t = a.when->time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                  t.hour(), t.minute(), t.second());
+    return {QString::fromLatin1(text), double(a.when->toMSecsSinceEpoch()), false};
 }
 
 QString attemptKey(const Attempt& a) {
