@@ -82,7 +82,14 @@ ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> 
     auto file = openForReading(path, &failed.error);
     if (!file) return failed;
     if (!format) {
-        format = detectFormat(path, file->peek(64 * 1024));
+        const QByteArray head = file->peek(64 * 1024);
+        // A start that could not be read tells nothing of the format: the file is not read,
+        // rather than read as whatever an empty start would make it.
+        if (file->error() != QFileDevice::NoError) {
+            failed.error = file->errorString();
+            return failed;
+        }
+        format = detectFormat(path, head);
         if (!format) {
             failed.error = QStringLiteral(
                 "its format is not told by its contents or its name: name it with --from");

@@ -152,6 +152,33 @@ TEST(Output, UnwritableIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
 
+// An error reading the input, even one that a second read would not meet, is told as a read
+// error: a test file is never taken for a sheet because its first read failed.
+TEST(Input, AReadErrorIsToldNotTakenForAnotherFormat) {
+    const ScratchFile in(QStringLiteral("bank.csv"),
+                         "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n"
+                         "\"1\",\"s\",\"q1\",\"a1\"\r\n"
+                         "\"2\",\"s\",\"q2\",\"a2\"\r\n"
+                         "\"3\",\"s\",\"q3\",\"a3\"\r\n"
+                         "\"4\",\"s\",\"q4\",\"a4\"\r\n"
+                         "\"EOT\",,,\r\n");
+    const ToolRun run =
+        runTool(QStringLiteral(VELMORA_CONVERT_PROGRAM),
+                {in.path(), in.sibling(QStringLiteral("out.gift"))}, [](QProcess& p) {
+                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                    env.insert("LD_PRELOAD", QStringLiteral(VELMORA_FAIL_IO));
+                    env.insert("VELMORA_FAIL", "read-once");
+                    env.insert("VELMORA_FAIL_NAME", "/bank.csv");
+                    const QString asan = env.value("ASAN_OPTIONS");
+                    env.insert("ASAN_OPTIONS",
+                               asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+                    p.setProcessEnvironment(env);
+                });
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Input/output error"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(in.sibling(QStringLiteral("out.gift"))));
+}
+
 TEST(Output, SeedRepeatsTheExport) {
     QTemporaryDir dir;
     const QString input = fixturePath("capitals.txt");
