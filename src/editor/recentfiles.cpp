@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace velmora {
 
 RecentFiles::RecentFiles(QString storePath) : storePath_(std::move(storePath)) {
@@ -16,9 +18,13 @@ RecentFiles::RecentFiles(QString storePath) : storePath_(std::move(storePath)) {
 void RecentFiles::reload() {
     files_.clear();
     if (storePath_.isEmpty() || !QFileInfo::exists(storePath_)) return;
-    const auto bytes = readWholeFile(storePath_);
-    if (!bytes) return;
-    for (const QString& line : QString::fromUtf8(*bytes).split(QLatin1Char('\n'))) {
+    const std::unique_ptr<QFile> file = openForReading(storePath_);
+    if (!file) return;
+    // The list is read no further than its entries can reach, so that a store grown huge (by
+    // another program, a fault) costs the editor's start nothing; an entry it cuts is dropped.
+    QByteArray bytes = file->read(MostStoreBytes + 1);
+    if (bytes.size() > MostStoreBytes) bytes.truncate(bytes.lastIndexOf('\n') + 1);
+    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
         if (!line.isEmpty() && !files_.contains(line) && files_.size() < MaxFiles) {
             files_.append(line);
         }

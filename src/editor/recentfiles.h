@@ -11,6 +11,9 @@ namespace velmora {
 class RecentFiles {
 public:
     static constexpr int MaxFiles = 8;
+    // As many bytes as MaxFiles entries of the longest path the system takes fill, with their
+    // line ends; the store is read no further.
+    static constexpr qsizetype MostStoreBytes = MaxFiles * (4096 + 1);
 
     explicit RecentFiles(QString storePath);
 
