@@ -27,13 +27,15 @@ packages=(
 # What `test` adds: the test and benchmark libraries, clang for the sanitizer build (its
 # runtime is found from its version, below), the format checker, and the tools of the
 # real-window test and the start-up benchmark, the accessibility bus with its reader for the
-# screen-reader test, the browser and PDF tools of the printed report's test, xmllint for
+# screen-reader test with the real screen reader (Orca, speech-dispatcher speaking through
+# libao's null device), the browser and PDF tools of the printed report's test, xmllint for
 # the Moodle XML that the converter writes, and groff for checking the manual pages.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
     xvfb xdotool x11-utils imagemagick time
     dbus-daemon at-spi2-core python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
     chromium poppler-utils
     libxml2-utils groff-base

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/runprogram.h"
 
+#include "access/lineeditaccessible.h"
 #include "app/appearance.h"
 #include "app/program.h"
 #include "files/atomicwrite.h"
@@ -21,6 +22,8 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     // reports and offers to retry, instead of ending the program with everything typed lost.
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    // Before any window, the dialogs' boxes included: see installLineEditAccessible.
+    installLineEditAccessible();
     loadDesktopLanguage();
     setUpAppearance();
 

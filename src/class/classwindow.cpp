@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class/classwindow.h"
 
+#include "access/lineeditaccessible.h"
 #include "class/classfeed.h"
 #include "class/itemcharts.h"
 #include "class/keyedtablemodel.h"
 #include "platform/clock.h"
-#include "shell/lineeditaccessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-class [FOLDER]...: a class's results in a window, live while the class works.
+#include "access/lineeditaccessible.h"
 #include "class/classask.h"
 #include "class/classfeed.h"
 #include "class/classwindow.h"
@@ -64,6 +65,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-class"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora-class.png")));
+    // Before any window: Qt's own text of a one-line box can spin for ever on a screen
+    // reader's question about the word at its end.
+    velmora::installLineEditAccessible();
 
     const std::optional<velmora::DriveMap> drives = velmora::DriveMap::forThisSystem();
     if (!drives) {

@@ -78,6 +78,7 @@ bool EditorTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent
     // double click mend the text instead, from its end.
     if (trigger == EditKeyPressed || trigger == DoubleClicked) {
         if (auto* line = qobject_cast<QLineEdit*>(indexWidget(index))) line->end(false);
+        emit mendingStarted(index);
     }
     return true;
 }

@@ -20,6 +20,8 @@ public:
 
 signals:
     void clearRequested();
+    // F2 or a double click opened the cell at index for mending its text.
+    void mendingStarted(const QModelIndex& index);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-editor [FILE]: opens, fixes and extends a test.
+#include "access/lineeditaccessible.h"
 #include "editor/testeditor.h"
 #include "files/atomicwrite.h"
 #include "files/drivemap.h"
@@ -48,6 +49,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora-editor.png")));
+    // Before any window: Qt's own text of a one-line box can spin for ever on a screen
+    // reader's question about the word at its end (the title, a cell editor, a dialog's box).
+    velmora::installLineEditAccessible();
 
     // [--row N] [--] [FILE]
     QStringList args = QApplication::arguments().mid(1);

@@ -44,6 +44,7 @@ TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidg
     // The cell of a change undone or redone comes into view, so the user sees what it did;
     // the window's own actions then select what they made.
     connect(&model_, &QuestionTableModel::rowsReplaced, this, [this](int first, int) {
+        changedRow_ = first;
         selectCell(first, std::max(table_->currentIndex().column(), 0));
     });
     connect(&undo_, &QUndoStack::cleanChanged, this, [this] { showTitle(); });
@@ -88,6 +89,14 @@ void TestEditor::buildWindow() {
     table_->horizontalHeader()->resizeSection(StationaryColumn, 220);
     table_->horizontalHeader()->resizeSection(QuestionColumn, 280);
     connect(table_, &EditorTableView::clearRequested, this, &TestEditor::clearSelectedCells);
+    // The cell editor takes the focus after its text is set, which Orca passes over in
+    // silence: its text is said instead.
+    connect(table_, &EditorTableView::mendingStarted, this, [this](const QModelIndex& index) {
+        const QString text = index.data(Qt::EditRole).toString();
+        announcer_.say(tr("Editing %1: %2")
+                           .arg(model_.headerData(index.column(), Qt::Horizontal).toString(),
+                                text.isEmpty() ? tr("blank") : text));
+    });
 
     auto* side = new QWidget(splitter);
     auto* sideLayout = new QVBoxLayout(side);
@@ -184,8 +193,10 @@ void TestEditor::buildActions() {
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = undo_.createUndoAction(this, tr("&Undo"));
+    connect(undo, &QAction::triggered, this, [this] { sayChangedRow(tr("Undone")); });
     undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     QAction* redo = undo_.createRedoAction(this, tr("&Redo"));
+    connect(redo, &QAction::triggered, this, [this] { sayChangedRow(tr("Redone")); });
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     undo->setToolTip(tr("Undo (%1)").arg(undo->shortcut().toString(QKeySequence::NativeText)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "access/announcer.h"
 #include "convert/importquestions.h"
 #include "editor/livecheck.h"
 #include "editor/questiontablemodel.h"
@@ -119,6 +120,8 @@ private:
     void startCheck();
     void showCheck(LiveCheck check);
     void goToFinding();
+    // Says the row of a change undone or redone: the focus may stay on the same cell.
+    void sayChangedRow(const QString& done);
 
     const DriveMap& drives_;
     QUndoStack undo_;
@@ -142,6 +145,10 @@ private:
     QString importedFrom_;           // the file an imported test was read from
     qsizetype unreadFromLine_ = 0;   // text after the end record that a save leaves out
     bool discardConfirmed_ = false;  // Discard chosen at the session's end
+
+    // What a screen reader is told beyond the focus: F2's cell, undo, redo, a save.
+    Announcer announcer_{this};
+    int changedRow_ = -1;  // the first row of the last change undone or redone
 
     QTimer checkTimer_;
     bool checkDue_ = true;

@@ -286,8 +286,28 @@ void TestEditor::goToFinding() {
         titleEdit_->setFocus();
         return;
     }
-    selectCell(f.row, f.column);
+    // The focus first, then the cell: a screen reader says the cell the focus moves to, where
+    // the focus entering the table after the move says only the table.
     table_->setFocus();
+    const QModelIndex at = model_.index(f.row, f.column);
+    if (table_->currentIndex() == at) {
+        table_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    selectCell(f.row, f.column);
+}
+
+void TestEditor::sayChangedRow(const QString& done) {
+    if (changedRow_ < 0 || changedRow_ >= model_.rowCount()) return;
+    QStringList cells;
+    for (int c = 0; c < EditorColumnCount; ++c) {
+        const QString text = model_.index(changedRow_, c).data(Qt::DisplayRole).toString();
+        cells << (text.isEmpty() ? tr("blank") : text);
+    }
+    announcer_.say(tr("%1: question %2: %3")
+                       .arg(done)
+                       .arg(changedRow_ + 1)
+                       .arg(cells.join(QStringLiteral(", "))));
+    changedRow_ = -1;
 }
 
 }  // namespace velmora

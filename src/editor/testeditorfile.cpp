@@ -364,8 +364,10 @@ bool TestEditor::writeTo(const QString& nativePath) {
     recent_.add(nativePath);
     showTitle();
     const int count = model_.rowCount();
-    statusBar()->showMessage(
-        tr("Saved %n question(s) as %1", nullptr, count).arg(shownFile(nativePath)));
+    const QString saved =
+        tr("Saved %n question(s) as %1", nullptr, count).arg(shownFile(nativePath));
+    statusBar()->showMessage(saved);
+    announcer_.say(saved);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
-#include "shell/lineeditaccessible.h"
+#include "access/lineeditaccessible.h"
 #include "shell/pressqueue.h"
 
 #include <QKeyEvent>

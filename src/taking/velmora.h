@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/announcer.h"
+#include "access/announcer.h"
 #include "shell/windowslot.h"
 #include "taking/loadtestfile.h"
 #include "taking/teststate.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/announcer.h"
+#include "access/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

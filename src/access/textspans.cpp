@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/textspans.h"
+#include "access/textspans.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/lineeditaccessible.h"
+#include "access/lineeditaccessible.h"
 
-#include "shell/textspans.h"
+#include "access/textspans.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

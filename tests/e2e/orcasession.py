@@ -1,0 +1,221 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real screen reader Orca, with the program, in a session of their own.
+
+A private X server (Xvfb), speech-dispatcher with its dummy output module (no audio), and Orca
+with its debug output read as it is written: Orca logs every utterance as a line
+"SPEECH OUTPUT: '...'" before it hands it to the speech server, and what it says is read from
+there. Run inside a private session bus (dbus-run-session), which starts the accessibility bus
+and its registry on first use. Every program is started in the same fresh home folder.
+"""
+
+import json
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+
+def log(text):
+    print("orca: " + text, flush=True)
+
+
+def fail(text):
+    print("orca: FAILED: " + text, file=sys.stderr, flush=True)
+    sys.exit(1)
+
+
+# Orca's own start (/usr/bin/orca with --debug-file and --user-prefs), but for its check that
+# no other Orca of the same user runs anywhere on the machine: the tests of several builds
+# may run at once, each with an Orca in a session of its own.
+ORCA_START = """
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w")
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[2], {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*)?$")
+
+
+class OrcaSession:
+    def __init__(self):
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            fail("no session bus: run this under dbus-run-session")
+        for tool in ("Xvfb", "xdotool", "orca", "speech-dispatcher"):
+            if not shutil.which(tool):
+                fail(tool + " is not installed (bash scripts/dev.sh test installs it)")
+        self.home = tempfile.mkdtemp(prefix="velmora-orca-")
+        self.procs = []
+        self.lines = []  # Orca's debug output, line by line, as it comes
+        self.lock = threading.Lock()
+        runtime = os.path.join(self.home, "run")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_A11Y="atspi")
+        self.env.pop("QT_SCALE_FACTOR", None)
+        self.env.pop("SESSION_MANAGER", None)
+
+    def start(self):
+        self._start_x()
+        self._start_speech()
+        self._start_orca()
+
+    def _start_x(self):
+        read_end, write_end = os.pipe()
+        self.procs.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            fail("Xvfb gave no display number")
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = ":" + number
+
+    def _start_speech(self):
+        # The dummy module speaks nothing aloud, into libao's null device; the server takes
+        # Orca's speech as it would for a real voice.
+        conf = os.path.join(self.home, "speechd")
+        os.mkdir(conf)
+        with open(os.path.join(conf, "speechd.conf"), "w") as f:
+            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                    'AudioOutputMethod "libao"\n')
+        with open(os.path.join(self.home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        socket = os.path.join(self.home, "speechd.sock")
+        self.procs.append(subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+             "--socket-path", socket, "--log-dir", self.home],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        end = time.monotonic() + 10
+        while not os.path.exists(socket):
+            if time.monotonic() > end:
+                fail("speech-dispatcher made no socket within 10 s")
+            time.sleep(0.05)
+
+    def _start_orca(self):
+        prefs = os.path.join(self.home, "orca")
+        os.mkdir(prefs)
+        # No echo of the keys typed, so that what is heard is what the program tells.
+        quiet = {"enableKeyEcho": False, "enableEchoByCharacter": False,
+                 "enableEchoByWord": False, "enableModifierKeys": False}
+        with open(os.path.join(prefs, "user-settings.conf"), "w") as f:
+            json.dump({"general": dict(quiet), "pronunciations": {}, "keybindings": {},
+                       "profiles": {"default": dict(quiet, profile=["Default", "default"],
+                                                    pronunciations={}, keybindings={})}}, f)
+        # The debug output goes to a terminal, which Python writes line by line, so each
+        # utterance is read at once (a plain file would hold it back in a buffer).
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.procs.append(subprocess.Popen(
+            [sys.executable, "-c", ORCA_START, os.ttyname(slave), prefs], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
+        self.wait_spoken("Orca started", lambda said: "Screen reader on." in said, 30)
+
+    def _read_log(self, master):
+        rest = b""
+        with open(os.path.join(self.home, "orca-debug.out"), "wb") as copy:
+            while True:
+                try:
+                    data = os.read(master, 65536)
+                except OSError:
+                    return
+                if not data:
+                    return
+                copy.write(data)
+                rest += data
+                *done, rest = rest.split(b"\n")
+                with self.lock:
+                    self.lines.extend(l.decode("utf-8", "replace").rstrip("\r") for l in done)
+
+    def launch(self, program, *args):
+        p = subprocess.Popen([program] + list(args), env=self.env, cwd=self.home,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(p)
+        return p
+
+    def mark(self):
+        with self.lock:
+            return len(self.lines)
+
+    def spoken(self, mark):
+        """Every utterance of Orca since mark."""
+        with self.lock:
+            lines = self.lines[mark:]
+        return [m.group(1) for m in (SPOKEN.search(l) for l in lines) if m]
+
+    def wait_spoken(self, what, check, seconds=3, answering=None):
+        """Waits until check, given the utterances since the step began as one text, holds;
+        when it does not, answering(what) is asked first, which fails a program that has
+        stopped answering."""
+        mark = 0 if what == "Orca started" else self._step
+        end = time.monotonic() + seconds
+        while True:
+            said = self.spoken(mark)
+            if check(" | ".join(said)):
+                return said
+            if time.monotonic() > end:
+                if answering:
+                    answering(what)
+                fail("%s: Orca said %s within %g s" % (
+                    what, " | ".join(said) if said else "nothing", seconds))
+            time.sleep(0.05)
+
+    _step = 0
+
+    def step(self):
+        """Begins a step: what is spoken from here on is the step's."""
+        self._step = self.mark()
+
+    def xdo(self, *args):
+        if subprocess.run(["xdotool"] + list(args), env=self.env).returncode != 0:
+            fail("xdotool " + " ".join(args) + " failed")
+
+    def keys(self, *names):
+        self.xdo("key", "--delay", "60", *names)
+
+    def type(self, text):
+        self.xdo("type", "--delay", "40", text)
+
+    def focus_window(self, title, seconds=15):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            ids = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", title], env=self.env,
+                capture_output=True, text=True).stdout.split()
+            if ids:
+                self.xdo("windowfocus", "--sync", ids[-1])
+                return
+            time.sleep(0.1)
+        fail("no window '%s' on the screen" % title)
+
+    def stop(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        if os.environ.get("VELMORA_ORCA_KEEP"):
+            log("Orca's debug output kept in " + os.path.join(self.home, "orca-debug.out"))
+        else:
+            shutil.rmtree(self.home, ignore_errors=True)
