@@ -10,13 +10,15 @@
 
 namespace velmora {
 
-// A prompt no benchmark step expects: whatever the window says or asks is handed to `told`
+// A prompt no benchmark step expects: whatever the window warns of or asks is handed to `told`
 // (which fails the run), results are dropped and no file is chosen, so nothing waits on a
 // dialog.
 class BenchPrompt : public Prompt {
 public:
     explicit BenchPrompt(std::function<void(const QString&)> told) : told_(std::move(told)) {}
     void warn(QWidget&, const QString& text) override { told_(text); }
+    // What a step did is no fault of the run.
+    void inform(QWidget&, const QString&) override {}
     ResultsChoice choose(QWidget&, const QString& message) override {
         told_(message);
         return ResultsChoice::Discard;

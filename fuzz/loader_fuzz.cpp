@@ -50,6 +50,7 @@ struct World {
     struct RecordingPrompt : Prompt {
         QStringList messages;
         void warn(QWidget&, const QString& m) override { messages << m; }
+        void inform(QWidget&, const QString& m) override { messages << m; }
         ResultsChoice choose(QWidget&, const QString& m) override {
             messages << m;
             return ResultsChoice::Discard;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "access/announcer.h"
 #include "files/drivemap.h"
 #include "shell/about.h"
 #include "shell/checkbox.h"
@@ -82,6 +83,9 @@ private:
     WindowSlot<About>& about_;
     std::function<void()> openCombineTests_;
     std::unique_ptr<FormWindow> form_;
+    // Tells a screen reader what Next stored: the boxes are emptied before the focus moves
+    // into one of them, so the move itself is said of nothing.
+    Announcer announcer_{form_->client()};
 };
 
 }  // namespace velmora

@@ -53,6 +53,9 @@ void TestCreator::NextQuestion_Click() {
     store(Data2, QuestionCount, QuestionStationary.text());
     store(Data3, QuestionCount, QuestionFluid.text());
     store(Data4, QuestionCount, Answer.text());
+    const QString stored = tr("Question %1 stored: %2 %3, answer %4.")
+                               .arg(QuestionNumber.caption(), QuestionStationary.text(),
+                                    QuestionFluid.text(), Answer.text());
     QuestionCount = QuestionCount + 1;
     QuestionNumber.setCaption(QString::number(QuestionCount + 1));
 
@@ -68,6 +71,10 @@ void TestCreator::NextQuestion_Click() {
     // Set last, over what the Change handlers of the emptied boxes did.
     Done.setEnabled(true);
     NextQuestion.setEnabled(false);
+    announcer_.say(stored + QLatin1Char(' ') +
+                   tr("Question %1: %2.")
+                       .arg(QuestionNumber.caption(),
+                            reuse ? tr("type its fluid part") : tr("type its stationary part")));
 }
 
 void TestCreator::QuestionFluid_Change() {

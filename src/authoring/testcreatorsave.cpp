@@ -13,7 +13,8 @@ void TestCreator::Done_Click() {
     if (!QuestionFluid.text().isEmpty() || !Answer.text().isEmpty()) return;
     QuestionCount = QuestionCount - 1;  // now the index of the last question stored
 
-    TestName.setText(savedTestName(TestName.text()));
+    const QString typed = TestName.text();
+    TestName.setText(savedTestName(typed));
     const QString path = newTestPath(TestName.text());
     for (ListBox* list : {&Data1, &Data2, &Data3, &Data4}) {
         for (qsizetype i = 0; i <= QuestionCount; ++i) {
@@ -37,6 +38,19 @@ void TestCreator::Done_Click() {
                          .arg(drives_.shownPath(path), outcome.reason));
         return;
     }
+
+    // Said and shown before the window is reset and hidden, so the author hears where the test
+    // went and under which name.
+    QString saved =
+        tr("The test \"%1\" with %n question(s) was saved as %2.", nullptr, int(questions.size()))
+            .arg(TestName.text(), drives_.shownPath(path));
+    if (typed != TestName.text()) {
+        saved += QLatin1Char(' ') +
+                 tr("The name typed, \"%1\", is saved without its spaces and the characters a "
+                    "file name cannot hold (\\ / : * ? \" < > |).")
+                     .arg(typed);
+    }
+    prompt_.inform(*form_, saved);
 
     emptyEntries();
     for (Control* c : std::initializer_list<Control*>{

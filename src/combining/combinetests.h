@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "access/announcer.h"
 #include "combining/combinesource.h"
 #include "combining/packedtextlist.h"
 #include "files/drivemap.h"
@@ -103,6 +104,9 @@ private:
     DriveMap& drives_;
     Prompt& prompt_;
     std::unique_ptr<FormWindow> form_;
+    // What a screen reader is told that the window shows without moving the focus: a file
+    // added to the list, what Load wrote.
+    Announcer announcer_{form_->client()};
 };
 
 }  // namespace velmora

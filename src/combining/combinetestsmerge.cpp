@@ -35,6 +35,13 @@ void CombineTests::DoneButton_Click() {
     Combined = 1;
     //: The button that starts another combination once one is written.
     RemoveSelected.setCaption(tr("Another?"));
+    // The captions' change is not said while the focus stays on the button.
+    announcer_.say(tr("%n question(s) written into %1.", nullptr, int(QuestionTotal))
+                       .arg(drives_.shownPath(newTestPath(TestName.text()))) +
+                   QLatin1Char(' ') + tr("Combined from %n test(s).", nullptr, int(FileCount)) +
+                   QLatin1Char(' ') +
+                   tr("Press %1 to close, %2 to combine again.")
+                       .arg(DoneButton.caption(), RemoveSelected.caption()));
 }
 
 void CombineTests::forgetGathered() {

@@ -12,6 +12,8 @@ void CombineTests::File1_Click() {
     if (!isTestFile(drives_, path)) return;
     TestsAdded.setItem(FileCount, path);
     FileCount = FileCount + 1;
+    announcer_.say(
+        tr("%1 added: %n test(s) in the list", nullptr, int(FileCount)).arg(File1.fileName()));
 }
 
 }  // namespace velmora

@@ -14,6 +14,10 @@ void DialogPrompt::warn(QWidget& window, const QString& text) {
     box.exec();
 }
 
+void DialogPrompt::inform(QWidget& window, const QString& text) {
+    QMessageBox::information(&window, window.windowTitle(), text);
+}
+
 ResultsChoice DialogPrompt::choose(QWidget& window, const QString& message) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Velmora"), message, QMessageBox::NoButton,
                     &window);

@@ -15,6 +15,7 @@ class DialogPrompt : public Prompt {
 
 public:
     void warn(QWidget& window, const QString& text) override;
+    void inform(QWidget& window, const QString& text) override;
     ResultsChoice choose(QWidget& window, const QString& message) override;
     QString saveAsFileName(QWidget& window, const QString& suggested) override;
 };

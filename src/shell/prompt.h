@@ -18,6 +18,9 @@ public:
     virtual ~Prompt() = default;
     // A warning with the window's caption as its title; returns once the user has closed it.
     virtual void warn(QWidget& window, const QString& text) = 0;
+    // Tells what a step did (a file saved and under which name), with the window's caption as
+    // its title; returns once the user has closed it.
+    virtual void inform(QWidget& window, const QString& text) = 0;
     // What becomes of results that could not be written: shows the message with the choices
     // "Retry", "Save As..." and "Discard".
     virtual ResultsChoice choose(QWidget& window, const QString& message) = 0;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/textbox.h"
 
+#include "access/lineeditaccessible.h"
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
-#include "access/lineeditaccessible.h"
 #include "shell/pressqueue.h"
 
 #include <QKeyEvent>

@@ -68,9 +68,20 @@ TEST_P(SavesAsTyped, WithTheNameCleanedAndQuotesReplaced) {
               QString::fromUtf8(answer));
     }
     click(w.Done);
-    EXPECT_EQ(newTestFiles(), QStringList{QString::fromUtf8(GetParam().file)});
-    EXPECT_EQ(saved(QString::fromUtf8(GetParam().file)), QByteArray(GetParam().bytes));
+    const QString file = QString::fromUtf8(GetParam().file);
+    EXPECT_EQ(newTestFiles(), QStringList{file});
+    EXPECT_EQ(saved(file), QByteArray(GetParam().bytes));
     EXPECT_FALSE(w.form().isVisible());
+    // The author is told where the test went and, when the name was cleaned, what of it.
+    const QString typed = QString::fromUtf8(GetParam().typedName);
+    const QString cleaned = file.chopped(4);
+    ASSERT_EQ(prompt.told.size(), 1);
+    EXPECT_TRUE(prompt.told[0].contains(QStringLiteral("\"%1\"").arg(cleaned)));
+    EXPECT_TRUE(prompt.told[0].contains(QStringLiteral("c:\\Test\\Tests\\NewTest\\") + file));
+    EXPECT_EQ(prompt.told[0].contains(QStringLiteral("\"%1\"").arg(typed)) &&
+                  prompt.told[0].contains(QStringLiteral("without")),
+              typed != cleaned)
+        << prompt.told[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -716,6 +716,16 @@ run3() {
     local file="$home/Test/Tests/NewTest/$creator_clean.csv"
     file_probe() { [ -s "$1" ]; }
     wait_until 5 "the creator wrote no file $file after DONE" file_probe "$file"
+    # DONE tells where the test went in a message over the creator, under the creator's
+    # caption; Enter closes it.
+    message_probe() {
+        FOUND=$(xdotool search --onlyvisible --name '^Test Creator for Velmora$' 2>/dev/null |
+            grep -vx "$creator" | head -n 1)
+        [ -n "$FOUND" ]
+    }
+    wait_until 5 "DONE showed no message of the saved test" message_probe
+    focus "$FOUND" "DONE's message"
+    key Return
     wait_until 5 "the creator did not close after DONE" window_gone '^Test Creator for Velmora$'
     STAT=() FLUID=() ANS=()
     creator_test

@@ -33,43 +33,14 @@ try:
         f.write(TEST)
     editor = session.launch(os.path.abspath(sys.argv[1]), path)
 
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi, GLib
-    import pyatspi
+    session.watch(editor, "velmora-editor")
+    step = session.press
 
-    # A program that does not answer within 3 s has stopped answering.
-    Atspi.set_timeout(3000, 3000)
-
-    def answering(what):
-        if editor.poll() is not None:
-            fail("%s: the editor ended" % what)
-        desktop = pyatspi.Registry.getDesktop(0)
-        try:
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == "velmora-editor":
-                    frame = app.getChildAtIndex(0)
-                    return frame.name
-        except GLib.Error as e:
-            fail("%s: the editor stopped answering on the bus: %s" % (what, e))
-        fail("%s: the editor is not on the accessibility bus" % what)
-
-    def step(title, keys, heard, seconds=3):
-        """Presses keys and waits for Orca to say what heard accepts."""
-        session.step()
-        session.keys(*keys)
-        said = session.wait_spoken(title, heard, seconds, answering)
-        answering(title)
-        log(title)
-        for line in said:
-            log("    said: " + line)
-        return said
-
+    session.on_bus("the editor opened")
     session.focus_window("Geography.csv")
     session.step()
     session.wait_spoken("the editor opened", lambda s: "Velmora Test Editor" in s, 10)
-    answering("the editor opened")
+    session.answering("the editor opened")
 
     step("Down", ["Down"], lambda s: "Capital" in s)
     step("Right", ["Right"], lambda s: "Spain" in s)

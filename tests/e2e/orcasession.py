@@ -185,6 +185,59 @@ class OrcaSession:
         """Begins a step: what is spoken from here on is the step's."""
         self._step = self.mark()
 
+    def watch(self, proc, app_name):
+        """The program whose answers on the accessibility bus each step checks."""
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi
+        # A program that does not answer within 3 s has stopped answering.
+        Atspi.set_timeout(3000, 3000)
+        self._proc, self._app = proc, app_name
+
+    def on_bus(self, what, seconds=30):
+        """Waits until the program is on the accessibility bus, so that Orca hears it."""
+        import pyatspi
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if self._proc.poll() is not None:
+                fail("%s: the program ended" % what)
+            desktop = pyatspi.Registry.getDesktop(0)
+            if any(desktop.getChildAtIndex(i) is not None and
+                   desktop.getChildAtIndex(i).name == self._app
+                   for i in range(desktop.childCount)):
+                return
+            time.sleep(0.1)
+        fail("%s: the program did not come onto the accessibility bus within %d s" % (
+            what, seconds))
+
+    def answering(self, what):
+        """Fails unless the program answers on the accessibility bus within 3 s."""
+        from gi.repository import GLib
+        import pyatspi
+        if self._proc.poll() is not None:
+            fail("%s: the program ended" % what)
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == self._app:
+                    return app.getChildAtIndex(0).name
+        except GLib.Error as e:
+            fail("%s: the program stopped answering on the bus: %s" % (what, e))
+        fail("%s: the program is not on the accessibility bus" % what)
+
+    def press(self, title, keys, heard, seconds=3):
+        """Presses keys, waits for Orca to say what heard accepts (given all it said since the
+        keys as one text) and checks that the program still answers."""
+        self.step()
+        self.keys(*keys)
+        said = self.wait_spoken(title, heard, seconds, self.answering)
+        self.answering(title)
+        log(title)
+        for line in said:
+            log("    said: " + line)
+        return said
+
     def xdo(self, *args):
         if subprocess.run(["xdotool"] + list(args), env=self.env).returncode != 0:
             fail("xdotool " + " ".join(args) + " failed")

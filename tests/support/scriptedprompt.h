@@ -28,12 +28,15 @@ public:
     QStringList suggestions;
     // The window each warning and message was shown over.
     QList<const QWidget*> over;
+    // What the windows told of what they did, in order.
+    QStringList told;
 
     void warn(QWidget& window, const QString& text) override {
         said_ << text;
         over << &window;
         if (whenAsked) whenAsked();
     }
+    void inform(QWidget&, const QString& text) override { told << text; }
     ResultsChoice choose(QWidget& window, const QString& message) override {
         said_ << message;
         over << &window;
