@@ -119,6 +119,43 @@ Your list of tests is kept; press Load again once the file can be written.</sour
 
 قائمة اختباراتك محفوظة؛ اضغط «تحميل» مرة أخرى حين يمكن كتابة الملف.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>كُتب %n سؤال في %1.</numerusform>
+            <numerusform>كُتب %n سؤال في %1.</numerusform>
+            <numerusform>كُتب %n سؤالان في %1.</numerusform>
+            <numerusform>كُتبت %n أسئلة في %1.</numerusform>
+            <numerusform>كُتب %n سؤالًا في %1.</numerusform>
+            <numerusform>كُتب %n سؤال في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>مدمج من %n اختبار.</numerusform>
+            <numerusform>مدمج من %n اختبار.</numerusform>
+            <numerusform>مدمج من %n اختبارين.</numerusform>
+            <numerusform>مدمج من %n اختبارات.</numerusform>
+            <numerusform>مدمج من %n اختبارًا.</numerusform>
+            <numerusform>مدمج من %n اختبار.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press %1 to close, %2 to combine again.</source>
+        <translation>اضغط %1 للإغلاق، و%2 للدمج مرة أخرى.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>أُضيف %1: %n اختبار في القائمة</numerusform>
+            <numerusform>أُضيف %1: %n اختبار في القائمة</numerusform>
+            <numerusform>أُضيف %1: %n اختباران في القائمة</numerusform>
+            <numerusform>أُضيف %1: %n اختبارات في القائمة</numerusform>
+            <numerusform>أُضيف %1: %n اختبارًا في القائمة</numerusform>
+            <numerusform>أُضيف %1: %n اختبار في القائمة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompt</name>
@@ -318,6 +355,37 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
         <translation>تعذر حفظ الاختبار باسم %1: %2.
 
 أسئلتك محفوظة. اضغط «تم» مرة أخرى بعد حل المشكلة.</translation>
+    </message>
+    <message>
+        <source>Question %1 stored: %2 %3, answer %4.</source>
+        <translation>حُفظ السؤال %1: %2 %3، الإجابة %4.</translation>
+    </message>
+    <message>
+        <source>Question %1: %2.</source>
+        <translation>السؤال %1: %2.</translation>
+    </message>
+    <message>
+        <source>type its fluid part</source>
+        <translation>اكتب جزأه المتغير</translation>
+    </message>
+    <message>
+        <source>type its stationary part</source>
+        <translation>اكتب جزأه الثابت</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n سؤال باسم %2.</numerusform>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n سؤال باسم %2.</numerusform>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n سؤالين باسم %2.</numerusform>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n أسئلة باسم %2.</numerusform>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n سؤالًا باسم %2.</numerusform>
+            <numerusform>حُفظ الاختبار &quot;%1&quot; ذو %n سؤال باسم %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>يُحفظ الاسم المكتوب، &quot;%1&quot;، دون مسافاته ودون الأحرف التي لا يقبلها اسم الملف (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +1690,26 @@ Your changes are kept; save again once the problem is fixed, or save as another 
     <message>
         <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
         <translation>سُحبت الإجابات الخاطئة الثلاث لكل سؤال من إجابات الأسئلة الأخرى.</translation>
+    </message>
+    <message>
+        <source>Editing %1: %2</source>
+        <translation>تحرير %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>تم التراجع</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>تمت الإعادة</translation>
+    </message>
+    <message>
+        <source>%1: question %2: %3</source>
+        <translation>%1: السؤال %2: %3</translation>
     </message>
 </context>
 </TS>

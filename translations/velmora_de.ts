@@ -119,6 +119,31 @@ Your list of tests is kept; press Load again once the file can be written.</sour
 
 Ihre Liste der Tests bleibt erhalten; drücken Sie erneut auf Laden, sobald die Datei geschrieben werden kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>%n Frage in %1 geschrieben.</numerusform>
+            <numerusform>%n Fragen in %1 geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>Aus %n Test zusammengeführt.</numerusform>
+            <numerusform>Aus %n Tests zusammengeführt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press %1 to close, %2 to combine again.</source>
+        <translation>%1 schließt das Fenster, %2 kombiniert erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>%1 hinzugefügt: %n Test in der Liste</numerusform>
+            <numerusform>%1 hinzugefügt: %n Tests in der Liste</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompt</name>
@@ -318,6 +343,33 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
         <translation>Der Test konnte nicht als %1 gespeichert werden: %2.
 
 Ihre Fragen bleiben erhalten. Drücken Sie erneut auf FERTIG, sobald das Problem behoben ist.</translation>
+    </message>
+    <message>
+        <source>Question %1 stored: %2 %3, answer %4.</source>
+        <translation>Frage %1 gespeichert: %2 %3, Antwort %4.</translation>
+    </message>
+    <message>
+        <source>Question %1: %2.</source>
+        <translation>Frage %1: %2.</translation>
+    </message>
+    <message>
+        <source>type its fluid part</source>
+        <translation>geben Sie den veränderlichen Teil ein</translation>
+    </message>
+    <message>
+        <source>type its stationary part</source>
+        <translation>geben Sie den festen Teil ein</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>Der Test &quot;%1&quot; mit %n Frage wurde als %2 gespeichert.</numerusform>
+            <numerusform>Der Test &quot;%1&quot; mit %n Fragen wurde als %2 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>Der eingegebene Name &quot;%1&quot; wird ohne seine Leerzeichen und ohne die Zeichen gespeichert, die ein Dateiname nicht enthalten kann (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1646,26 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem beho
     <message>
         <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
         <translation>Die drei falschen Antworten jeder Frage wurden aus den Antworten der anderen Fragen gezogen.</translation>
+    </message>
+    <message>
+        <source>Editing %1: %2</source>
+        <translation>Bearbeiten von %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1: question %2: %3</source>
+        <translation>%1: Frage %2: %3</translation>
     </message>
 </context>
 </TS>

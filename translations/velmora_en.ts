@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CombineTests</name>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>%n question written into %1.</numerusform>
+            <numerusform>%n questions written into %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>Combined from %n test.</numerusform>
+            <numerusform>Combined from %n tests.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>%1 added: %n test in the list</numerusform>
+            <numerusform>%1 added: %n tests in the list</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TestCreator</name>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>The test &quot;%1&quot; with %n question was saved as %2.</numerusform>
+            <numerusform>The test &quot;%1&quot; with %n questions was saved as %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message numerus="yes">
         <source>Copied %n row(s)</source>

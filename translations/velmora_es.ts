@@ -119,6 +119,31 @@ Your list of tests is kept; press Load again once the file can be written.</sour
 
 Su lista de pruebas se conserva; pulse Cargar de nuevo cuando se pueda escribir el archivo.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>%n pregunta escrita en %1.</numerusform>
+            <numerusform>%n preguntas escritas en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>Combinado a partir de %n prueba.</numerusform>
+            <numerusform>Combinado a partir de %n pruebas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press %1 to close, %2 to combine again.</source>
+        <translation>Pulse %1 para cerrar, %2 para combinar de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>%1 añadido: %n prueba en la lista</numerusform>
+            <numerusform>%1 añadido: %n pruebas en la lista</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompt</name>
@@ -318,6 +343,33 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
         <translation>No se pudo guardar la prueba como %1: %2.
 
 Sus preguntas se conservan. Pulse LISTO de nuevo cuando el problema esté resuelto.</translation>
+    </message>
+    <message>
+        <source>Question %1 stored: %2 %3, answer %4.</source>
+        <translation>Pregunta %1 guardada: %2 %3, respuesta %4.</translation>
+    </message>
+    <message>
+        <source>Question %1: %2.</source>
+        <translation>Pregunta %1: %2.</translation>
+    </message>
+    <message>
+        <source>type its fluid part</source>
+        <translation>escriba su parte variable</translation>
+    </message>
+    <message>
+        <source>type its stationary part</source>
+        <translation>escriba su parte fija</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>La prueba &quot;%1&quot; con %n pregunta se guardó como %2.</numerusform>
+            <numerusform>La prueba &quot;%1&quot; con %n preguntas se guardó como %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>El nombre escrito, &quot;%1&quot;, se guarda sin sus espacios ni los caracteres que un nombre de archivo no admite (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1646,26 @@ Sus cambios se conservan; guarde de nuevo cuando el problema esté resuelto, o g
     <message>
         <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
         <translation>Las tres respuestas incorrectas de cada pregunta se sacaron de las respuestas de las demás preguntas.</translation>
+    </message>
+    <message>
+        <source>Editing %1: %2</source>
+        <translation>Editando %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rehecho</translation>
+    </message>
+    <message>
+        <source>%1: question %2: %3</source>
+        <translation>%1: pregunta %2: %3</translation>
     </message>
 </context>
 </TS>

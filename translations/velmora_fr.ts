@@ -119,6 +119,31 @@ Your list of tests is kept; press Load again once the file can be written.</sour
 
 Votre liste de tests est conservée ; appuyez de nouveau sur Charger dès que le fichier peut être écrit.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>%n question écrite dans %1.</numerusform>
+            <numerusform>%n questions écrites dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>Réuni à partir de %n test.</numerusform>
+            <numerusform>Réuni à partir de %n tests.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press %1 to close, %2 to combine again.</source>
+        <translation>Appuyez sur %1 pour fermer, sur %2 pour combiner à nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>%1 ajouté : %n test dans la liste</numerusform>
+            <numerusform>%1 ajouté : %n tests dans la liste</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompt</name>
@@ -318,6 +343,33 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
         <translation>Le test n&apos;a pas pu être enregistré sous %1 : %2.
 
 Vos questions sont conservées. Appuyez de nouveau sur VALIDER une fois le problème résolu.</translation>
+    </message>
+    <message>
+        <source>Question %1 stored: %2 %3, answer %4.</source>
+        <translation>Question %1 enregistrée : %2 %3, réponse %4.</translation>
+    </message>
+    <message>
+        <source>Question %1: %2.</source>
+        <translation>Question %1 : %2.</translation>
+    </message>
+    <message>
+        <source>type its fluid part</source>
+        <translation>tapez sa partie variable</translation>
+    </message>
+    <message>
+        <source>type its stationary part</source>
+        <translation>tapez sa partie fixe</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>Le test &quot;%1&quot; de %n question a été enregistré sous %2.</numerusform>
+            <numerusform>Le test &quot;%1&quot; de %n questions a été enregistré sous %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>Le nom tapé, &quot;%1&quot;, est enregistré sans ses espaces ni les caractères qu'un nom de fichier ne peut contenir (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1646,26 @@ Vos modifications sont conservées ; enregistrez de nouveau une fois le problèm
     <message>
         <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
         <translation>Les trois mauvaises réponses de chaque question ont été tirées des réponses des autres questions.</translation>
+    </message>
+    <message>
+        <source>Editing %1: %2</source>
+        <translation>Modification de %1 : %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
+    <message>
+        <source>%1: question %2: %3</source>
+        <translation>%1 : question %2 : %3</translation>
     </message>
 </context>
 </TS>

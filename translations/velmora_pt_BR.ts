@@ -119,6 +119,31 @@ Your list of tests is kept; press Load again once the file can be written.</sour
 
 Sua lista de provas foi mantida; pressione Carregar novamente quando o arquivo puder ser gravado.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n question(s) written into %1.</source>
+        <translation>
+            <numerusform>%n pergunta gravada em %1.</numerusform>
+            <numerusform>%n perguntas gravadas em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Combined from %n test(s).</source>
+        <translation>
+            <numerusform>Combinado a partir de %n teste.</numerusform>
+            <numerusform>Combinado a partir de %n testes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Press %1 to close, %2 to combine again.</source>
+        <translation>Pressione %1 para fechar, %2 para combinar novamente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 added: %n test(s) in the list</source>
+        <translation>
+            <numerusform>%1 adicionado: %n teste na lista</numerusform>
+            <numerusform>%1 adicionado: %n testes na lista</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DialogPrompt</name>
@@ -318,6 +343,33 @@ Your questions are kept. Press DONE again once the problem is fixed.</source>
         <translation>Não foi possível salvar a prova como %1: %2.
 
 Suas questões foram mantidas. Pressione PRONTO novamente quando o problema for resolvido.</translation>
+    </message>
+    <message>
+        <source>Question %1 stored: %2 %3, answer %4.</source>
+        <translation>Pergunta %1 armazenada: %2 %3, resposta %4.</translation>
+    </message>
+    <message>
+        <source>Question %1: %2.</source>
+        <translation>Pergunta %1: %2.</translation>
+    </message>
+    <message>
+        <source>type its fluid part</source>
+        <translation>digite a parte variável</translation>
+    </message>
+    <message>
+        <source>type its stationary part</source>
+        <translation>digite a parte fixa</translation>
+    </message>
+    <message numerus="yes">
+        <source>The test &quot;%1&quot; with %n question(s) was saved as %2.</source>
+        <translation>
+            <numerusform>O teste &quot;%1&quot; com %n pergunta foi salvo como %2.</numerusform>
+            <numerusform>O teste &quot;%1&quot; com %n perguntas foi salvo como %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
+        <translation>O nome digitado, &quot;%1&quot;, é salvo sem seus espaços e sem os caracteres que um nome de arquivo não aceita (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1646,26 @@ Suas alterações foram mantidas; salve de novo quando o problema for resolvido,
     <message>
         <source>Each question&apos;s three wrong answers were drawn from the other questions&apos; answers.</source>
         <translation>As três respostas erradas de cada questão foram tiradas das respostas das outras questões.</translation>
+    </message>
+    <message>
+        <source>Editing %1: %2</source>
+        <translation>Editando %1: %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Desfeito</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Refeito</translation>
+    </message>
+    <message>
+        <source>%1: question %2: %3</source>
+        <translation>%1: pergunta %2: %3</translation>
     </message>
 </context>
 </TS>
