@@ -829,14 +829,6 @@ Retry writes them again (for instance once the disk has room), Save As... writes
         <translation>طال&amp;ب</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>القراءة</translation>
-    </message>
-    <message>
-        <source>Arrived</source>
-        <translation>الواردة</translation>
-    </message>
-    <message>
         <source>Reading the results folders...</source>
         <translation>جارٍ قراءة مجلدات النتائج...</translation>
     </message>

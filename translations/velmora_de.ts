@@ -813,14 +813,6 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
         <translation>Sch&amp;üler</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>Lesen</translation>
-    </message>
-    <message>
-        <source>Arrived</source>
-        <translation>Eingegangen</translation>
-    </message>
-    <message>
         <source>Reading the results folders...</source>
         <translation>Die Ergebnisordner werden gelesen...</translation>
     </message>

@@ -813,14 +813,6 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
         <translation>Alu&amp;mno</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>Lectura</translation>
-    </message>
-    <message>
-        <source>Arrived</source>
-        <translation>Llegados</translation>
-    </message>
-    <message>
         <source>Reading the results folders...</source>
         <translation>Leyendo las carpetas de resultados...</translation>
     </message>

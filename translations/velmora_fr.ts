@@ -813,14 +813,6 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
         <translation>Élè&amp;ve</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>Lecture</translation>
-    </message>
-    <message>
-        <source>Arrived</source>
-        <translation>Arrivés</translation>
-    </message>
-    <message>
         <source>Reading the results folders...</source>
         <translation>Lecture des dossiers de résultats...</translation>
     </message>

@@ -813,14 +813,6 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
         <translation>A&amp;luno</translation>
     </message>
     <message>
-        <source>Reading</source>
-        <translation>Leitura</translation>
-    </message>
-    <message>
-        <source>Arrived</source>
-        <translation>Chegados</translation>
-    </message>
-    <message>
         <source>Reading the results folders...</source>
         <translation>Lendo as pastas de resultados...</translation>
     </message>

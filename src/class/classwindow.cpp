@@ -83,13 +83,12 @@ ClassWindow::ClassWindow(ClassFeed& feed, ClassAsk& ask, const Clock& clock, Cla
 
     statusLine_ = new QLabel(this);
     statusLine_->setObjectName(QStringLiteral("statusLine"));
-    statusLine_->setAccessibleName(tr("Reading"));
+    // A label's text is its name on the bus, so a screen reader reads the status itself.
     statusLine_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     statusLine_->setFocusPolicy(Qt::TabFocus);
     statusLine_->setWordWrap(true);
     arrivalsLine_ = new QLabel(this);
     arrivalsLine_->setObjectName(QStringLiteral("arrivalsLine"));
-    arrivalsLine_->setAccessibleName(tr("Arrived"));
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->addPermanentWidget(arrivalsLine_);
     // The count of recent arrivals falls as time passes, without a new snapshot.
