@@ -190,8 +190,10 @@ class OrcaSession:
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi
-        # A program that does not answer within 3 s has stopped answering.
-        Atspi.set_timeout(3000, 3000)
+        import pyatspi  # noqa: F401 (connects to the accessibility bus)
+        # A program that does not answer within 3 s has stopped answering; this process's
+        # own start on the bus may take longer on a busy machine.
+        Atspi.set_timeout(3000, 15000)
         self._proc, self._app = proc, app_name
 
     def on_bus(self, what, seconds=30):
