@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSet>
 
 #include <QTabWidget>
@@ -168,9 +169,32 @@ TEST_F(ClassWindowUse, ShowsTheQuestionsFiguresWithFlagsAndChartsThatTellThem) {
 
 // A student's name and a question of a megabyte each, as a hostile file may hold them: the
 // window shows their starts, and the rest of the class as usual.
-class ClassWindowHostile : public ClassWindowTest {};
+class ClassWindowOwnClass : public ClassWindowTest {};
 
-TEST_F(ClassWindowHostile, ShowsTheStartOfHugeTextsAndGoesOn) {
+// A class of sixty attempts scrolled to its end by keys stays there when another arrives.
+TEST_F(ClassWindowOwnClass, KeepsTheScrollPositionWhenAnAttemptArrives) {
+    for (int i = 0; i < 60; ++i) {
+        folder.write(QStringLiteral("S%1_Results.csv").arg(i),
+                     resultsBlock(QStringLiteral("S%1").arg(i), stamp(i % 60), Capitals, {true}));
+    }
+    ASSERT_NO_FATAL_FAILURE(open());
+    QTableView* attempts = table("attemptsTable");
+    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 60, 5000);
+    click(attempts, 0, 0);
+    key(Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    const int scrolled = attempts->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QString chosen = attempts->currentIndex().siblingAtColumn(0).data().toString();
+    folder.write(QStringLiteral("Late_Results.csv"),
+                 resultsBlock(QStringLiteral("Late"), stamp(30), Capitals, {false}));
+    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 61, 5000);
+    QApplication::processEvents();
+    EXPECT_EQ(attempts->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(attempts->currentIndex().siblingAtColumn(0).data().toString(), chosen);
+}
+
+TEST_F(ClassWindowOwnClass, ShowsTheStartOfHugeTextsAndGoesOn) {
     writeClass(folder);
     const QString huge = QStringLiteral("N").repeated(1 << 20);
     QByteArray block = resultsBlock(huge, stamp(7), Capitals, {true, false, true, true});
