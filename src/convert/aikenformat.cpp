@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <utility>
 
 namespace velmora {
 
@@ -34,7 +35,8 @@ ImportIssue issueOf(const Pending& q) {
 }  // namespace
 
 ImportResult readAiken(const QString& text) {
-    static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)]\\s+(.*)$"));
+    // A capital letter, ")" or ".", then the choice's text, with or without a space between.
+    static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
     static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
                                                QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z](?:[\\s,;]+[A-Za-z])*$"));
@@ -42,10 +44,15 @@ ImportResult readAiken(const QString& text) {
     ImportResult result;
     Pending q;
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    bool afterBlank = false;
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         const QString l = lines[i].trimmed();
-        if (l.isEmpty()) continue;
+        if (l.isEmpty()) {
+            afterBlank = true;
+            continue;
+        }
+        const bool newParagraph = std::exchange(afterBlank, false);
         if (const auto m = answerLine.match(l); m.hasMatch()) {
             if (!q.started()) {
                 result.leftOut.push_back(
@@ -82,6 +89,15 @@ ImportResult readAiken(const QString& text) {
             }
             q.choices[letter] = m.captured(2);
             continue;
+        }
+        // A question text after a blank line, where an unfinished question's choices stand,
+        // starts the next question; the unfinished one is told.
+        if (newParagraph && !q.choices.empty()) {
+            result.leftOut.push_back(
+                {q.line, QStringLiteral("the question has no ANSWER line before the next "
+                                        "question (line %1)")
+                             .arg(line)});
+            q = Pending();
         }
         if (!q.started()) q.line = line;
         if (q.choices.empty()) {

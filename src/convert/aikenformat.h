@@ -8,8 +8,9 @@
 namespace velmora {
 
 // Aiken: a question on its own line(s), its choices one a line each starting with a capital
-// letter and "." or ")" ("A. Paris", "B) Rome"), then "ANSWER: A". Blank lines between
-// questions are optional.
+// letter and "." or ")", with or without a space after it ("A. Paris", "B)Rome"), then
+// "ANSWER: A". Blank lines between questions are optional; a question text after a blank line
+// below choices without their ANSWER line starts the next question, the unfinished one told.
 ImportResult readAiken(const QString& text);
 
 }  // namespace velmora

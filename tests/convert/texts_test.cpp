@@ -215,6 +215,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     nameOf);
 
+// Aiken as the platform reads it: a choice letter, ")" or ".", the text with or without a
+// space; a question left without its ANSWER line is told, and the next one read.
+INSTANTIATE_TEST_SUITE_P(
+    Aiken, BankTexts,
+    ::testing::Values(
+        TextCase{"ChoicesWithoutASpace",
+                 QuestionFormat::Aiken,
+                 "Is this the right answer?\nA)Correct\nB)Wrong\nC.Maybe\nANSWER: A\n",
+                 {{"", "Is this the right answer?", "Correct"}},
+                 {},
+                 {},
+                 {}},
+        TextCase{"UnfinishedQuestionThenTheNext",
+                 QuestionFormat::Aiken,
+                 "Q1?\nA. a\nB. b\n\nQ2?\nA. c\nB. d\nANSWER: B\n",
+                 {{"", "Q2?", "d"}},
+                 {{1, "the question has no ANSWER line before the next question (line 5)"}},
+                 {},
+                 {}}),
+    nameOf);
+
 }  // namespace
 
 }  // namespace velmora
