@@ -149,7 +149,8 @@ platforms and spreadsheets. FORMAT is one of
   sheet       a spreadsheet's CSV or TSV of two columns, question and answer,
               or three: stationary part, question, answer (a header row is
               dropped)
-Without --from the input's format comes from its contents and its name;
+Without --from the input's format comes from its contents and its name (a
+.txt in Aiken's shape is Aiken);
 without --to the output's from its name (.csv a Velmora test, .txt Aiken,
 .gift GIFT, .xml Moodle XML, .tsv a sheet).
 
@@ -183,7 +184,9 @@ Exit status:
   0  every question was converted
   1  some questions were left out, or kept with a warning (each reported)
   2  a usage error, an input that cannot be read, nothing to convert, or an
-     output that cannot be written (no output file is then left)
+     output that cannot be written or that its readers could not read back,
+     such as an Aiken question beginning with "ANSWER:" or "A." (no output
+     file is then left)
 )");
 }
 

@@ -4,6 +4,9 @@
 #include "convert/giftformat.h"
 #include "convert/htmltext.h"
 #include "convert/sheetformat.h"
+#include "terminal/spreadsheettext.h"
+
+#include <QRegularExpression>
 
 #include <QXmlStreamWriter>
 
@@ -86,7 +89,33 @@ void writeText(QXmlStreamWriter& xml, const char* element, const QString& html,
 
 }  // namespace
 
-QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions) {
+QString cutOnWholeCharacter(const QString& text, qsizetype units) {
+    if (text.size() <= units) return text;
+    // A pair of surrogates is one character: cut before it rather than through it.
+    if (units > 0 && text.at(units - 1).isHighSurrogate()) --units;
+    return text.left(units);
+}
+
+std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions) {
+    static const QRegularExpression answer(QStringLiteral("^\\s*ANSWER\\s*:"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression choice(QStringLiteral("^\\s*([A-Z])[.)]"));
+    std::vector<ImportIssue> out;
+    for (const ImportedQuestion& q : questions) {
+        const QString text = shownQuestion(q);
+        if (answer.match(text).hasMatch()) {
+            out.push_back({q.line, QStringLiteral("the question begins with \"ANSWER:\", which "
+                                                  "Aiken readers take for its answer line")});
+        } else if (const auto m = choice.match(text); m.hasMatch()) {
+            out.push_back({q.line, QStringLiteral("the question begins with \"%1\", which Aiken "
+                                                  "readers take for a choice")
+                                       .arg(m.captured(0).trimmed())});
+        }
+    }
+    return out;
+}
+
+QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions, QString* error) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.setAutoFormatting(true);
@@ -97,7 +126,7 @@ QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions) {
         xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
         // Moodle shows the name in its question bank; the text is HTML, so it is escaped for
         // HTML first and for XML by the writer.
-        writeText(xml, "name", q.question.left(250));
+        writeText(xml, "name", cutOnWholeCharacter(q.question, 250));
         writeText(xml, "questiontext", escapeHtml(q.question), "html");
         xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
         xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
@@ -115,6 +144,7 @@ QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions) {
     }
     xml.writeEndElement();
     xml.writeEndDocument();
+    if (xml.hasError() && error) *error = QStringLiteral("the XML writer failed");
     return bytes;
 }
 
@@ -129,7 +159,10 @@ QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar sepa
     };
     QString out = row(QStringLiteral("Stationary part"), QStringLiteral("Question"),
                       QStringLiteral("Answer"));
-    for (const ImportedQuestion& q : questions) out += row(q.stationary, q.question, q.answer);
+    for (const ImportedQuestion& q : questions) {
+        out +=
+            row(formulaGuarded(q.stationary), formulaGuarded(q.question), formulaGuarded(q.answer));
+    }
     return out.toUtf8();
 }
 

@@ -20,10 +20,18 @@ QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices
 // Aiken: the question, "A." to "D." and the ANSWER line.
 QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
 // Moodle XML: a <quiz> of "multichoice" questions with one answer allowed, answers shuffled,
-// fraction 100 for the answer and 0 for the others.
-QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions);
+// fraction 100 for the answer and 0 for the others, each named by its text's first 250 UTF-16
+// units, cut on a whole character. When the XML writer fails, `error` (if given) says why.
+QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions,
+                          QString* error = nullptr);
+// The text cut to at most `units` UTF-16 units, never through a character.
+QString cutOnWholeCharacter(const QString& text, qsizetype units);
+// Why Aiken readers cannot read a question back as written, for each question that they
+// cannot: its text begins with "ANSWER:" or with a choice letter and "." or ")".
+std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions);
 // A spreadsheet's CSV or TSV: a header row, then stationary part, question and answer, or only
-// question and answer when no question has a stationary part.
+// question and answer when no question has a stationary part; a text a spreadsheet would take
+// for a formula has an apostrophe in front, as the sheet reader expects.
 QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator);
 
 }  // namespace velmora

@@ -36,10 +36,13 @@ bool looksLikeGift(const QString& text) {
         QStringLiteral("(^|\\n)\\s*(::|\\$CATEGORY:)|\\{\\s*(=|~|T\\s*\\}|F\\s*\\}|TRUE|FALSE|#)"));
     return gift.match(text).hasMatch();
 }
-// An Aiken ANSWER line.
+// Aiken's shape: choice lines ("A. ...", "B)...") right above an ANSWER line naming a letter.
+// A GIFT file holds no such lines, while an Aiken question may hold what looks like GIFT.
 bool looksLikeAiken(const QString& text) {
-    static const QRegularExpression aiken(QStringLiteral("(^|\\n)\\s*ANSWER\\s*:\\s*[A-Z]\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression aiken(
+        QStringLiteral("(^|\\n)[ \\t]*[A-Z][.)][^\\n]*\\r?\\n([ \\t]*[A-Z][.)][^\\n]*\\r?\\n)*"
+                       "[ \\t]*ANSWER[ \\t]*:[ \\t]*[A-Z]\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return aiken.match(text).hasMatch();
 }
 
@@ -72,8 +75,8 @@ std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView h
     if (ending == QLatin1String("csv") || ending == QLatin1String("tsv")) {
         return QuestionFormat::Sheet;
     }
-    if (looksLikeGift(text)) return QuestionFormat::Gift;
     if (looksLikeAiken(text)) return QuestionFormat::Aiken;
+    if (looksLikeGift(text)) return QuestionFormat::Gift;
     return std::nullopt;
 }
 

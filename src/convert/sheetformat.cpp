@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/sheetformat.h"
 
+#include "terminal/spreadsheettext.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,7 +25,8 @@ std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
     bool inQuotes = false;  // inside that quote now
     int line = 1;
     auto endCell = [&] {
-        row.cells << (quoted ? cell : cell.trimmed());
+        // A cell written with an apostrophe before a formula's first character is that text.
+        row.cells << formulaUnguarded(quoted ? cell : cell.trimmed());
         cell.clear();
         quoted = false;
     };

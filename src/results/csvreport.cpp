@@ -2,34 +2,14 @@
 #include "results/csvreport.h"
 
 #include "results/reporttexts.h"
+#include "terminal/spreadsheettext.h"
 
 #include <QStringList>
 
 namespace velmora {
 
-namespace {
-
-// What a spreadsheet skips before it looks for a formula: spaces of every kind, tabs, line
-// ends, byte-order marks and the invisible format characters.
-bool skippedBeforeFormula(QChar c) {
-    return c.isSpace() || c.category() == QChar::Other_Format;
-}
-
-// A text that a spreadsheet would take for a formula: it begins with a tab or a CR, which
-// some spreadsheets drop, or its first character after blanks is =, +, - or @.
-bool looksLikeFormula(const QString& text) {
-    if (text.startsWith(QLatin1Char('\t')) || text.startsWith(QLatin1Char('\r'))) return true;
-    for (const QChar c : text) {
-        if (!skippedBeforeFormula(c)) return QStringLiteral("=+-@").contains(c);
-    }
-    return false;
-}
-
-}  // namespace
-
 QString csvField(const QString& text, bool isText) {
-    QString field = text;
-    if (isText && looksLikeFormula(field)) field.prepend(QLatin1Char('\''));
+    QString field = isText ? formulaGuarded(text) : text;
     const bool quote = field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
                        field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'));
     if (!quote) return field;
