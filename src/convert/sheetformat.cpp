@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace velmora {
 
@@ -17,60 +18,94 @@ qsizetype usedWidth(const QStringList& cells) {
     return n;
 }
 
-std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
-    std::vector<SheetRow> rows;
-    SheetRow row{1, {}};
-    QString cell;
-    bool quoted = false;    // the cell began with a quote
-    bool inQuotes = false;  // inside that quote now
-    int line = 1;
-    auto endCell = [&] {
-        // A cell written with an apostrophe before a formula's first character is that text.
-        row.cells << formulaUnguarded(quoted ? cell : cell.trimmed());
-        cell.clear();
-        quoted = false;
-    };
-    auto endRow = [&] {
-        endCell();
-        if (usedWidth(row.cells) > 0) rows.push_back(row);
-        row = SheetRow{line, {}};
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+namespace {
+
+// Takes a sheet's text apart a character at a time into rows of cells.
+class SheetSplitter {
+public:
+    SheetSplitter(const QString& text, QChar separator) : text_(text), separator_(separator) {}
+    std::vector<SheetRow> rows() &&;
+
+private:
+    // A character inside a quoted cell; `i` moves on past a doubled quote.
+    void quotedCharacter(qsizetype& i, QChar c, bool lineEnd);
+    // A character outside quotes.
+    void plainCharacter(QChar c, bool lineEnd);
+    void endCell();
+    void endRow();
+
+    const QString& text_;
+    const QChar separator_;
+    std::vector<SheetRow> rows_;
+    SheetRow row_{1, {}};
+    QString cell_;
+    bool quoted_ = false;    // the cell began with a quote
+    bool inQuotes_ = false;  // inside that quote now
+    int line_ = 1;
+};
+
+std::vector<SheetRow> SheetSplitter::rows() && {
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+        const QChar c = text_.at(i);
         const bool lineEnd = c == QLatin1Char('\n') || c == QLatin1Char('\r');
-        if (lineEnd && c == QLatin1Char('\r') && i + 1 < text.size() &&
-            text.at(i + 1) == QLatin1Char('\n')) {
+        if (lineEnd && c == QLatin1Char('\r') && i + 1 < text_.size() &&
+            text_.at(i + 1) == QLatin1Char('\n')) {
             ++i;
         }
-        if (inQuotes) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    cell += c;
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                cell += lineEnd ? QChar(QLatin1Char('\n')) : c;
-                if (lineEnd) ++line;
-            }
-        } else if (c == separator) {
-            endCell();
-        } else if (lineEnd) {
-            ++line;
-            endRow();
-        } else if (c == QLatin1Char('"') && cell.trimmed().isEmpty() && !quoted) {
-            cell.clear();
-            quoted = inQuotes = true;
-        } else if (!quoted) {
-            cell += c;
-        } else if (c != QLatin1Char(' ')) {
-            // Text after a closing quote is kept, so that nothing typed is lost.
-            cell += c;
+        if (inQuotes_) {
+            quotedCharacter(i, c, lineEnd);
+        } else {
+            plainCharacter(c, lineEnd);
         }
     }
     endRow();
-    return rows;
+    return std::move(rows_);
+}
+
+void SheetSplitter::quotedCharacter(qsizetype& i, QChar c, bool lineEnd) {
+    if (c != QLatin1Char('"')) {
+        cell_ += lineEnd ? QChar(QLatin1Char('\n')) : c;
+        if (lineEnd) ++line_;
+    } else if (i + 1 < text_.size() && text_.at(i + 1) == QLatin1Char('"')) {
+        cell_ += c;
+        ++i;
+    } else {
+        inQuotes_ = false;
+    }
+}
+
+void SheetSplitter::plainCharacter(QChar c, bool lineEnd) {
+    if (c == separator_) {
+        endCell();
+    } else if (lineEnd) {
+        ++line_;
+        endRow();
+    } else if (c == QLatin1Char('"') && cell_.trimmed().isEmpty() && !quoted_) {
+        cell_.clear();
+        quoted_ = inQuotes_ = true;
+    } else if (!quoted_ || c != QLatin1Char(' ')) {
+        // Text after a closing quote is kept, so that nothing typed is lost.
+        cell_ += c;
+    }
+}
+
+void SheetSplitter::endCell() {
+    // A cell written with an apostrophe before a formula's first character is that text.
+    row_.cells << formulaUnguarded(quoted_ ? cell_ : cell_.trimmed());
+    cell_.clear();
+    quoted_ = false;
+}
+
+void SheetSplitter::endRow() {
+    endCell();
+    if (usedWidth(row_.cells) > 0) rows_.push_back(row_);
+    row_ = SheetRow{line_, {}};
+}
+
+}  // namespace
+
+std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
+    return SheetSplitter(text, separator).rows();
 }
 
 QChar sheetSeparator(const QString& text, const QString& path) {

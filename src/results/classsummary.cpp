@@ -174,15 +174,9 @@ std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
     return tallies;
 }
 
-// Discrimination and item-total correlation of each question, and the test's figures.
-void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
-    const std::vector<Attempt>& attempts = test.attempts;
-    // Exact shares: a percent cut to two decimals would move the mean, the median and the
-    // deviation off what the answers give.
-    std::vector<double> percents;
-    percents.reserve(attempts.size());
-    for (const Attempt& a : attempts) percents.push_back(exactPercent(a));
-    TestFigures& f = test.figures;
+// The figures of the attempts' percents: students, mean, median, spread, lowest and highest.
+void percentFigures(TestFigures& f, const std::vector<Attempt>& attempts,
+                    const std::vector<double>& percents) {
     QSet<QString> students;
     for (const Attempt& a : attempts) students.insert(a.student);
     f.students = students.size();
@@ -193,17 +187,18 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
         f.lowest = *std::min_element(percents.begin(), percents.end());
         f.highest = *std::max_element(percents.begin(), percents.end());
     }
+}
 
-    // KR-20 over the questions that every attempt answered.
+// KR-20 over the questions that every attempt answered (or why there is none), and the
+// standard error it gives.
+void reliability(TestFigures& f, qsizetype attempts, const std::vector<QuestionTally>& tallies) {
     std::vector<qint32> common(tallies.size(), -1);
     for (size_t i = 0; i < tallies.size(); ++i) {
-        if (tallies[i].attempts == qsizetype(attempts.size())) {
-            common[i] = qint32(f.commonQuestions++);
-        }
+        if (tallies[i].attempts == attempts) common[i] = qint32(f.commonQuestions++);
     }
-    std::vector<std::vector<bool>> rows;
-    if (f.commonQuestions >= 2 && attempts.size() >= 2) {
-        rows.assign(attempts.size(), std::vector<bool>(size_t(f.commonQuestions), false));
+    if (f.commonQuestions >= 2 && attempts >= 2) {
+        std::vector<std::vector<bool>> rows(size_t(attempts),
+                                            std::vector<bool>(size_t(f.commonQuestions), false));
         for (size_t i = 0; i < tallies.size(); ++i) {
             if (common[i] < 0) continue;
             for (const auto& [attempt, right] : tallies[i].answered) {
@@ -213,12 +208,16 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
         f.kr20 = kuderRichardson20(rows);
     }
     f.kr20Gap = f.kr20                  ? Kr20Gap::None
-                : attempts.size() < 2   ? Kr20Gap::FewAttempts
+                : attempts < 2          ? Kr20Gap::FewAttempts
                 : f.commonQuestions < 2 ? Kr20Gap::FewCommonQuestions
                                         : Kr20Gap::NoVariance;
     if (f.kr20 && f.sd) f.sem = *f.sd * std::sqrt(std::max(0.0, 1.0 - *f.kr20));
+}
 
-    if (attempts.size() < 2) return;
+// Each question's discrimination between the upper and the lower group, and its correlation
+// with the share right on the attempt's other questions.
+void itemFigures(const std::vector<Attempt>& attempts, const std::vector<double>& percents,
+                 std::vector<QuestionTally>& tallies) {
     std::vector<qsizetype> rights;
     rights.reserve(attempts.size());
     for (const Attempt& a : attempts) rights.push_back(a.correctCount());
@@ -228,7 +227,6 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
         const auto high = groupFacility(t.answered, upper);
         const auto low = groupFacility(t.answered, lower);
         if (high && low) t.figures.discrimination = *high - *low;
-        // The share right on the attempt's other questions.
         std::vector<double> item, rest;
         for (const auto& [attempt, right] : t.answered) {
             const Attempt& a = attempts[size_t(attempt)];
@@ -239,6 +237,19 @@ void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
         }
         t.figures.itemTotal = correlation(item, rest);
     }
+}
+
+// Discrimination and item-total correlation of each question, and the test's figures.
+void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
+    const std::vector<Attempt>& attempts = test.attempts;
+    // Exact shares: a percent cut to two decimals would move the mean, the median and the
+    // deviation off what the answers give.
+    std::vector<double> percents;
+    percents.reserve(attempts.size());
+    for (const Attempt& a : attempts) percents.push_back(exactPercent(a));
+    percentFigures(test.figures, attempts, percents);
+    reliability(test.figures, qsizetype(attempts.size()), tallies);
+    if (attempts.size() >= 2) itemFigures(attempts, percents, tallies);
 }
 
 // Each question's position in the test: attempts in order all ask a question at its place in

@@ -4,6 +4,9 @@
 #include "takingrules/datetimetext.h"
 #include "takingrules/resultsfile.h"
 
+#include <array>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -38,8 +41,20 @@ private:
         int width = 0;  // digits: 1 means one or two, 2 exactly two, 4 exactly four
         QString text;   // a literal
     };
+    // The fields a stamp is read into.
+    struct Fields {
+        int day = -1, month = -1, year = -1, hour = 0, minute = 0, second = 0, ampm = -1;
+        bool twelve = false;  // the hour is one of 12, with AM or PM
+    };
     void parse(const QString& format);
     void literal(const QString& text);
+    // The part a run of `n` format letters `c` stands for; nothing for a letter of no field.
+    static std::optional<Part> fieldPart(QChar c, qsizetype n);
+    // Reads one part of the stamp at `at` into the fields; false where the stamp does not
+    // have it.
+    bool readPart(const Part& p, QStringView s, qsizetype& at, Fields& f) const;
+    // The fields as a date and time, when they name one.
+    static std::optional<QDateTime> dateTimeOf(Fields f);
 
     QLocale locale_;
     std::vector<Part> parts_;
@@ -70,6 +85,31 @@ void StampForm::literal(const QString& text) {
     }
 }
 
+std::optional<StampForm::Part> StampForm::fieldPart(QChar c, qsizetype n) {
+    const int w = n >= 2 ? 2 : 1;
+    switch (c.unicode()) {
+        case 'd':
+            return Part{n >= 3 ? Kind::DayName : Kind::Day, w, {}};
+        case 'M':
+            return Part{n >= 3 ? Kind::MonthName : Kind::Month, w, {}};
+        case 'y':
+            return Part{Kind::Year, n >= 4 ? 4 : 2, {}};
+        case 'h':
+            return Part{Kind::Hour12, w, {}};
+        case 'H':
+            return Part{Kind::Hour24, w, {}};
+        case 'm':
+            return Part{Kind::Minute, w, {}};
+        case 's':
+            return Part{Kind::Second, w, {}};
+        case 'A':
+        case 'a':
+            return Part{Kind::AmPm, 0, {}};
+        default:
+            return std::nullopt;
+    }
+}
+
 void StampForm::parse(const QString& f) {
     for (qsizetype i = 0; i < f.size();) {
         const QChar c = f[i];
@@ -85,39 +125,17 @@ void StampForm::parse(const QString& f) {
         }
         qsizetype n = 1;
         while (i + n < f.size() && f[i + n] == c) ++n;
-        const int w = n >= 2 ? 2 : 1;
-        switch (c.unicode()) {
-            case 'd':
-                parts_.push_back({n >= 3 ? Kind::DayName : Kind::Day, w, {}});
-                break;
-            case 'M':
-                parts_.push_back({n >= 3 ? Kind::MonthName : Kind::Month, w, {}});
-                break;
-            case 'y':
-                parts_.push_back({Kind::Year, n >= 4 ? 4 : 2, {}});
-                break;
-            case 'h':
-                parts_.push_back({Kind::Hour12, w, {}});
-                break;
-            case 'H':
-                parts_.push_back({Kind::Hour24, w, {}});
-                break;
-            case 'm':
-                parts_.push_back({Kind::Minute, w, {}});
-                break;
-            case 's':
-                parts_.push_back({Kind::Second, w, {}});
-                break;
-            case 'A':
-            case 'a':
-                parts_.push_back({Kind::AmPm, 0, {}});
-                n = (i + 1 < f.size() &&
-                     (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p')))
-                        ? 2
-                        : 1;
-                break;
-            default:
-                literal(f.mid(i, n));
+        const std::optional<Part> part = fieldPart(c, n);
+        if (!part) {
+            literal(f.mid(i, n));
+        } else {
+            parts_.push_back(*part);
+            // "AP" and "ap" are one field, as "A" and "a" are.
+            if (part->kind == Kind::AmPm) {
+                const bool withP = i + 1 < f.size() &&
+                                   (f[i + 1] == QLatin1Char('P') || f[i + 1] == QLatin1Char('p'));
+                n = withP ? 2 : 1;
+            }
         }
         i += n;
     }
@@ -153,70 +171,59 @@ int name(QStringView s, qsizetype& at, const QStringList& names) {
 }
 
 std::optional<QDateTime> StampForm::read(QStringView s) const {
-    int day = -1, month = -1, year = -1, hour = 0, minute = 0, second = 0, ampm = -1;
-    bool twelve = false;
+    Fields f;
     qsizetype at = 0;
     for (const Part& p : parts_) {
-        int v = 0;
-        switch (p.kind) {
-            case Kind::Literal:
-                if (!s.mid(at).startsWith(p.text)) return std::nullopt;
-                at += p.text.size();
-                continue;
-            case Kind::DayName: {
-                if (name(s, at, dayNames_) < 0) return std::nullopt;
-                continue;
-            }
-            case Kind::MonthName: {
-                const int i = name(s, at, monthNames_);
-                if (i < 0) return std::nullopt;
-                month = i / 4 + 1;
-                continue;
-            }
-            case Kind::AmPm: {
-                const int i = name(s, at, amPm_);
-                if (i < 0) return std::nullopt;
-                ampm = i;
-                continue;
-            }
-            default:
-                break;
-        }
-        if (!digits(s, at, p.width, v)) return std::nullopt;
-        switch (p.kind) {
-            case Kind::Day:
-                day = v;
-                break;
-            case Kind::Month:
-                month = v;
-                break;
-            case Kind::Year:
-                year = p.width == 2 ? 2000 + v : v;
-                break;
-            case Kind::Hour12:
-                hour = v;
-                twelve = true;
-                break;
-            case Kind::Hour24:
-                hour = v;
-                break;
-            case Kind::Minute:
-                minute = v;
-                break;
-            case Kind::Second:
-                second = v;
-                break;
-            default:
-                break;
-        }
+        if (!readPart(p, s, at, f)) return std::nullopt;
     }
-    if (at != s.size() || day < 0 || month < 0 || year < 0) return std::nullopt;
-    if (twelve) {
-        if (ampm < 0 || hour < 1 || hour > 12) return std::nullopt;
-        hour = hour % 12 + (ampm == 1 ? 12 : 0);
+    if (at != s.size()) return std::nullopt;
+    return dateTimeOf(f);
+}
+
+bool StampForm::readPart(const Part& p, QStringView s, qsizetype& at, Fields& f) const {
+    switch (p.kind) {
+        case Kind::Literal:
+            if (!s.mid(at).startsWith(p.text)) return false;
+            at += p.text.size();
+            return true;
+        case Kind::DayName:
+            return name(s, at, dayNames_) >= 0;
+        case Kind::MonthName: {
+            const int i = name(s, at, monthNames_);
+            f.month = i / 4 + 1;
+            return i >= 0;
+        }
+        case Kind::AmPm:
+            f.ampm = name(s, at, amPm_);
+            return f.ampm >= 0;
+        default:
+            break;
     }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
+    int v = 0;
+    if (!digits(s, at, p.width, v)) return false;
+    if (p.kind == Kind::Year) v = p.width == 2 ? 2000 + v : v;
+    f.twelve = f.twelve || p.kind == Kind::Hour12;
+    const std::array<std::pair<Kind, int*>, 7> into{{{Kind::Day, &f.day},
+                                                     {Kind::Month, &f.month},
+                                                     {Kind::Year, &f.year},
+                                                     {Kind::Hour12, &f.hour},
+                                                     {Kind::Hour24, &f.hour},
+                                                     {Kind::Minute, &f.minute},
+                                                     {Kind::Second, &f.second}}};
+    for (const auto& [kind, field] : into) {
+        if (kind == p.kind) *field = v;
+    }
+    return true;
+}
+
+std::optional<QDateTime> StampForm::dateTimeOf(Fields f) {
+    if (f.day < 0 || f.month < 0 || f.year < 0) return std::nullopt;
+    if (f.twelve) {
+        if (f.ampm < 0 || f.hour < 1 || f.hour > 12) return std::nullopt;
+        f.hour = f.hour % 12 + (f.ampm == 1 ? 12 : 0);
+    }
+    const QDate date(f.year, f.month, f.day);
+    const QTime time(f.hour, f.minute, f.second);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
     // The wall-clock time as written; held as UTC, so no time zone is looked up.
     return QDateTime(date, time, Qt::UTC);
