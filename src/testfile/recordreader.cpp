@@ -292,9 +292,8 @@ RecordReader::FieldEnd RecordReader::readField(Field& field, qsizetype limit, bo
 RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, bool stopWhenCut) {
     bool kept = false;  // the field's text has begun
     bool fits = true;
-    for (;;) {
-        // A quote that never closes runs to the end of the text.
-        if (!more()) break;
+    // A quote that never closes runs to the end of the text.
+    while (more()) {
         const qsizetype i = findAny(d_, pos_, size_, '"', '\n', '\r');
         if (i > pos_) {
             fits = keep(field.value, d_ + pos_, i - pos_, !kept, limit) && fits;
@@ -303,20 +302,8 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
         pos_ = i;
         if (stopWhenCut && !fits) return FieldEnd::Stopped;
         if (i == size_) continue;
-        const char* c = d_ + i;
-        ++pos_;
-        if (*c == '"') {
-            // Two quotes in a row stand for one; any other character closes the field.
-            if (!more() || d_[pos_] != '"') break;
-            ++pos_;
-            c = "\"";
-        } else {
-            field.broken = true;
-            // CR LF is one line end: its LF counts it.
-            const bool lf = *c == '\n';
-            c = lf ? "\n" : "\r";
-            if (lf || !more() || d_[pos_] != '\n') ++line_;
-        }
+        const char* const c = quotedStop(field);
+        if (!c) break;
         fits = keep(field.value, c, 1, !kept, limit) && fits;
         kept = true;
         if (stopWhenCut && !fits) return FieldEnd::Stopped;
@@ -326,6 +313,21 @@ RecordReader::FieldEnd RecordReader::readQuoted(Field& field, qsizetype limit, b
     // Almost always the closing quote stands right before its comma or line end.
     if (!isSeparator(d_[pos_])) readDropped(field);
     return readSeparator();
+}
+
+const char* RecordReader::quotedStop(Field& field) {
+    const char c = d_[pos_++];
+    if (c == '"') {
+        // Two quotes in a row stand for one; any other character closes the field.
+        if (!more() || d_[pos_] != '"') return nullptr;
+        ++pos_;
+        return "\"";
+    }
+    field.broken = true;
+    // CR LF is one line end: its LF counts it.
+    const bool lf = c == '\n';
+    if (lf || !more() || d_[pos_] != '\n') ++line_;
+    return lf ? "\n" : "\r";
 }
 
 void RecordReader::readDropped(Field& field) {

@@ -98,6 +98,9 @@ private:
                  const qsizetype (&to)[RecordFieldCount]) const;
     FieldEnd readField(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readQuoted(Field& field, qsizetype limit, bool stopWhenCut);
+    // At a quote or a line end inside a quoted field: moves past it and gives the character
+    // it stands for in the field, or nothing where the quote closes the field.
+    const char* quotedStop(Field& field);
     FieldEnd readUnquoted(Field& field, qsizetype limit, bool stopWhenCut);
     FieldEnd readSeparator();
     void readDropped(Field& field);

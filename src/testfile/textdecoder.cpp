@@ -136,47 +136,53 @@ bool TextDecoder::readBytes(const char*& data, qsizetype& size) {
     return true;
 }
 
+namespace {
+
+// Where a sequence that the end of the `size` bytes cuts starts, looked for from `from` on;
+// `size` when none is cut.
+qsizetype cutSequenceStart(const unsigned char* s, qsizetype from, qsizetype size) {
+    for (qsizetype k = size - 1; k >= from && k >= size - 3; --k) {
+        if (s[k] < 0x80) break;
+        if (s[k] >= 0xC0) {
+            const int length = utf8SequenceLength(s[k]);
+            if (length > 0 && size - k < length) return k;
+            break;
+        }
+    }
+    return size;
+}
+
+// The end of the run of bytes below 80 hex from `i` on, taken 64 and 16 at a time where SSE2
+// is there; a byte at a time only for the last of it.
+[[gnu::always_inline]] inline qsizetype asciiRunEnd(const unsigned char* s, qsizetype i,
+                                                    qsizetype size) {
+#ifdef VELMORA_SSE2
+    for (; size - i >= 64; i += 64) {
+        const auto* v = reinterpret_cast<const __m128i*>(s + i);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                         _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+        if (_mm_movemask_epi8(any) != 0) break;
+    }
+    for (; size - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(v) != 0) break;
+    }
+#endif
+    while (i < size && s[i] < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 qsizetype TextDecoder::utf8PieceEnd() {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes_.constData());
     const qsizetype size = bytes_.size();
+    // Past invalid bytes every byte goes as it is; only a sequence the end cuts waits for the
+    // rest.
+    if (pastInvalid_) return cutSequenceStart(s, used_, size);
     qsizetype i = used_;
-    if (pastInvalid_) {
-        // Every byte goes as it is; only a sequence the end cuts waits for the rest.
-        for (qsizetype k = size - 1; k >= i && k >= size - 3; --k) {
-            if (s[k] < 0x80) break;
-            if (s[k] >= 0xC0) {
-                const int length = utf8SequenceLength(s[k]);
-                if (length > 0 && size - k < length) return k;
-                break;
-            }
-        }
-        return size;
-    }
-    while (i < size) {
-#ifdef VELMORA_SSE2
-        // Sixty-four bytes below 80 hex at a time, then sixteen.
-        if (size - i >= 64) {
-            const auto* v = reinterpret_cast<const __m128i*>(s + i);
-            const __m128i any =
-                _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
-                             _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
-            if (_mm_movemask_epi8(any) == 0) {
-                i += 64;
-                continue;
-            }
-        }
-        if (size - i >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-            if (_mm_movemask_epi8(v) == 0) {
-                i += 16;
-                continue;
-            }
-        }
-#endif
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
+    while ((i = asciiRunEnd(s, i, size)) < size) {
         const int length = utf8SequenceLength(s[i]);
         bool cut = size - i < length;
         for (qsizetype k = i + 1; cut && k < size; ++k) {
