@@ -70,6 +70,48 @@ QString plantedBy(const QString& path, const char* what, uid_t owner) {
              QLatin1String(std::string_view(what) == "a symbolic link" ? "followed" : "used"));
 }
 
+// Where the walk of a path stands: the folder reached, its own status, and the parts still to
+// walk.
+struct PathWalk {
+    QString folder = QStringLiteral("/");
+    struct stat holder {};
+    QStringList rest;
+    int links = 0;  // the links followed so far
+};
+
+// The walk stops at `at` in the folder reached; `t` says what stands there.
+void stopAt(WriteTarget& t, const QString& at, const PathWalk& walk) {
+    t.path = at;
+    t.folder = walk.folder;
+}
+
+// A link met at `at` on the walk: false, with `t` saying why, where it is not followed;
+// otherwise the walk goes on from where it leads.
+bool followLink(PathWalk& walk, const QString& at, const QByteArray& native, const struct stat& st,
+                WriteTarget& t) {
+    if (!mayUse(st, walk.holder)) {
+        stopAt(t, at, walk);
+        t.refusal = plantedBy(at, "a symbolic link", st.st_uid);
+        return false;
+    }
+    if (++walk.links > MaxLinks) {
+        stopAt(t, at, walk);
+        t.refusal = qt_error_string(ELOOP);
+        return false;
+    }
+    const QString target = linkText(native, &t.refusal);
+    if (!t.refusal.isEmpty()) {
+        stopAt(t, at, walk);
+        return false;
+    }
+    if (target.startsWith(QLatin1Char('/'))) {
+        walk.folder = QStringLiteral("/");
+        ::stat("/", &walk.holder);
+    }
+    walk.rest = partsOf(target) + walk.rest;
+    return true;
+}
+
 }  // namespace
 
 WriteTarget resolveWriteTarget(const QString& requested) {
@@ -77,75 +119,51 @@ WriteTarget resolveWriteTarget(const QString& requested) {
     // Each part of the path is looked at in turn from the root, as the kernel walks it: a link
     // anywhere in it, the folders' as well as the name's, is followed only under the rule
     // above, and what it leads to is walked the same way.
-    QString folder = QStringLiteral("/");
-    QStringList rest = partsOf(QFileInfo(requested).absoluteFilePath());
-    struct stat holder {};
-    if (::stat("/", &holder) != 0) return t;
-    for (int links = 0; !rest.isEmpty();) {
-        const QString name = rest.takeFirst();
+    PathWalk walk;
+    walk.rest = partsOf(QFileInfo(requested).absoluteFilePath());
+    if (::stat("/", &walk.holder) != 0) return t;
+    while (!walk.rest.isEmpty()) {
+        const QString name = walk.rest.takeFirst();
         if (name == QLatin1String(".")) continue;
         if (name == QLatin1String("..")) {
-            folder = parentOf(folder);
-            ::stat(encodeNativeName(folder).constData(), &holder);
+            walk.folder = parentOf(walk.folder);
+            ::stat(encodeNativeName(walk.folder).constData(), &walk.holder);
             continue;
         }
-        const QString at = joined(folder, name);
+        const QString at = joined(walk.folder, name);
         const QByteArray native = encodeNativeName(at);
         struct stat st {};
-        const bool last = rest.isEmpty();
+        const bool last = walk.rest.isEmpty();
         const bool found = ::lstat(native.constData(), &st) == 0;
         if (!found || (!last && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))) {
             // Nothing there, or a path that cannot hold a file: the write tells which.
-            t.path = last ? at : joined(at, rest.join(QLatin1Char('/')));
-            t.folder = last ? folder : QFileInfo(t.path).absolutePath();
+            t.path = last ? at : joined(at, walk.rest.join(QLatin1Char('/')));
+            t.folder = last ? walk.folder : QFileInfo(t.path).absolutePath();
             return t;
         }
         if (S_ISLNK(st.st_mode)) {
-            if (!mayUse(st, holder)) {
-                t.path = at;
-                t.folder = folder;
-                t.refusal = plantedBy(at, "a symbolic link", st.st_uid);
-                return t;
-            }
-            if (++links > MaxLinks) {
-                t.path = at;
-                t.folder = folder;
-                t.refusal = qt_error_string(ELOOP);
-                return t;
-            }
-            const QString target = linkText(native, &t.refusal);
-            if (!t.refusal.isEmpty()) {
-                t.path = at;
-                t.folder = folder;
-                return t;
-            }
-            if (target.startsWith(QLatin1Char('/'))) {
-                folder = QStringLiteral("/");
-                ::stat("/", &holder);
-            }
-            rest = partsOf(target) + rest;
+            if (!followLink(walk, at, native, st, t)) return t;
             continue;
         }
         if (!last) {
-            folder = at;
-            holder = st;
+            walk.folder = at;
+            walk.holder = st;
             continue;
         }
-        t.path = at;
-        t.folder = folder;
+        stopAt(t, at, walk);
         t.kind = kindOf(st.st_mode);
         t.device = st.st_dev;
         t.inode = st.st_ino;
         t.mode = st.st_mode;
         if ((t.kind == WriteTarget::Kind::Regular || t.kind == WriteTarget::Kind::Fifo) &&
-            !mayUse(st, holder)) {
+            !mayUse(st, walk.holder)) {
             t.refusal =
                 plantedBy(at, t.kind == WriteTarget::Kind::Fifo ? "a FIFO" : "a file", st.st_uid);
         }
         return t;
     }
     // The path named the root itself.
-    t.path = t.folder = folder;
+    t.path = t.folder = walk.folder;
     t.kind = WriteTarget::Kind::Folder;
     return t;
 }
