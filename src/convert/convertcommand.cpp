@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #ifndef VELMORA_VERSION
@@ -47,6 +48,28 @@ struct Options {
     QStringList files;
     bool help = false, version = false;
 };
+
+// Sets the option `name` ("--from", "--to", "--title" or "--seed") to `value`; what is wrong
+// with the value, if anything.
+std::optional<QString> setOption(Options& o, const QString& name, const QString& value) {
+    if (name == QLatin1String("--title")) {
+        o.title = value;
+    } else if (name == QLatin1String("--seed")) {
+        bool ok = false;
+        o.seed = value.toULongLong(&ok);
+        if (!ok) return QStringLiteral("the seed '%1' is no whole number from 0").arg(value);
+    } else {
+        const auto format = formatFromName(value);
+        if (!format) {
+            return QStringLiteral(
+                       "unknown format '%1' (velmora, aiken, gift, moodle-xml or "
+                       "sheet)")
+                .arg(value);
+        }
+        (name == QLatin1String("--from") ? o.from : o.to) = format;
+    }
+    return std::nullopt;
+}
 
 std::optional<QString> parse(const QStringList& args, Options& o) {
     bool optionsEnded = false;
@@ -82,22 +105,7 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
         } else {
             return QStringLiteral("option '%1' needs a value").arg(a);
         }
-        if (name == QLatin1String("--title")) {
-            o.title = value;
-        } else if (name == QLatin1String("--seed")) {
-            bool ok = false;
-            o.seed = value.toULongLong(&ok);
-            if (!ok) return QStringLiteral("the seed '%1' is no whole number from 0").arg(value);
-        } else {
-            const auto format = formatFromName(value);
-            if (!format) {
-                return QStringLiteral(
-                           "unknown format '%1' (velmora, aiken, gift, moodle-xml or "
-                           "sheet)")
-                    .arg(value);
-            }
-            (name == QLatin1String("--from") ? o.from : o.to) = format;
-        }
+        if (auto problem = setOption(o, name, value)) return problem;
     }
     if (!o.help && !o.version && o.files.size() != 2) {
         return o.files.size() < 2 ? QStringLiteral("an input and an output file are needed")
@@ -190,6 +198,86 @@ Exit status:
 )");
 }
 
+namespace {
+
+// Every finding in line order: what was left out, what is kept but not shown as meant, and
+// notes on how a question was read.
+void reportFindings(const QString& input, const ImportResult& read, QTextStream& err) {
+    struct Said {
+        const ImportIssue* issue;
+        const char* kind;
+    };
+    std::vector<Said> findings;
+    for (const ImportIssue& i : read.leftOut) findings.push_back({&i, "left out"});
+    for (const ImportIssue& i : read.warnings) findings.push_back({&i, "warning"});
+    for (const ImportIssue& i : read.notes) findings.push_back({&i, "note"});
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Said& a, const Said& b) { return a.issue->line < b.issue->line; });
+    for (const Said& f : findings) {
+        err << terminalText(input) << ':' << f.issue->line << ": " << f.kind << ": "
+            << terminalText(f.issue->why) << '\n';
+    }
+}
+
+// The bytes of the output in its format, its title settled; or the exit status of a run that
+// cannot write them.
+std::variant<QByteArray, int> outputBytes(const Options& o, QuestionFormat to,
+                                          const QFileInfo& outInfo, const ImportResult& read,
+                                          QString& title, QTextStream& err) {
+    title =
+        o.title.value_or(to == QuestionFormat::Velmora ? outInfo.completeBaseName() : read.title);
+    if (to != QuestionFormat::Velmora) {
+        RepeatableRandom random(o.seed.value_or(0));
+        if (!o.seed) random.seedFromClock();
+        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+        ExportedBank bank = exportBank(read.questions, to, title, tabs, random);
+        if (!bank.refusal.isEmpty()) return failure(err, bank.refusal);
+        return std::move(bank.bytes);
+    }
+    title = savedTestName(title);
+    if (title == QLatin1String("EOT")) {
+        return usageError(err, QStringLiteral("the title \"EOT\" would end the test at its "
+                                              "first line"));
+    }
+    std::vector<Question> questions;
+    questions.reserve(read.questions.size());
+    for (const ImportedQuestion& q : read.questions) {
+        questions.push_back(
+            {QString::number(questions.size() + 1), q.stationary, q.question, q.answer});
+    }
+    noteOnTest(read.questions, err);
+    return testFileBytes(title, questions);
+}
+
+// What was written, where and how.
+void tellWritten(QTextStream& said, const Options& o, QuestionFormat to, const QString& title,
+                 const ImportResult& read) {
+    const QString& input = o.files[0];
+    said << terminalText(o.files[1]) << ": "
+         << plural(qsizetype(read.questions.size()), "question", "questions") << " written as "
+         << formatName(to);
+    if (to == QuestionFormat::Velmora) said << " test \"" << terminalText(title) << '"';
+    if (!read.leftOut.empty()) {
+        said << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
+             << " left out";
+    }
+    if (!read.warnings.empty()) {
+        said << ", " << plural(qsizetype(read.warnings.size()), "warning", "warnings");
+    }
+    said << '\n';
+    if (carriesChoices(read.format) && !carriesChoices(to)) {
+        said << "The wrong answers of '" << terminalText(input)
+             << "' are not kept: the program draws each "
+             << "question's choices from the other questions' answers.\n";
+    }
+    if (carriesChoices(to)) {
+        said << "Each question's three wrong answers were drawn from the other questions' "
+             << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
+    }
+}
+
+}  // namespace
+
 int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     Options o;
     if (const auto problem = parse(arguments, o)) return usageError(err, *problem);
@@ -221,52 +309,16 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
     if (!read.error.isEmpty()) {
         return failure(err, QStringLiteral("cannot read '%1': %2").arg(input, read.error));
     }
-    // Every finding in line order: what was left out, what is kept but not shown as meant,
-    // and notes on how a question was read.
-    struct Said {
-        const ImportIssue* issue;
-        const char* kind;
-    };
-    std::vector<Said> findings;
-    for (const ImportIssue& i : read.leftOut) findings.push_back({&i, "left out"});
-    for (const ImportIssue& i : read.warnings) findings.push_back({&i, "warning"});
-    for (const ImportIssue& i : read.notes) findings.push_back({&i, "note"});
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Said& a, const Said& b) { return a.issue->line < b.issue->line; });
-    for (const Said& f : findings) {
-        err << terminalText(input) << ':' << f.issue->line << ": " << f.kind << ": "
-            << terminalText(f.issue->why) << '\n';
-    }
+    reportFindings(input, read, err);
     if (read.questions.empty()) {
         return failure(err,
                        QStringLiteral("'%1' holds no question that can be converted").arg(input));
     }
 
-    QByteArray bytes;
-    QString title =
-        o.title.value_or(*to == QuestionFormat::Velmora ? outInfo.completeBaseName() : read.title);
-    if (*to == QuestionFormat::Velmora) {
-        title = savedTestName(title);
-        if (title == QLatin1String("EOT")) {
-            return usageError(err, QStringLiteral("the title \"EOT\" would end the test at its "
-                                                  "first line"));
-        }
-        std::vector<Question> questions;
-        questions.reserve(read.questions.size());
-        for (const ImportedQuestion& q : read.questions) {
-            questions.push_back(
-                {QString::number(questions.size() + 1), q.stationary, q.question, q.answer});
-        }
-        bytes = testFileBytes(title, questions);
-        noteOnTest(read.questions, err);
-    } else {
-        RepeatableRandom random(o.seed.value_or(0));
-        if (!o.seed) random.seedFromClock();
-        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
-        ExportedBank bank = exportBank(read.questions, *to, title, tabs, random);
-        if (!bank.refusal.isEmpty()) return failure(err, bank.refusal);
-        bytes = std::move(bank.bytes);
-    }
+    QString title;
+    auto made = outputBytes(o, *to, outInfo, read, title, err);
+    if (const int* failed = std::get_if<int>(&made)) return *failed;
+    const QByteArray bytes = std::get<QByteArray>(std::move(made));
     // An output named onto a FIFO, a device or standard output is written into, never
     // replaced; the words about the run then go where they do not mix with it.
     QTextStream& said = namesStandardOutput(output) ? err : out;
@@ -275,27 +327,7 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
         return failure(err, QStringLiteral("cannot write '%1': %2").arg(output, written.reason));
     }
 
-    said << terminalText(output) << ": "
-         << plural(qsizetype(read.questions.size()), "question", "questions") << " written as "
-         << formatName(*to);
-    if (*to == QuestionFormat::Velmora) said << " test \"" << terminalText(title) << '"';
-    if (!read.leftOut.empty()) {
-        said << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
-             << " left out";
-    }
-    if (!read.warnings.empty()) {
-        said << ", " << plural(qsizetype(read.warnings.size()), "warning", "warnings");
-    }
-    said << '\n';
-    if (carriesChoices(read.format) && !carriesChoices(*to)) {
-        said << "The wrong answers of '" << terminalText(input)
-             << "' are not kept: the program draws each "
-             << "question's choices from the other questions' answers.\n";
-    }
-    if (carriesChoices(*to)) {
-        said << "Each question's three wrong answers were drawn from the other questions' "
-             << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
-    }
+    tellWritten(said, o, *to, title, read);
     out.flush();
     err.flush();
     return read.leftOut.empty() && read.warnings.empty() ? ConvertedAll : ConvertedSomeLeftOut;

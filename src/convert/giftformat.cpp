@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -99,52 +101,55 @@ struct Parsed {
     QString note;  // on a question taken
 };
 
-Parsed parseAnswers(const Marked& block, QString format) {
-    Parsed p;
-    // Everything after an unescaped "#" at the start is numerical.
-    qsizetype start = 0;
-    while (start < block.size() && block.text.at(start).isSpace()) ++start;
+// Why the answers of the block, from `start` on, make no multiple-choice question; nothing when
+// they may.
+std::optional<QString> otherKind(const Marked& block, qsizetype start) {
     const QString whole = block.text.trimmed();
-    if (whole.isEmpty()) return {{}, QStringLiteral("an essay question (no answers)"), {}};
-    if (block.is(start, '#')) return {{}, QStringLiteral("a numerical question"), {}};
+    if (whole.isEmpty()) return QStringLiteral("an essay question (no answers)");
+    // Everything after an unescaped "#" at the start is numerical.
+    if (block.is(start, '#')) return QStringLiteral("a numerical question");
     static const QRegularExpression truth(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    if (truth.match(whole).hasMatch()) return {{}, QStringLiteral("a true/false question"), {}};
+    if (truth.match(whole).hasMatch()) return QStringLiteral("a true/false question");
+    if (!block.is(start, '=') && !block.is(start, '~')) {
+        return QStringLiteral("the answers do not start with \"=\" or \"~\"");
+    }
+    return std::nullopt;
+}
 
-    std::vector<Answer> answers;
-    bool anyWrong = false;
-    qsizetype i = start;
-    if (!block.is(i, '=') && !block.is(i, '~')) {
-        return {{}, QStringLiteral("the answers do not start with \"=\" or \"~\""), {}};
+// The answer that starts with the "=" or "~" at `i`; `i` moves on to the next one.
+Answer readAnswer(const Marked& block, qsizetype& i, const QString& format) {
+    const bool right = block.is(i, '=');
+    qsizetype end = i + 1;
+    while (end < block.size() && !block.is(end, '=') && !block.is(end, '~')) ++end;
+    Marked a = block.mid(i + 1, end - i - 1);
+    i = end;
+    const qsizetype feedback = a.find("#", 0);
+    if (feedback >= 0) a = a.mid(0, feedback);
+    Answer answer;
+    answer.matching = a.find("->", 0) >= 0;
+    QString t = a.text.trimmed();
+    static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]+)?)%"));
+    double w = right ? 100 : 0;
+    if (const auto m = weight.match(t); m.hasMatch()) {
+        w = m.captured(1).toDouble();
+        t = t.mid(m.capturedEnd());
     }
-    while (i < block.size()) {
-        const bool right = block.is(i, '=');
-        anyWrong = anyWrong || !right;
-        qsizetype end = i + 1;
-        while (end < block.size() && !block.is(end, '=') && !block.is(end, '~')) ++end;
-        Marked a = block.mid(i + 1, end - i - 1);
-        i = end;
-        const qsizetype feedback = a.find("#", 0);
-        if (feedback >= 0) a = a.mid(0, feedback);
-        Answer answer;
-        answer.matching = a.find("->", 0) >= 0;
-        QString t = a.text.trimmed();
-        static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(?:\\.[0-9]+)?)%"));
-        double w = right ? 100 : 0;
-        if (const auto m = weight.match(t); m.hasMatch()) {
-            w = m.captured(1).toDouble();
-            t = t.mid(m.capturedEnd());
-        }
-        answer.right = w >= 100;
-        answer.partial = w > 0 && w < 100;
-        QString own = format;
-        answer.text = shownOf(t, &own);
-        answers.push_back(answer);
-    }
+    answer.right = w >= 100;
+    answer.partial = w > 0 && w < 100;
+    QString own = format;
+    answer.text = shownOf(t, &own);
+    return answer;
+}
+
+// The question the answers make: its one right answer, or why it is left out. `anyWrong`:
+// some answer was written with "~".
+Parsed judged(const std::vector<Answer>& answers, bool anyWrong) {
     // Pairs "a -> b" in every answer make a matching question; one "->" alone is text.
     if (std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.matching; })) {
         return {{}, QStringLiteral("a matching question"), {}};
     }
+    Parsed p;
     int rights = 0;
     int partial = 0;
     for (const Answer& a : answers) {
@@ -173,6 +178,19 @@ Parsed parseAnswers(const Marked& block, QString format) {
         p.note = partialCreditNote(partial);
     }
     return p;
+}
+
+Parsed parseAnswers(const Marked& block, QString format) {
+    qsizetype start = 0;
+    while (start < block.size() && block.text.at(start).isSpace()) ++start;
+    if (auto why = otherKind(block, start)) return {{}, std::move(*why), {}};
+    std::vector<Answer> answers;
+    bool anyWrong = false;
+    for (qsizetype i = start; i < block.size();) {
+        anyWrong = anyWrong || !block.is(i, '=');
+        answers.push_back(readAnswer(block, i, format));
+    }
+    return judged(answers, anyWrong);
 }
 
 // One question, from the block of lines it stands on.

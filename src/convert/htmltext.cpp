@@ -7,6 +7,8 @@
 #include <cmark.h>
 #include <gumbo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -58,30 +60,48 @@ QString pictureName(const GumboElement& e) {
     return name.isEmpty() ? src : name;
 }
 
+// The elements that stand on lines of their own.
+constexpr std::array LineTags{
+    GUMBO_TAG_P,          GUMBO_TAG_DIV, GUMBO_TAG_LI, GUMBO_TAG_UL, GUMBO_TAG_OL, GUMBO_TAG_DL,
+    GUMBO_TAG_DT,         GUMBO_TAG_DD,  GUMBO_TAG_TR, GUMBO_TAG_TD, GUMBO_TAG_TH, GUMBO_TAG_TABLE,
+    GUMBO_TAG_H1,         GUMBO_TAG_H2,  GUMBO_TAG_H3, GUMBO_TAG_H4, GUMBO_TAG_H5, GUMBO_TAG_H6,
+    GUMBO_TAG_BLOCKQUOTE, GUMBO_TAG_PRE, GUMBO_TAG_HR};
+
 bool breaksLine(GumboTag tag) {
-    switch (tag) {
-        case GUMBO_TAG_P:
-        case GUMBO_TAG_DIV:
-        case GUMBO_TAG_LI:
-        case GUMBO_TAG_UL:
-        case GUMBO_TAG_OL:
-        case GUMBO_TAG_DL:
-        case GUMBO_TAG_DT:
-        case GUMBO_TAG_DD:
-        case GUMBO_TAG_TR:
-        case GUMBO_TAG_TD:
-        case GUMBO_TAG_TH:
-        case GUMBO_TAG_TABLE:
-        case GUMBO_TAG_H1:
-        case GUMBO_TAG_H2:
-        case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4:
-        case GUMBO_TAG_H5:
-        case GUMBO_TAG_H6:
-        case GUMBO_TAG_BLOCKQUOTE:
-        case GUMBO_TAG_PRE:
-        case GUMBO_TAG_HR:
+    return std::find(LineTags.begin(), LineTags.end(), tag) != LineTags.end();
+}
+
+void walk(const GumboNode* node, ShownText& out);
+
+void walkChildren(const GumboVector& children, ShownText& out) {
+    for (unsigned i = 0; i < children.length; ++i) {
+        walk(static_cast<const GumboNode*>(children.data[i]), out);
+    }
+}
+
+// An element whose children are not shown as they are: true, having shown what it shows.
+bool walkOwnWay(const GumboElement& e, ShownText& out) {
+    switch (e.tag) {
+        case GUMBO_TAG_SCRIPT:
+        case GUMBO_TAG_STYLE:
+        case GUMBO_TAG_TEMPLATE:
+        case GUMBO_TAG_HEAD:
             return true;
+        case GUMBO_TAG_BR:
+            out.text += QLatin1Char('\n');
+            return true;
+        case GUMBO_TAG_IMG:
+            out.pictures.push_back(pictureName(e));
+            return true;
+        case GUMBO_TAG_SUP:
+        case GUMBO_TAG_SUB: {
+            ShownText inner;
+            walkChildren(e.children, inner);
+            const QString t = inner.text.simplified();
+            if (!t.isEmpty()) out.text += raised(t, e.tag == GUMBO_TAG_SUP);
+            out.pictures.insert(out.pictures.end(), inner.pictures.begin(), inner.pictures.end());
+            return true;
+        }
         default:
             return false;
     }
@@ -97,49 +117,17 @@ void walk(const GumboNode* node, ShownText& out) {
         case GUMBO_NODE_COMMENT:
             return;
         case GUMBO_NODE_DOCUMENT:
+            walkChildren(node->v.document.children, out);
+            return;
         case GUMBO_NODE_ELEMENT:
         case GUMBO_NODE_TEMPLATE:
             break;
     }
-    const GumboVector* children = nullptr;
-    if (node->type == GUMBO_NODE_DOCUMENT) {
-        children = &node->v.document.children;
-    } else {
-        const GumboElement& e = node->v.element;
-        switch (e.tag) {
-            case GUMBO_TAG_SCRIPT:
-            case GUMBO_TAG_STYLE:
-            case GUMBO_TAG_TEMPLATE:
-            case GUMBO_TAG_HEAD:
-                return;
-            case GUMBO_TAG_BR:
-                out.text += QLatin1Char('\n');
-                return;
-            case GUMBO_TAG_IMG:
-                out.pictures.push_back(pictureName(e));
-                return;
-            case GUMBO_TAG_SUP:
-            case GUMBO_TAG_SUB: {
-                ShownText inner;
-                for (unsigned i = 0; i < e.children.length; ++i) {
-                    walk(static_cast<const GumboNode*>(e.children.data[i]), inner);
-                }
-                const QString t = inner.text.simplified();
-                if (!t.isEmpty()) out.text += raised(t, e.tag == GUMBO_TAG_SUP);
-                out.pictures.insert(out.pictures.end(), inner.pictures.begin(),
-                                    inner.pictures.end());
-                return;
-            }
-            default:
-                break;
-        }
-        children = &e.children;
-    }
-    const bool block = node->type == GUMBO_NODE_ELEMENT && breaksLine(node->v.element.tag);
+    const GumboElement& e = node->v.element;
+    if (walkOwnWay(e, out)) return;
+    const bool block = node->type == GUMBO_NODE_ELEMENT && breaksLine(e.tag);
     if (block) out.text += QLatin1Char('\n');
-    for (unsigned i = 0; i < children->length; ++i) {
-        walk(static_cast<const GumboNode*>(children->data[i]), out);
-    }
+    walkChildren(e.children, out);
     if (block) out.text += QLatin1Char('\n');
 }
 
