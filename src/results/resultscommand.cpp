@@ -171,34 +171,25 @@ Exit status:
 )");
 }
 
-int runResultsCommand(const QStringList& arguments, const QStringList& defaultFolders,
-                      QTextStream& out, QTextStream& err, const QLocale& home) {
-    Options o;
-    if (const auto error = parse(arguments, o)) return usageError(err, *error);
-    if (o.help || o.version) {
-        if (o.help) {
-            out << resultsHelpText();
-        } else {
-            out << "velmora-results " << VELMORA_VERSION << '\n';
-        }
-        out.flush();
-        return ResultsAllRead;
-    }
+namespace {
 
-    ResultsRead read;
+// Reads every results file the inputs name (without inputs, those of the default folders);
+// how many files were read.
+qsizetype readInputs(const QStringList& inputs, const QStringList& defaultFolders,
+                     ResultsRead& read, const QLocale& home) {
     qsizetype filesRead = 0;
     const auto readFile = [&](const QString& path) {
         ++filesRead;
         readResultsFile(path, read, home);
     };
-    if (o.inputs.isEmpty()) {
+    if (inputs.isEmpty()) {
         for (const QString& folder : defaultFolders) {
             if (QFileInfo(folder).isDir()) {
                 for (const QString& f : resultsFilesIn(folder, read.problems)) readFile(f);
             }
         }
     }
-    for (const QString& input : o.inputs) {
+    for (const QString& input : inputs) {
         const QFileInfo info(input);
         if (info.isDir()) {
             const qsizetype problems = qsizetype(read.problems.size());
@@ -214,6 +205,46 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
             readFile(input);
         }
     }
+    return filesRead;
+}
+
+// Writes each report file asked for; false when one could not be written (each said).
+bool writeReportFiles(const Options& o, const std::vector<TestSummary>& tests,
+                      const ResultsRead& read, QTextStream& err) {
+    const QString analysed = o.analysis.selection.description();
+    bool written = true;
+    if (o.html) {
+        const QByteArray page = htmlReport(tests, read.problems, analysed);
+        written = writeReport(*o.html, page, err) && written;
+    }
+    if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
+    const AnalysisOptions& files = o.analysis;
+    if (files.tests) written = writeReport(*files.tests, testsCsv(tests, analysed), err) && written;
+    if (files.items) written = writeReport(*files.items, itemsCsv(tests, analysed), err) && written;
+    if (files.matrix) {
+        written = writeReport(*files.matrix, matrixCsv(tests, analysed), err) && written;
+    }
+    return written;
+}
+
+}  // namespace
+
+int runResultsCommand(const QStringList& arguments, const QStringList& defaultFolders,
+                      QTextStream& out, QTextStream& err, const QLocale& home) {
+    Options o;
+    if (const auto error = parse(arguments, o)) return usageError(err, *error);
+    if (o.help || o.version) {
+        if (o.help) {
+            out << resultsHelpText();
+        } else {
+            out << "velmora-results " << VELMORA_VERSION << '\n';
+        }
+        out.flush();
+        return ResultsAllRead;
+    }
+
+    ResultsRead read;
+    const qsizetype filesRead = readInputs(o.inputs, defaultFolders, read, home);
 
     for (const Problem& p : read.problems) err << terminalText(problemText(p)) << '\n';
     err.flush();
@@ -242,19 +273,7 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     out << textReport(tests);
     out << statisticsText(tests, selection.description());
     out.flush();
-    bool written = true;
-    if (o.html) {
-        const QByteArray page = htmlReport(tests, read.problems, selection.description());
-        written = writeReport(*o.html, page, err) && written;
-    }
-    if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
-    const QString analysed = selection.description();
-    const AnalysisOptions& files = o.analysis;
-    if (files.tests) written = writeReport(*files.tests, testsCsv(tests, analysed), err) && written;
-    if (files.items) written = writeReport(*files.items, itemsCsv(tests, analysed), err) && written;
-    if (files.matrix) {
-        written = writeReport(*files.matrix, matrixCsv(tests, analysed), err) && written;
-    }
+    const bool written = writeReportFiles(o, tests, read, err);
     err.flush();
     if (!written) return ResultsUsageOrNothingRead;
     return read.problems.empty() ? ResultsAllRead : ResultsSomeReported;
