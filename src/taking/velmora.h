@@ -87,6 +87,13 @@ private:
     // Tells screen readers what the answer area shows: each choice's text, which choice is
     // marked right (green), and the result of the answer (empty: none).
     void describeAnswers(const QString& result);
+    // The steps of Form_Load, in its order: the test's lists emptied; the question area, the
+    // score and the review buttons hidden; the choices' and the question's fonts; the name box
+    // waiting for a name, with the order and START not yet given.
+    void clearTestLists();
+    void hideQuestionArea();
+    void setAnswerFonts();
+    void waitForName();
     // "Correct", or "Wrong, the answer is " and the right answer.
     static QString resultText(bool right, const QString& answer);
     // "Question 3 of 50: The Capital of : Alabama": the question shown, with its number.

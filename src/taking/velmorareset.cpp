@@ -20,6 +20,16 @@ void Velmora::Form_Load() {
     state_.TestLoaded.clear();
     Text3.setText(QString());
     Text4.setText(QString());
+    clearTestLists();
+    hideQuestionArea();
+    setAnswerFonts();
+    waitForName();
+    // Files are opened and closed within one handler, so no file handle is ever left open.
+    Timer2_Timer();
+    describeAnswers(QString());
+}
+
+void Velmora::clearTestLists() {
     for (StringList* list : {&state_.Data1,
                              &state_.Data2,
                              &state_.Data3,
@@ -44,6 +54,9 @@ void Velmora::Form_Load() {
                              &state_.WrongAnswer3}) {
         list->clear();
     }
+}
+
+void Velmora::hideQuestionArea() {
     state_.OrderChosen.clear();
     CompleteButton.setVisible(false);
     CompleteButton.setEnabled(false);
@@ -78,6 +91,9 @@ void Velmora::Form_Load() {
     QuestionNumber.setVisible(false);
     Text4.setVisible(false);
     Text3.setVisible(false);
+}
+
+void Velmora::setAnswerFonts() {
     state_.AnswerFontSize = 18;
     for (int i = 0; i < ChoiceCount; ++i) {
         Option1[i].setEnabled(false);
@@ -91,6 +107,9 @@ void Velmora::Form_Load() {
     Text4.setFontName(QStringLiteral("Comic Sans MS"));
     Text4.setFontBold(true);
     Text4.setFontSize(18);
+}
+
+void Velmora::waitForName() {
     QuestionNumber.setVisible(false);
     TotalNumber.setVisible(false);
     of.setVisible(false);
@@ -116,9 +135,6 @@ void Velmora::Form_Load() {
     Option5.setValue(false);
     Option6.setValue(false);
     Timer1.setEnabled(false);
-    // Files are opened and closed within one handler, so no file handle is ever left open.
-    Timer2_Timer();
-    describeAnswers(QString());
 }
 
 void Velmora::Timer2_Timer() {
