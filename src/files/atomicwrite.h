@@ -18,10 +18,11 @@ struct WriteOutcome {
     QString reason;
 };
 
-// Where every write below goes: a symbolic link at the name is followed only as the kernel's
-// protection of shared folders follows it (see writetarget.h), otherwise the write is refused
-// with the link named; every open is made without following a link at the last step and
-// without waiting on a FIFO, and the file opened is checked to be the one meant.
+// Where every write below goes: a symbolic link anywhere on the path is followed, and a file
+// or FIFO at the name used, only as the kernel's protection of shared folders would allow it
+// (see writetarget.h), otherwise the write is refused with what was planted named; every open
+// is made without following a link at the last step and without waiting on a FIFO, and the
+// file opened is checked to be the one meant. A report replacing a file never takes its mode.
 
 // Replaces the regular file at a real path with the bytes, all or nothing. The bytes go into a
 // new temporary file beside it, made for this save alone and marked as the program's own (the
