@@ -14,7 +14,7 @@ build="${VELMORA_HOSTILE_BUILD_DIR:-$here/build-hostile}"
 reader_runs="${VELMORA_FUZZ_READER_RUNS:-20000}"
 loader_runs="${VELMORA_FUZZ_LOADER_RUNS:-3000}"
 convert_runs="${VELMORA_FUZZ_CONVERT_RUNS:-3000}"
-results_runs="${VELMORA_FUZZ_RESULTS_RUNS:-3000}"
+results_runs="${VELMORA_FUZZ_RESULTS_RUNS:-20000}"
 moodle_runs="${VELMORA_FUZZ_MOODLE_RUNS:-3000}"
 # A fixed seed makes a run repeatable, so the test command gives the same answer on every
 # machine; set another seed to explore further.
