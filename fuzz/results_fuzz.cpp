@@ -35,8 +35,8 @@ bool sameAttempts(const ResultsRead& a, const ResultsRead& b) {
     }
     for (size_t i = 0; i < a.attempts.size(); ++i) {
         const Attempt &x = a.attempts[i], &y = b.attempts[i];
-        if (x.line != y.line || x.student != y.student || x.title != y.title ||
-            x.questions.size() != y.questions.size() || x.correctCount() != y.correctCount()) {
+        if (x.line != y.line || x.student() != y.student() || x.title() != y.title() ||
+            x.questionCount() != y.questionCount() || x.correctCount() != y.correctCount()) {
             return false;
         }
     }
@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype lines = bytes.count('\n') + bytes.count('\r') + 1;
     qsizetype last = 0;
     for (const Attempt& a : usual.attempts) {
-        require(!a.questions.empty(), "an attempt holds questions");
+        require(a.questionCount() > 0, "an attempt holds questions");
         require(a.line >= 1 && a.line <= lines, "an attempt begins on a line of the file");
         require(a.line > last, "attempts in the order of their lines");
-        require(a.correctCount() <= qsizetype(a.questions.size()), "no more right than asked");
+        require(a.correctCount() <= a.questionCount(), "no more right than asked");
         last = a.line;
     }
     for (const Problem& p : usual.problems) {

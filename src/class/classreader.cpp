@@ -78,11 +78,11 @@ void ClassReader::watch() {
 
 void ClassReader::handOver() {
     auto s = std::make_shared<ClassSnapshot>();
-    std::vector<Attempt> attempts = scan_.attempts();
+    Attempts attempts = scan_.attempts();
     std::set<QString> titles, students;
     for (const Attempt& a : attempts) {
-        titles.insert(a.title);
-        students.insert(a.student);
+        titles.insert(a.title());
+        students.insert(a.student());
     }
     s->titles = QStringList(titles.begin(), titles.end());
     s->students = QStringList(students.begin(), students.end());

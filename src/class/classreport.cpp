@@ -72,9 +72,9 @@ QString classReportHtml(const ClassSnapshot& s) {
         std::vector<QStringList> attempts;
         for (const Attempt& a : t.attempts) {
             attempts.push_back(
-                {a.when ? a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp,
-                 a.student, QString::number(a.number),
-                 QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questions.size()),
+                {a.timed ? a.when()->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp(),
+                 a.student(), QString::number(a.number),
+                 QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questionCount()),
                  percentText(attemptPercent(a))});
         }
         html += QStringLiteral("<h3>%1</h3>").arg(ClassReport::tr("Attempts").toHtmlEscaped());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "class/classsnapshot.h"
+#include "files/atomicwrite.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -73,7 +74,7 @@ private:
     void showItemCharts();
     void showStatus();
     QString reportPath(const QString& name) const;
-    bool writeOut(const QString& path, const QByteArray& bytes);
+    bool writeOut(const QString& path, const ChunkSource& pieces);
 
     ClassFeed& feed_;
     ClassAsk& ask_;

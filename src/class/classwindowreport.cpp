@@ -49,7 +49,7 @@ QString ClassWindow::reportPath(const QString& name) const {
     return QDir(places_.reportFolder).filePath(name);
 }
 
-bool ClassWindow::writeOut(const QString& path, const QByteArray& bytes) {
+bool ClassWindow::writeOut(const QString& path, const ChunkSource& pieces) {
     // The results folders hold what students write; the window never adds to them.
     if (liesIn(path, feed_.folders())) {
         ask_.tell(*this, tr("%1 lies in a results folder this window reads; choose another "
@@ -57,7 +57,7 @@ bool ClassWindow::writeOut(const QString& path, const QByteArray& bytes) {
                              .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    const WriteOutcome w = writeReportFile(path, bytes);
+    const WriteOutcome w = writeReportFile(path, pieces);
     if (!w.ok) {
         ask_.tell(*this,
                   tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), w.reason));
@@ -101,7 +101,11 @@ void ClassWindow::saveReportPdf() {
         ask_.tell(*this, tr("The report could not be made: %1").arg(reason));
         return;
     }
-    writeOut(path, *bytes);
+    writeOut(path, [&bytes, given = false]() mutable -> QByteArrayView {
+        if (given) return {};
+        given = true;
+        return *bytes;
+    });
 }
 
 void ClassWindow::saveReportWebPage() {

@@ -41,17 +41,18 @@ TableCell percent(double p, const QLocale& locale = QLocale()) {
 }
 
 TableCell when(const Attempt& a) {
-    if (!a.when) return {a.stamp, double(a.order) - 1e15, false};
-    const QDate d = a.when->date();
-    const QTime t = a.when->time();
+    if (!a.timed) return {a.stamp(), double(a.order) - 1e15, false};
+    const QDateTime when = *a.when();
+    const QDate d = when.date();
+    const QTime t = when.time();
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
                   t.hour(), t.minute(), t.second());
-    return {QString::fromLatin1(text), double(a.when->toMSecsSinceEpoch()), false};
+    return {QString::fromLatin1(text), double(a.time), false};
 }
 
 QString attemptKey(const Attempt& a) {
-    return a.file + QLatin1Char('\n') + QString::number(a.line);
+    return a.file() + QLatin1Char('\n') + QString::number(a.line);
 }
 
 QString shownQuestion(const Attempt& a, const AnsweredQuestion& q) {
@@ -72,8 +73,8 @@ void ClassWindow::fillAttempts() {
         for (const Attempt& a : t.attempts) {
             rows.push_back(
                 {attemptKey(a),
-                 {text(a.student), text(a.title), count(a.number), when(a), count(a.correctCount()),
-                  count(qsizetype(a.questions.size())), percent(attemptPercent(a))}});
+                 {text(a.student()), text(a.title()), count(a.number), when(a),
+                  count(a.correctCount()), count(a.questionCount()), percent(attemptPercent(a))}});
         }
     }
     attempts_->setRows(std::move(rows));
@@ -129,12 +130,11 @@ void ClassWindow::fillStudent() {
     std::vector<TableRow> rows;
     for (const TestSummary& t : snapshot_->tests) {
         for (const Attempt& a : t.attempts) {
-            if (student_.isEmpty() || a.student != student_) continue;
-            qsizetype n = 0;
-            for (const AnsweredQuestion& q : a.questions) {
-                ++n;
+            if (student_.isEmpty() || a.student() != student_) continue;
+            for (qsizetype n = 1; n <= a.questionCount(); ++n) {
+                const AnsweredQuestion q = a.question(n - 1);
                 rows.push_back({attemptKey(a) + QLatin1Char('\n') + QString::number(n),
-                                {text(a.title), count(a.number), when(a), count(n),
+                                {text(a.title()), count(a.number), when(a), count(n),
                                  text(shownQuestion(a, q)), text(a.textOf(q.chosen).toString()),
                                  text(a.textOf(q.correctAnswer).toString()),
                                  text(q.correct ? tr("Right") : tr("Wrong"))}});

@@ -145,8 +145,8 @@ void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStam
     entry.stamp = after == before ? after : FileStamp{};
 }
 
-std::vector<Attempt> ResultsScan::attempts() const {
-    std::vector<Attempt> all;
+Attempts ResultsScan::attempts() const {
+    Attempts all;
     for (const auto& [path, entry] : files_) {
         for (const Attempt& a : entry.read.attempts) {
             all.push_back(a);

@@ -41,7 +41,7 @@ public:
 
     // Every attempt of every file, files in path order, each numbered among the student's
     // attempts at its test (Attempt::number).
-    std::vector<Attempt> attempts() const;
+    Attempts attempts() const;
     // When each of those attempts was first seen: its file's modification time at the reading
     // that first held it, in the same order.
     std::vector<QDateTime> arrivals() const;

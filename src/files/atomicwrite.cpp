@@ -374,6 +374,22 @@ bool namesStandardOutput(const QString& path) {
 }
 
 WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) {
+    return writeReportFile(requested, wholeBytes(bytes));
+}
+
+namespace {
+
+// Every piece written into an open file or stream, in order.
+bool writePieces(int fd, const ChunkSource& chunks, QString* reason) {
+    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
+        if (!writeAll(fd, piece, reason)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WriteOutcome writeReportFile(const QString& requested, const ChunkSource& chunks) {
     // Standard output (or error) named by its path, such as /dev/stdout: written into, at
     // where it stands, whatever it is.
     struct stat named {};
@@ -383,7 +399,7 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
             if (::fstat(fd, &open) == 0 && open.st_dev == named.st_dev &&
                 open.st_ino == named.st_ino) {
                 QString reason;
-                if (!writeAll(fd, bytes, &reason)) return failure(reason);
+                if (!writePieces(fd, chunks, &reason)) return failure(reason);
                 return {true, {}};
             }
         }
@@ -391,9 +407,8 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
     const WriteTarget target = resolveWriteTarget(requested);
     if (!target.refusal.isEmpty()) return failure(target.refusal);
     if (target.kind != WriteTarget::Kind::Fifo && target.kind != WriteTarget::Kind::CharDevice) {
-        const ChunkSource whole = wholeBytes(bytes);
         return replaceWith(
-            target.path, [&whole]() -> std::optional<QByteArrayView> { return whole(); },
+            target.path, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); },
             OldMode::Dropped);
     }
     // A FIFO or a device is written into, never replaced. The open does not wait for a
@@ -411,7 +426,7 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
     if (!written) reason = changedWhileWriting(target.path);
     if (written) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        written = writeAll(fd, bytes, &reason);
+        written = writePieces(fd, chunks, &reason);
     }
     if (!closeChecked(fd, &reason)) written = false;
     return written ? WriteOutcome{true, {}} : failure(reason);

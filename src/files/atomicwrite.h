@@ -59,6 +59,9 @@ WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes);
 // (or error) as a stream, never replacing it, and without waiting for a FIFO that nobody
 // reads; a regular file, or a name where nothing stands, is replaced as above.
 WriteOutcome writeReportFile(const QString& path, const QByteArray& bytes);
+// The same with the bytes given in pieces, each written as it comes, so that a large report is
+// never held whole.
+WriteOutcome writeReportFile(const QString& path, const ChunkSource& chunks);
 // True when the path names this program's own standard output, as /dev/stdout does, so that
 // a tool writing a report there keeps its other words off it.
 bool namesStandardOutput(const QString& path);

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/attempt.h"
 
-#include <algorithm>
-
 namespace velmora {
 
+// Ten years of a school's results are millions of attempts: each costs only this much beside
+// its answers' bytes.
+static_assert(sizeof(Attempt) <= 48);
+
 qsizetype Attempt::correctCount() const {
-    return std::count_if(questions.begin(), questions.end(),
-                         [](const AnsweredQuestion& q) { return q.correct; });
+    qsizetype right = 0;
+    for (qsizetype i = 0; i < questionCount(); ++i) right += correctAt(i) ? 1 : 0;
+    return right;
 }
 
 bool isEarlierAttempt(const Attempt& a, const Attempt& b) {
-    if (a.when.has_value() != b.when.has_value()) return a.when.has_value();
-    if (a.when && *a.when != *b.when) return *a.when < *b.when;
+    if (a.timed != b.timed) return a.timed;
+    if (a.timed && a.time != b.time) return a.time < b.time;
     return a.order < b.order;
 }
 

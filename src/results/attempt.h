@@ -1,50 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "results/attemptstore.h"
 #include "results/textpool.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace velmora {
 
-// One question of an attempt, as its line in the results file tells it. Field 1 (the asking
-// position) and field 2 (the result) are always exact; the texts may be unknown when a text
-// held a comma and the line could not be split in one way only. The texts are ids in the pool
-// of the reading, so an attempt holds numbers only, whatever its texts.
-struct AnsweredQuestion {
-    bool correct = false;
-    // Where in `key` the stationary part ends, when that is known too; -1 otherwise.
-    qint32 stationarySize = -1;
-    // The question as shown, stationary part and fluid part joined by a comma: the same text
-    // whichever of them held a comma.
-    TextId key = NoText;
-    // The student's answer and the right one.
-    TextId chosen = NoText;
-    TextId correctAnswer = NoText;
-};
-
-// One BOR..EOR block: one student's attempt at one test.
+// One BOR..EOR block: one student's attempt at one test. It holds numbers only: its texts and
+// answers are in the store of its reading, which it shares.
 struct Attempt {
-    std::shared_ptr<const TextPool> texts;  // the texts the ids of the questions name
-    QString file;                           // the file as named to the program
-    qsizetype line = 0;                     // line of its BOR record
-    qsizetype order = 0;                    // place in reading order, for ties and bad stamps
+    std::shared_ptr<const AttemptStore> store;
+    qint64 answersAt = 0;  // where its answers begin in the store
+    // When `timed`, the wall-clock time as written, as milliseconds since the epoch in UTC;
+    // otherwise the id of the stamp as written.
+    qint64 time = NoText;
+    qint32 line = 0;    // line of its BOR record
+    qint32 order = 0;   // place in reading order, for ties and bad stamps
     qint32 number = 0;  // the student's how-manieth attempt at the test, by time (0: not told)
-    QString student;
-    QString stamp;  // the cleaned time stamp as written
-    std::optional<QDateTime> when;
-    QString title;
-    std::vector<AnsweredQuestion> questions;
+    // Its test, file, student and questions in the store.
+    qint32 version : 30 = -1;
+    bool timed : 1 = false;
+    bool reordered : 1 = false;  // asked in another order than its version's first attempt
 
+    QString title() const { return store->texts().string(store->titleOf(version)); }
+    QString student() const { return store->texts().string(studentId()); }
+    TextId studentId() const { return store->studentOf(version); }
+    QString file() const { return store->texts().string(store->fileOf(version)); }
+    // The cleaned time stamp as written, when it could not be read.
+    QString stamp() const { return timed ? QString() : store->texts().string(TextId(time)); }
+    std::optional<QDateTime> when() const {
+        if (!timed) return std::nullopt;
+        return QDateTime::fromMSecsSinceEpoch(time, Qt::UTC);  // the wall-clock time as written
+    }
+    TextId titleId() const { return store->titleOf(version); }
+
+    qsizetype questionCount() const { return store->versionSize(version); }
+    // Answer `i` in asking order.
+    AnsweredQuestion question(qsizetype i) const {
+        return store->answer(placed(), i, store->placeOf(placed(), i));
+    }
+    bool correctAt(qsizetype i) const { return store->correct(placed(), i); }
+    // The place among its version's questions of answer `i`.
+    qsizetype placeOf(qsizetype i) const { return store->placeOf(placed(), i); }
     qsizetype correctCount() const;
     // A text of the attempt; empty when unknown.
-    QStringView textOf(TextId id) const { return texts ? texts->text(id) : QStringView(); }
+    QStringView textOf(TextId id) const { return store ? store->texts().text(id) : QStringView(); }
+
+    AttemptStore::Placed placed() const { return {version, answersAt, bool(reordered)}; }
 };
+
+// The attempts of a reading. A deque grows without moving what it holds or asking for twice
+// its size, and gives its memory back as attempts are taken from its front.
+using Attempts = std::deque<Attempt>;
 
 // Attempts in time order: those with a time first, by time, then the rest; ties in reading
 // order.

@@ -62,38 +62,29 @@ private:
     QHash<TextId, qsizetype> many_;
 };
 
-// The attempts by time, as `isEarlierAttempt` orders them. Valid times compare as their
-// milliseconds since the epoch, which are worked out once for each attempt rather than at each
-// comparison.
-void sortByTime(std::vector<Attempt>& attempts) {
-    const bool allValid = std::all_of(attempts.begin(), attempts.end(), [](const Attempt& a) {
-        return !a.when || a.when->isValid();
-    });
-    if (!allValid) {
-        std::stable_sort(attempts.begin(), attempts.end(), isEarlierAttempt);
-        return;
-    }
+// The attempts by time, as `isEarlierAttempt` orders them, ties in the order they came.
+void sortByTime(Attempts& attempts) {
     struct Key {
-        bool known;
-        qint64 msecs;
-        qsizetype order;
+        bool timed;
+        qint64 time;
+        qint32 order;
         size_t index;
     };
     std::vector<Key> keys;
     keys.reserve(attempts.size());
     for (size_t i = 0; i < attempts.size(); ++i) {
         const Attempt& a = attempts[i];
-        keys.push_back({a.when.has_value(), a.when ? a.when->toMSecsSinceEpoch() : 0, a.order, i});
+        keys.push_back({a.timed, a.time, a.order, i});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.known != b.known) return a.known;
-        if (a.known && a.msecs != b.msecs) return a.msecs < b.msecs;
-        return a.order < b.order;
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.timed != b.timed) return a.timed;
+        if (a.timed && a.time != b.time) return a.time < b.time;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
     });
-    std::vector<Attempt> sorted;
-    sorted.reserve(attempts.size());
+    Attempts sorted;
     for (const Key& k : keys) sorted.push_back(std::move(attempts[k.index]));
-    attempts = std::move(sorted);
+    attempts.swap(sorted);
 }
 
 struct QuestionTally {
@@ -101,53 +92,84 @@ struct QuestionTally {
     QuestionFigures figures;
     WrongChoices wrongChoices;
     qint32 lastAttempt = -1;
-    qsizetype attempts = 0;                         // distinct attempts that answered it
-    std::vector<std::pair<qint32, bool>> answered;  // by attempt, with right or wrong
-    std::map<qsizetype, qsizetype> positions;       // asking positions, each with its count
-    qint32 firstMet = 0;                            // its place among the tallies
+    qsizetype attempts = 0;                    // distinct attempts that answered it
+    std::map<qsizetype, qsizetype> positions;  // asking positions, each with its count
+    qint32 firstMet = 0;                       // its place among the tallies
 };
 
-// The tallies of the test's questions, and the place of each question of each attempt in
-// them.
-std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
-                                          std::vector<std::vector<qint32>>& places,
-                                          qsizetype& unknown) {
-    std::vector<QuestionTally> tallies;
-    QHash<TextId, qint32> index;
-    // The tally of the question at each place of the attempt before: attempts at one test
-    // mostly ask the same questions in the same order, which then need no hashing.
-    std::vector<qint32> byPlace;
-    places.assign(attempts.size(), {});
-    for (size_t ai = 0; ai < attempts.size(); ++ai) {
-        const Attempt& a = attempts[ai];
-        std::vector<qint32>& placesOf = places[ai];
-        placesOf.assign(a.questions.size(), -1);
-        if (byPlace.size() < a.questions.size()) byPlace.resize(a.questions.size(), -1);
-        for (size_t place = 0; place < a.questions.size(); ++place) {
-            const AnsweredQuestion& q = a.questions[place];
-            if (q.key == NoText) {
-                ++unknown;
+// The tally of each place of each version of the test's questions, made on first use.
+class Places {
+public:
+    Places(const AttemptStore& store, std::vector<QuestionTally>& tallies)
+        : store_(store), tallies_(tallies) {}
+
+    const std::vector<qint32>& of(qint32 version) {
+        auto found = places_.find(version);
+        if (found != places_.end()) return found->second;
+        std::vector<qint32> places(size_t(store_.versionSize(version)), -1);
+        for (size_t p = 0; p < places.size(); ++p) {
+            const TextId key = store_.keyAt(version, qsizetype(p));
+            if (key == NoText) continue;
+            const auto known = index_.constFind(key);
+            if (known != index_.cend()) {
+                places[p] = *known;
                 continue;
             }
-            qint32& at = byPlace[place];
-            if (at < 0 || tallies[size_t(at)].key != q.key) {
-                const auto found = index.constFind(q.key);
-                if (found != index.cend()) {
-                    at = *found;
-                } else {
-                    at = qint32(tallies.size());
-                    index.insert(q.key, at);
-                    tallies.emplace_back();
-                    tallies.back().key = q.key;
-                    tallies.back().firstMet = at;
-                }
+            places[p] = qint32(tallies_.size());
+            index_.insert(key, places[p]);
+            tallies_.emplace_back();
+            tallies_.back().key = key;
+            tallies_.back().firstMet = places[p];
+        }
+        return places_.emplace(version, std::move(places)).first->second;
+    }
+    std::unordered_map<qint32, std::vector<qint32>>& all() { return places_; }
+
+private:
+    const AttemptStore& store_;
+    std::vector<QuestionTally>& tallies_;
+    QHash<TextId, qint32> index_;
+    std::unordered_map<qint32, std::vector<qint32>> places_;
+};
+
+// Calls `f(attempt index, tally, right)` for each attempt's first answer to each of its
+// questions whose tally is known: a question asked twice in one attempt counts as its first
+// answer.
+template <typename F>
+void forEachFirstAnswer(const TestSummary& test, size_t tallies, F f) {
+    std::vector<qint32> last(tallies, -1);
+    for (size_t ai = 0; ai < test.attempts.size(); ++ai) {
+        const Attempt& a = test.attempts[ai];
+        const std::vector<qint32>& places = test.places.at(a.version);
+        for (qsizetype i = 0; i < a.questionCount(); ++i) {
+            const qint32 t = places[size_t(a.placeOf(i))];
+            if (t < 0 || last[size_t(t)] == qint32(ai)) continue;
+            last[size_t(t)] = qint32(ai);
+            f(ai, size_t(t), a.correctAt(i));
+        }
+    }
+}
+
+// The tallies of the test's questions, and the places of its versions' questions in them.
+std::vector<QuestionTally> tallyQuestions(TestSummary& test) {
+    std::vector<QuestionTally> tallies;
+    Places places(*test.store, tallies);
+    const TextPool& texts = test.store->texts();
+    for (size_t ai = 0; ai < test.attempts.size(); ++ai) {
+        const Attempt& a = test.attempts[ai];
+        const std::vector<qint32>& placesOf = places.of(a.version);
+        for (qsizetype i = 0; i < a.questionCount(); ++i) {
+            const qint32 at = placesOf[size_t(a.placeOf(i))];
+            if (at < 0) {
+                ++test.unknownQuestions;
+                continue;
             }
-            placesOf[place] = at;
+            const AnsweredQuestion q = a.question(i);
             QuestionTally& t = tallies[size_t(at)];
-            ++t.positions[qsizetype(place)];
+            ++t.positions[i];
             QuestionFigures& f = t.figures;
             if (f.asked == 0) {
-                f.key = a.texts->string(q.key);
+                f.key = texts.string(q.key);
                 f.fluid = f.key;
             }
             if (f.shown.isEmpty() && q.stationarySize >= 0) {
@@ -156,13 +178,12 @@ std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
                 f.shown = (f.stationary + QLatin1Char(' ') + f.fluid).trimmed();
             }
             if (f.correctAnswer.isEmpty() && q.correctAnswer != NoText) {
-                f.correctAnswer = a.texts->string(q.correctAnswer);
+                f.correctAnswer = texts.string(q.correctAnswer);
             }
             ++f.asked;
             if (t.lastAttempt != qint32(ai)) {
                 t.lastAttempt = qint32(ai);
                 ++t.attempts;
-                t.answered.emplace_back(qint32(ai), q.correct);
             }
             if (q.correct) {
                 ++f.right;
@@ -171,14 +192,96 @@ std::vector<QuestionTally> tallyQuestions(const std::vector<Attempt>& attempts,
             }
         }
     }
+    test.places = std::move(places.all());
     return tallies;
 }
 
-// The figures of the attempts' percents: students, mean, median, spread, lowest and highest.
-void percentFigures(TestFigures& f, const std::vector<Attempt>& attempts,
-                    const std::vector<double>& percents) {
-    QSet<QString> students;
-    for (const Attempt& a : attempts) students.insert(a.student);
+// KR-20 over the questions every attempt answered.
+void reliability(TestSummary& test, const std::vector<QuestionTally>& tallies) {
+    TestFigures& f = test.figures;
+    const qsizetype n = qsizetype(test.attempts.size());
+    std::vector<qint32> common(tallies.size(), -1);
+    for (size_t i = 0; i < tallies.size(); ++i) {
+        if (tallies[i].attempts == n) common[i] = qint32(f.commonQuestions++);
+    }
+    if (f.commonQuestions < 2 || n < 2) return;
+    std::vector<double> rights(size_t(f.commonQuestions), 0.0);
+    std::vector<double> totals(size_t(n), 0.0);
+    forEachFirstAnswer(test, tallies.size(), [&](size_t ai, size_t t, bool right) {
+        if (common[t] < 0 || !right) return;
+        totals[ai] += 1.0;
+        rights[size_t(common[t])] += 1.0;
+    });
+    f.kr20 = kuderRichardson20(rights, totals);
+}
+
+// Discrimination and item-total correlation of each question.
+void itemFigures(TestSummary& test, std::vector<QuestionTally>& tallies,
+                 const std::vector<double>& percents) {
+    const size_t n = test.attempts.size();
+    std::vector<double> rights(n), others(n);
+    for (size_t ai = 0; ai < n; ++ai) {
+        rights[ai] = double(test.attempts[ai].correctCount());
+        others[ai] = double(test.attempts[ai].questionCount() - 1);
+    }
+    const std::vector<double> upper = groupWeights(percents, true);
+    const std::vector<double> lower = groupWeights(percents, false);
+    struct Sums {
+        double upAll = 0, upRight = 0, lowAll = 0, lowRight = 0;
+        // Right or wrong here (x) and the share right on the attempt's other questions (y).
+        double count = 0, x = 0, y = 0, xx = 0, yy = 0, xy = 0;
+    };
+    std::vector<Sums> sums(tallies.size());
+    // The share right on the other questions, or nothing where the attempt has no other.
+    const auto rest = [&](size_t ai, bool right) {
+        return others[ai] > 0 ? std::optional<double>((rights[ai] - (right ? 1 : 0)) / others[ai])
+                              : std::nullopt;
+    };
+    forEachFirstAnswer(test, tallies.size(), [&](size_t ai, size_t t, bool right) {
+        Sums& s = sums[t];
+        s.upAll += upper[ai];
+        s.lowAll += lower[ai];
+        if (right) {
+            s.upRight += upper[ai];
+            s.lowRight += lower[ai];
+        }
+        if (const auto y = rest(ai, right)) {
+            s.count += 1;
+            s.x += right ? 1.0 : 0.0;
+            s.y += *y;
+        }
+    });
+    // The item-total correlation from the deviations from the means, as `correlation` works
+    // it out.
+    forEachFirstAnswer(test, tallies.size(), [&](size_t ai, size_t t, bool right) {
+        Sums& s = sums[t];
+        const auto y = rest(ai, right);
+        if (!y) return;
+        const double dx = (right ? 1.0 : 0.0) - s.x / s.count, dy = *y - s.y / s.count;
+        s.xx += dx * dx;
+        s.yy += dy * dy;
+        s.xy += dx * dy;
+    });
+    for (size_t t = 0; t < tallies.size(); ++t) {
+        const Sums& s = sums[t];
+        QuestionFigures& f = tallies[t].figures;
+        if (s.upAll > 0 && s.lowAll > 0) {
+            f.discrimination = s.upRight / s.upAll - s.lowRight / s.lowAll;
+        }
+        f.itemTotal = correlationOfSums(s.count, s.xx, s.yy, s.xy);
+    }
+}
+
+// The test's figures, and discrimination and item-total correlation of each question.
+void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
+    std::vector<double> percents;
+    percents.reserve(test.attempts.size());
+    // Exact shares: a percent cut to two decimals would move the mean, the median and the
+    // deviation off what the answers give.
+    for (const Attempt& a : test.attempts) percents.push_back(exactPercent(a));
+    TestFigures& f = test.figures;
+    QSet<TextId> students;
+    for (const Attempt& a : test.attempts) students.insert(a.studentId());
     f.students = students.size();
     f.mean = mean(percents);
     f.median = median(percents);
@@ -187,69 +290,13 @@ void percentFigures(TestFigures& f, const std::vector<Attempt>& attempts,
         f.lowest = *std::min_element(percents.begin(), percents.end());
         f.highest = *std::max_element(percents.begin(), percents.end());
     }
-}
-
-// KR-20 over the questions that every attempt answered (or why there is none), and the
-// standard error it gives.
-void reliability(TestFigures& f, qsizetype attempts, const std::vector<QuestionTally>& tallies) {
-    std::vector<qint32> common(tallies.size(), -1);
-    for (size_t i = 0; i < tallies.size(); ++i) {
-        if (tallies[i].attempts == attempts) common[i] = qint32(f.commonQuestions++);
-    }
-    if (f.commonQuestions >= 2 && attempts >= 2) {
-        std::vector<std::vector<bool>> rows(size_t(attempts),
-                                            std::vector<bool>(size_t(f.commonQuestions), false));
-        for (size_t i = 0; i < tallies.size(); ++i) {
-            if (common[i] < 0) continue;
-            for (const auto& [attempt, right] : tallies[i].answered) {
-                rows[size_t(attempt)][size_t(common[i])] = right;
-            }
-        }
-        f.kr20 = kuderRichardson20(rows);
-    }
-    f.kr20Gap = f.kr20                  ? Kr20Gap::None
-                : attempts < 2          ? Kr20Gap::FewAttempts
-                : f.commonQuestions < 2 ? Kr20Gap::FewCommonQuestions
-                                        : Kr20Gap::NoVariance;
+    reliability(test, tallies);
+    f.kr20Gap = f.kr20                     ? Kr20Gap::None
+                : test.attempts.size() < 2 ? Kr20Gap::FewAttempts
+                : f.commonQuestions < 2    ? Kr20Gap::FewCommonQuestions
+                                           : Kr20Gap::NoVariance;
     if (f.kr20 && f.sd) f.sem = *f.sd * std::sqrt(std::max(0.0, 1.0 - *f.kr20));
-}
-
-// Each question's discrimination between the upper and the lower group, and its correlation
-// with the share right on the attempt's other questions.
-void itemFigures(const std::vector<Attempt>& attempts, const std::vector<double>& percents,
-                 std::vector<QuestionTally>& tallies) {
-    std::vector<qsizetype> rights;
-    rights.reserve(attempts.size());
-    for (const Attempt& a : attempts) rights.push_back(a.correctCount());
-    const std::vector<double> upper = groupWeights(percents, true);
-    const std::vector<double> lower = groupWeights(percents, false);
-    for (QuestionTally& t : tallies) {
-        const auto high = groupFacility(t.answered, upper);
-        const auto low = groupFacility(t.answered, lower);
-        if (high && low) t.figures.discrimination = *high - *low;
-        std::vector<double> item, rest;
-        for (const auto& [attempt, right] : t.answered) {
-            const Attempt& a = attempts[size_t(attempt)];
-            const qsizetype others = qsizetype(a.questions.size()) - 1;
-            if (others <= 0) continue;
-            item.push_back(right ? 1.0 : 0.0);
-            rest.push_back(double(rights[size_t(attempt)] - (right ? 1 : 0)) / double(others));
-        }
-        t.figures.itemTotal = correlation(item, rest);
-    }
-}
-
-// Discrimination and item-total correlation of each question, and the test's figures.
-void analyse(TestSummary& test, std::vector<QuestionTally>& tallies) {
-    const std::vector<Attempt>& attempts = test.attempts;
-    // Exact shares: a percent cut to two decimals would move the mean, the median and the
-    // deviation off what the answers give.
-    std::vector<double> percents;
-    percents.reserve(attempts.size());
-    for (const Attempt& a : attempts) percents.push_back(exactPercent(a));
-    percentFigures(test.figures, attempts, percents);
-    reliability(test.figures, qsizetype(attempts.size()), tallies);
-    if (attempts.size() >= 2) itemFigures(attempts, percents, tallies);
+    if (test.attempts.size() >= 2) itemFigures(test, tallies, percents);
 }
 
 // Each question's position in the test: attempts in order all ask a question at its place in
@@ -277,9 +324,7 @@ void positionQuestions(std::vector<QuestionTally>& tallies) {
 }
 
 void questionFigures(TestSummary& test) {
-    std::vector<std::vector<qint32>> places;
-    std::vector<QuestionTally> tallies =
-        tallyQuestions(test.attempts, places, test.unknownQuestions);
+    std::vector<QuestionTally> tallies = tallyQuestions(test);
     analyse(test, tallies);
     std::vector<qint32> order(tallies.size());
     std::iota(order.begin(), order.end(), 0);
@@ -287,7 +332,7 @@ void questionFigures(TestSummary& test) {
     for (QuestionTally& t : tallies) {
         QuestionFigures& f = t.figures;
         if (f.shown.isEmpty()) f.shown = f.key.trimmed();
-        if (!test.attempts.empty()) f.wrongChoices = t.wrongChoices.sorted(*test.attempts[0].texts);
+        f.wrongChoices = t.wrongChoices.sorted(test.store->texts());
         if (!f.wrongChoices.empty()) {
             f.mostPickedWrong = f.wrongChoices.front().first;
             f.mostPickedWrongCount = f.wrongChoices.front().second;
@@ -310,22 +355,21 @@ void questionFigures(TestSummary& test) {
         sortedPlace[size_t(order[i])] = qint32(i);
         test.questions.push_back(std::move(tallies[size_t(order[i])].figures));
     }
-    for (std::vector<qint32>& p : places) {
-        for (qint32& at : p) {
+    for (auto& [version, places] : test.places) {
+        for (qint32& at : places) {
             if (at >= 0) at = sortedPlace[size_t(at)];
         }
     }
-    test.places = std::move(places);
 }
 
 }  // namespace
 
 double attemptPercent(const Attempt& attempt) {
-    return scorePercent(attempt.correctCount(), qsizetype(attempt.questions.size()));
+    return scorePercent(attempt.correctCount(), attempt.questionCount());
 }
 
 double exactPercent(const Attempt& attempt) {
-    const auto asked = qsizetype(attempt.questions.size());
+    const qsizetype asked = attempt.questionCount();
     return asked > 0 ? 100.0 * double(attempt.correctCount()) / double(asked) : 0.0;
 }
 
@@ -350,41 +394,65 @@ double TestSummary::averagePercent() const {
 
 namespace {
 
-// Ids of texts compare only within one pool: attempts from several readings are given one.
-void sharePool(std::vector<Attempt>& attempts) {
-    const bool shared = std::all_of(attempts.begin(), attempts.end(), [&](const Attempt& a) {
-        return a.texts == attempts.front().texts;
-    });
-    if (shared) return;
-    auto pool = std::make_shared<TextPool>();
+// Ids compare only within one store: attempts of several readings are put into one.
+std::shared_ptr<const AttemptStore> oneStore(Attempts& attempts) {
+    const std::shared_ptr<const AttemptStore> first = attempts.front().store;
+    const bool shared = std::all_of(attempts.begin(), attempts.end(),
+                                    [&](const Attempt& a) { return a.store == first; });
+    if (shared) return first;
+    auto store = std::make_shared<AttemptStore>();
+    TextPool& texts = store->texts();
+    std::vector<AnsweredQuestion> answers;
     for (Attempt& a : attempts) {
-        const auto move = [&](TextId& id) {
-            if (id != NoText) id = pool->add(a.textOf(id));
+        const auto move = [&](TextId id) {
+            return id == NoText ? NoText : texts.add(a.textOf(id));
         };
-        for (AnsweredQuestion& q : a.questions) {
-            move(q.key);
-            move(q.chosen);
-            move(q.correctAnswer);
+        answers.clear();
+        for (qsizetype i = 0; i < a.questionCount(); ++i) {
+            AnsweredQuestion q = a.question(i);
+            q.key = move(q.key);
+            q.chosen = move(q.chosen);
+            q.correctAnswer = move(q.correctAnswer);
+            answers.push_back(q);
         }
-        a.texts = pool;
+        if (!a.timed) a.time = move(TextId(a.time));
+        const TextId title = move(a.store->titleOf(a.version));
+        const TextId file = move(a.store->fileOf(a.version));
+        const TextId student = move(a.studentId());
+        const AttemptStore::Placed placed = store->add(title, file, student, answers);
+        a.store = store;
+        a.version = placed.version;
+        a.answersAt = placed.at;
+        a.reordered = placed.reordered;
     }
+    return store;
 }
 
 }  // namespace
 
-std::vector<TestSummary> summarise(std::vector<Attempt> attempts) {
-    if (!attempts.empty()) sharePool(attempts);
+std::vector<TestSummary> summarise(Attempts attempts) {
+    if (attempts.empty()) return {};
+    const std::shared_ptr<const AttemptStore> store = oneStore(attempts);
     std::map<QString, TestSummary> tests;
-    // Attempts read one after the other are mostly at one test.
+    // Attempts read one after the other are mostly at one test. Each is taken from the front
+    // of the list as it goes into its test, so the list gives its memory back meanwhile.
     TestSummary* last = nullptr;
-    for (Attempt& a : attempts) {
-        if (!last || last->title != a.title) {
-            last = &tests[a.title];
-            last->title = a.title;
+    TextId lastTitle = NoText;
+    while (!attempts.empty()) {
+        const Attempt& a = attempts.front();
+        if (!last || lastTitle != a.titleId()) {
+            lastTitle = a.titleId();
+            last = &tests[a.title()];
+            last->title = a.title();
+            last->store = store;
         }
-        last->attempts.push_back(std::move(a));
+        last->attempts.push_back(std::move(attempts.front()));
+        attempts.pop_front();
     }
     std::vector<TestSummary> out;
+    // Room for every test at once: a summary's attempts would be copied, not moved, when the
+    // list grew.
+    out.reserve(tests.size());
     for (auto& [title, t] : tests) {
         sortByTime(t.attempts);
         questionFigures(t);

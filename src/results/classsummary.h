@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,7 +77,8 @@ inline constexpr qsizetype FewAttempts = 20;
 // The attempts at one test (by its title) and what they show.
 struct TestSummary {
     QString title;
-    std::vector<Attempt> attempts;  // by time; stamps that cannot be read come last
+    std::shared_ptr<const AttemptStore> store;  // the texts and answers of the attempts
+    Attempts attempts;                          // by time; stamps that cannot be read come last
     // Hardest first: by share right, then by the number of attempts, then by text.
     std::vector<QuestionFigures> questions;
     // Attempts per score band of ten percent: 0-9.99, 10-19.99, ..., 90-100.
@@ -86,8 +89,13 @@ struct TestSummary {
 
     // The average of the attempts' exact percents, rounded to two decimals.
     double averagePercent() const;
-    // For each attempt, the place in `questions` of each of its questions (-1: unknown).
-    std::vector<std::vector<qint32>> places;
+    // For each version of the test's questions in the store, the place in `questions` of each
+    // of its questions (-1: unknown).
+    std::unordered_map<qint32, std::vector<qint32>> places;
+    // The place in `questions` of answer `i` of an attempt (-1: unknown).
+    qint32 placeOf(const Attempt& a, qsizetype i) const {
+        return places.at(a.version)[size_t(a.placeOf(i))];
+    }
 };
 
 // The score of an attempt in percent, cut to two decimals as the program works it out and
@@ -103,7 +111,7 @@ double roundedPercent(double part, double whole);
 int scoreBand(double percent);
 
 // The attempts grouped by test, the tests in order of their titles. Attempts of several
-// readings are first given one pool of texts.
-std::vector<TestSummary> summarise(std::vector<Attempt> attempts);
+// readings are first put into one store.
+std::vector<TestSummary> summarise(Attempts attempts);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "results/csvreport.h"
 
 #include "results/reporttexts.h"
+#include "results/textpieces.h"
 #include "terminal/spreadsheettext.h"
 
 #include <QStringList>
@@ -17,23 +18,32 @@ QString csvField(const QString& text, bool isText) {
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
-QByteArray csvReport(const std::vector<TestSummary>& tests) {
-    QString out =
-        QStringLiteral("Test,Date and time,Student,Right,Questions,Percent,File,Line\r\n");
-    for (const TestSummary& t : tests) {
-        for (const Attempt& a : t.attempts) {
-            const QStringList row = {csvField(t.title),
-                                     csvField(attemptTime(a)),
-                                     csvField(a.student),
-                                     QString::number(a.correctCount()),
-                                     QString::number(a.questions.size()),
-                                     percentFigure(attemptPercent(a)),
-                                     csvField(a.file),
-                                     QString::number(a.line)};
+ChunkSource csvReport(const std::vector<TestSummary>& tests) {
+    return utf8Pieces(
+        [&tests, header = true, t = size_t(0), a = size_t(0)](QString& out) mutable {
+            if (header) {
+                out += QStringLiteral(
+                    "Test,Date and time,Student,Right,Questions,Percent,File,Line\r\n");
+                header = false;
+                return true;
+            }
+            for (; t < tests.size(); ++t, a = 0) {
+                if (a < tests[t].attempts.size()) break;
+            }
+            if (t == tests.size()) return false;
+            const Attempt& at = tests[t].attempts[a++];
+            const QStringList row = {csvField(tests[t].title),
+                                     csvField(attemptTime(at)),
+                                     csvField(at.student()),
+                                     QString::number(at.correctCount()),
+                                     QString::number(at.questionCount()),
+                                     percentFigure(attemptPercent(at)),
+                                     csvField(at.file()),
+                                     QString::number(at.line)};
             out += row.join(QLatin1Char(',')) + QLatin1String("\r\n");
-        }
-    }
-    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+            return true;
+        },
+        QByteArray(CsvByteOrderMark));
 }
 
 }  // namespace velmora

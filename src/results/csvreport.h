@@ -3,6 +3,8 @@
 
 #include "results/classsummary.h"
 
+#include "files/atomicwrite.h"
+
 #include <QByteArray>
 
 #include <vector>
@@ -15,8 +17,12 @@ namespace velmora {
 // a text that a spreadsheet would take for a formula gets an apostrophe in front: one whose
 // first character after blanks (spaces of any kind, tabs, line ends, byte-order marks) is =, +,
 // - or @, and one that begins with a tab or a CR. UTF-8 with a byte-order mark, so spreadsheets
-// know the encoding; CR LF after each row.
-QByteArray csvReport(const std::vector<TestSummary>& tests);
+// know the encoding; CR LF after each row. Given a row at a time as it is made; `tests` must
+// outlive the source.
+ChunkSource csvReport(const std::vector<TestSummary>& tests);
+
+// The byte-order mark that opens every CSV file of the reports.
+inline constexpr char CsvByteOrderMark[] = "\xEF\xBB\xBF";
 
 // One field as it goes into the table.
 QString csvField(const QString& text, bool isText = true);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace velmora {
 
@@ -43,8 +44,8 @@ QString answersTable(const Attempt& a) {
                   head({QStringLiteral("#"), QStringLiteral("Question"), QStringLiteral("Chosen"),
                         QStringLiteral("Right answer"), QStringLiteral("Result")},
                        {0});
-    for (size_t i = 0; i < a.questions.size(); ++i) {
-        const AnsweredQuestion& q = a.questions[i];
+    for (qsizetype i = 0; i < a.questionCount(); ++i) {
+        const AnsweredQuestion q = a.question(i);
         out += row({cell(QString::number(i + 1), true), cell(shownQuestion(a, q)),
                     cell(a.textOf(q.chosen).toString()), cell(a.textOf(q.correctAnswer).toString()),
                     cell(q.correct ? QStringLiteral("right") : QStringLiteral("wrong"))});
@@ -121,39 +122,63 @@ QString itemTable(const TestSummary& t) {
     return out + QStringLiteral("</tbody>\n</table>\n") + cautionParagraph(t);
 }
 
-QString studentSections(const std::vector<TestSummary>& tests) {
+TextParts studentSections(const std::vector<TestSummary>& tests) {
     // Each student's attempts, by test and then by time, as the tests hold them.
-    std::map<QString, std::vector<std::pair<const TestSummary*, const Attempt*>>> students;
+    using Attempts = std::vector<std::pair<const TestSummary*, const Attempt*>>;
+    auto students = std::make_shared<std::map<QString, Attempts>>();
     for (const TestSummary& t : tests) {
-        for (const Attempt& a : t.attempts) students[a.student].emplace_back(&t, &a);
+        for (const Attempt& a : t.attempts) (*students)[a.student()].emplace_back(&t, &a);
     }
-    QString out;
-    int index = 0;
-    for (const auto& [name, attempts] : students) {
-        out += QStringLiteral("<section class=\"student\" id=\"student-") +
-               QString::number(++index) + QStringLiteral("\">\n<h2>Student: ") + xmlText(name) +
-               QStringLiteral("</h2>\n<table class=\"student-attempts\">\n") +
-               head({QStringLiteral("Test"), QStringLiteral("Attempt"),
-                     QStringLiteral("Date and time"), QStringLiteral("Score"),
-                     QStringLiteral("Percent")},
-                    {1, 3, 4});
-        for (const auto& [test, a] : attempts) {
-            out += row({cell(test->title),
-                        cell(a->number > 0 ? QString::number(a->number) : QString(), true),
-                        cell(attemptTime(*a)), cell(attemptScore(*a), true),
-                        cell(percentFigure(attemptPercent(*a)), true)});
+    // A student's section is given in parts: its heading, a row of the attempts table per
+    // attempt, the table's end, then each attempt's answers.
+    enum class Step { Heading, Rows, Answers };
+    return [students, at = students->cbegin(), step = Step::Heading, i = size_t(0),
+            index = 0](QString& out) mutable {
+        if (at == students->cend()) return false;
+        const auto& [name, attempts] = *at;
+        switch (step) {
+            case Step::Heading:
+                out += QStringLiteral("<section class=\"student\" id=\"student-") +
+                       QString::number(++index) + QStringLiteral("\">\n<h2>Student: ") +
+                       xmlText(name) +
+                       QStringLiteral("</h2>\n<table class=\"student-attempts\">\n") +
+                       head({QStringLiteral("Test"), QStringLiteral("Attempt"),
+                             QStringLiteral("Date and time"), QStringLiteral("Score"),
+                             QStringLiteral("Percent")},
+                            {1, 3, 4});
+                step = Step::Rows;
+                i = 0;
+                return true;
+            case Step::Rows:
+                if (i < attempts.size()) {
+                    const auto& [test, a] = attempts[i++];
+                    out += row({cell(test->title),
+                                cell(a->number > 0 ? QString::number(a->number) : QString(), true),
+                                cell(attemptTime(*a)), cell(attemptScore(*a), true),
+                                cell(percentFigure(attemptPercent(*a)), true)});
+                    return true;
+                }
+                out += QStringLiteral("</tbody>\n</table>\n");
+                step = Step::Answers;
+                i = 0;
+                return true;
+            case Step::Answers:
+                if (i < attempts.size()) {
+                    const auto& [test, a] = attempts[i++];
+                    out += QStringLiteral("<details>\n<summary>") +
+                           xmlText(test->title + QStringLiteral(", ") + attemptTime(*a) +
+                                   QStringLiteral(": ") + attemptScore(*a)) +
+                           QStringLiteral("</summary>\n") + answersTable(*a) +
+                           QStringLiteral("</details>\n");
+                    return true;
+                }
+                out += QStringLiteral("</section>\n");
+                step = Step::Heading;
+                ++at;
+                return true;
         }
-        out += QStringLiteral("</tbody>\n</table>\n");
-        for (const auto& [test, a] : attempts) {
-            out += QStringLiteral("<details>\n<summary>") +
-                   xmlText(test->title + QStringLiteral(", ") + attemptTime(*a) +
-                           QStringLiteral(": ") + attemptScore(*a)) +
-                   QStringLiteral("</summary>\n") + answersTable(*a) +
-                   QStringLiteral("</details>\n");
-        }
-        out += QStringLiteral("</section>\n");
-    }
-    return out;
+        return false;
+    };
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "results/classsummary.h"
+#include "results/textpieces.h"
 
 #include <QString>
 
@@ -23,7 +24,8 @@ QString testFiguresTable(const TestSummary& test);
 QString itemTable(const TestSummary& test);
 
 // A section per student, by name: their attempts, and each attempt's answers in a details
-// element (question, their choice, the right answer, right or wrong).
-QString studentSections(const std::vector<TestSummary>& tests);
+// element (question, their choice, the right answer, right or wrong). Given a part at a time
+// (a heading, an attempt's row, an attempt's answers); `tests` must outlive the parts.
+TextParts studentSections(const std::vector<TestSummary>& tests);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "results/htmlparts.h"
 #include "results/reporttexts.h"
+#include "results/textpieces.h"
 
 #include <algorithm>
 
@@ -128,25 +129,29 @@ QString questionsChart(const TestSummary& t, size_t from, size_t to) {
 // The questions of a test as bar charts of at most this many bars, each kept on one page.
 constexpr size_t BarsPerChart = 30;
 
-QString testSection(const TestSummary& t, int index) {
-    QString out =
-        QStringLiteral("<section class=\"test\" id=\"test-%1\">\n<div class=\"heading\">\n")
-            .arg(index) +
-        QStringLiteral("<h2>") + xmlText(t.title) + QStringLiteral("</h2>\n<p>") +
-        xmlText(testLine(t)) + QStringLiteral("</p>\n") + testFiguresTable(t) +
-        QStringLiteral("</div>\n");
-    out += QStringLiteral(
+QString attemptsTableStart(const TestSummary& t, int index) {
+    return QStringLiteral("<section class=\"test\" id=\"test-%1\">\n<div class=\"heading\">\n")
+               .arg(index) +
+           QStringLiteral("<h2>") + xmlText(t.title) + QStringLiteral("</h2>\n<p>") +
+           xmlText(testLine(t)) + QStringLiteral("</p>\n") + testFiguresTable(t) +
+           QStringLiteral("</div>\n") +
+           QStringLiteral(
                "<table class=\"attempts\">\n<caption>Attempts, by time</caption>\n"
                "<thead><tr>") +
            headCell(QStringLiteral("Date and time")) + headCell(QStringLiteral("Student")) +
            headCell(QStringLiteral("Score"), true) + headCell(QStringLiteral("Percent"), true) +
            QStringLiteral("</tr></thead>\n<tbody>\n");
-    for (const Attempt& a : t.attempts) {
-        out += QStringLiteral("<tr>") + cell(attemptTime(a)) + cell(a.student) +
-               cell(attemptScore(a), true) + cell(percentFigure(attemptPercent(a)), true) +
-               QStringLiteral("</tr>\n");
-    }
-    out += QStringLiteral("</tbody>\n</table>\n<figure>\n<h3>Score distribution</h3>\n");
+}
+
+QString attemptRow(const Attempt& a) {
+    return QStringLiteral("<tr>") + cell(attemptTime(a)) + cell(a.student()) +
+           cell(attemptScore(a), true) + cell(percentFigure(attemptPercent(a)), true) +
+           QStringLiteral("</tr>\n");
+}
+
+// The test's section after its attempts: the charts, the questions and the item analysis.
+QString testSectionEnd(const TestSummary& t) {
+    QString out = QStringLiteral("</tbody>\n</table>\n<figure>\n<h3>Score distribution</h3>\n");
     out += distributionChart(t) + QStringLiteral("</figure>\n");
     for (size_t from = 0; from < t.questions.size(); from += BarsPerChart) {
         out += QStringLiteral("<figure>\n<h3>Answered right, per question (hardest first)") +
@@ -177,6 +182,91 @@ QString testSection(const TestSummary& t, int index) {
     }
     return out + QStringLiteral("</section>\n");
 }
+
+QString pageStart(const std::vector<TestSummary>& tests, const QString& analysed) {
+    qsizetype attempts = 0;
+    for (const TestSummary& t : tests) attempts += qsizetype(t.attempts.size());
+    QString out = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n<head>\n"
+        "<meta charset=\"UTF-8\"/>\n<title>Velmora results</title>\n<style>");
+    out += QString::fromLatin1(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
+    out += QStringLiteral("<h1>Velmora results</h1>\n<p>%1 attempt%2 at %3 test%4.</p>\n")
+               .arg(attempts)
+               .arg(attempts == 1 ? QString() : QStringLiteral("s"))
+               .arg(tests.size())
+               .arg(tests.size() == 1 ? QString() : QStringLiteral("s"));
+    return out + QStringLiteral("<p class=\"analysed\">Analysed: ") + xmlText(analysed) +
+           QStringLiteral(".</p>\n");
+}
+
+QString pageEnd(const std::vector<Problem>& problems) {
+    QString out;
+    if (!problems.empty()) {
+        out += QStringLiteral("<section class=\"problems\">\n<h2>Not read</h2>\n<ul>\n");
+        for (const Problem& p : problems) {
+            out += QStringLiteral("<li>") + xmlText(problemText(p)) + QStringLiteral("</li>\n");
+        }
+        out += QStringLiteral("</ul>\n</section>\n");
+    }
+    return out + QStringLiteral("</body>\n</html>\n");
+}
+
+// The page one part after another: its start, each test's section (its attempts a row at a
+// time), the students' sections, then its end.
+class PageParts {
+public:
+    PageParts(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
+              const QString& analysed)
+        : tests_(tests),
+          problems_(problems),
+          analysed_(analysed),
+          students_(studentSections(tests)) {}
+
+    bool operator()(QString& out) {
+        switch (step_) {
+            case Step::Start:
+                out += pageStart(tests_, analysed_);
+                step_ = Step::Tests;
+                return true;
+            case Step::Tests:
+                if (test_ == tests_.size()) {
+                    step_ = Step::Students;
+                    return true;
+                }
+                if (attempt_ < 0) {
+                    out += attemptsTableStart(tests_[test_], int(test_) + 1);
+                    attempt_ = 0;
+                } else if (size_t(attempt_) < tests_[test_].attempts.size()) {
+                    out += attemptRow(tests_[test_].attempts[size_t(attempt_++)]);
+                } else {
+                    out += testSectionEnd(tests_[test_++]);
+                    attempt_ = -1;
+                }
+                return true;
+            case Step::Students:
+                if (!students_(out)) step_ = Step::End;
+                return true;
+            case Step::End:
+                out += pageEnd(problems_);
+                step_ = Step::Done;
+                return true;
+            case Step::Done:
+                break;
+        }
+        return false;
+    }
+
+private:
+    enum class Step { Start, Tests, Students, End, Done };
+    const std::vector<TestSummary>& tests_;
+    std::vector<Problem> problems_;
+    QString analysed_;
+    TextParts students_;
+    Step step_ = Step::Start;
+    size_t test_ = 0;
+    qsizetype attempt_ = -1;  // -1: the test's section not yet begun
+};
 
 }  // namespace
 
@@ -216,34 +306,9 @@ QString xmlText(const QString& text) {
     return out;
 }
 
-QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
-                      const QString& analysed) {
-    qsizetype attempts = 0;
-    for (const TestSummary& t : tests) attempts += qsizetype(t.attempts.size());
-    QString out = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\n<head>\n"
-        "<meta charset=\"UTF-8\"/>\n<title>Velmora results</title>\n<style>");
-    out += QString::fromLatin1(Style) + QStringLiteral("</style>\n</head>\n<body>\n");
-    out += QStringLiteral("<h1>Velmora results</h1>\n<p>%1 attempt%2 at %3 test%4.</p>\n")
-               .arg(attempts)
-               .arg(attempts == 1 ? QString() : QStringLiteral("s"))
-               .arg(tests.size())
-               .arg(tests.size() == 1 ? QString() : QStringLiteral("s"));
-    out += QStringLiteral("<p class=\"analysed\">Analysed: ") + xmlText(analysed) +
-           QStringLiteral(".</p>\n");
-    int index = 0;
-    for (const TestSummary& t : tests) out += testSection(t, ++index);
-    out += studentSections(tests);
-    if (!problems.empty()) {
-        out += QStringLiteral("<section class=\"problems\">\n<h2>Not read</h2>\n<ul>\n");
-        for (const Problem& p : problems) {
-            out += QStringLiteral("<li>") + xmlText(problemText(p)) + QStringLiteral("</li>\n");
-        }
-        out += QStringLiteral("</ul>\n</section>\n");
-    }
-    out += QStringLiteral("</body>\n</html>\n");
-    return out.toUtf8();
+ChunkSource htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
+                       const QString& analysed) {
+    return utf8Pieces(PageParts(tests, problems, analysed));
 }
 
 }  // namespace velmora

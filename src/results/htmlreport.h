@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/atomicwrite.h"
 #include "results/attempt.h"
 #include "results/classsummary.h"
 
@@ -21,9 +22,10 @@ namespace velmora {
 // item analysis (class "items", rows to look at again of class "look-again"). A section per
 // student (class "student", a new page each in print) follows, with their attempts and each
 // attempt's answers folded in a details element. The problems met in the input end the page.
-// `analysed` says which attempts the page shows.
-QByteArray htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
-                      const QString& analysed = QStringLiteral("all attempts"));
+// `analysed` says which attempts the page shows. Given a part at a time (an attempt's row, its
+// answers) as it is made; `tests` must outlive the source.
+ChunkSource htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
+                       const QString& analysed = QStringLiteral("all attempts"));
 
 // Text made safe for XML: markup characters escaped, characters XML cannot hold dropped.
 QString xmlText(const QString& text);

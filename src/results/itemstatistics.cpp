@@ -39,17 +39,19 @@ std::optional<double> correlation(const std::vector<double>& x, const std::vecto
         sxx += (x[i] - mx) * (x[i] - mx);
         syy += (y[i] - my) * (y[i] - my);
     }
+    return correlationOfSums(double(x.size()), sxx, syy, sxy);
+}
+
+std::optional<double> correlationOfSums(double count, double sxx, double syy, double sxy) {
     // Sums that are zero but for rounding are no variation.
     constexpr double Tiny = 1e-12;
-    if (sxx <= Tiny || syy <= Tiny) return std::nullopt;
+    if (count < 2 || sxx <= Tiny || syy <= Tiny) return std::nullopt;
     return sxy / std::sqrt(sxx * syy);
 }
 
 std::optional<double> kuderRichardson20(const std::vector<std::vector<bool>>& rows) {
     if (rows.size() < 2) return std::nullopt;
     const size_t k = rows.front().size();
-    if (k < 2) return std::nullopt;
-    const double n = double(rows.size());
     std::vector<double> totals;
     std::vector<double> rights(k, 0.0);
     for (const std::vector<bool>& row : rows) {
@@ -62,6 +64,14 @@ std::optional<double> kuderRichardson20(const std::vector<std::vector<bool>>& ro
         }
         totals.push_back(total);
     }
+    return kuderRichardson20(rights, totals);
+}
+
+std::optional<double> kuderRichardson20(const std::vector<double>& rights,
+                                        const std::vector<double>& totals) {
+    const size_t k = rights.size();
+    if (totals.size() < 2 || k < 2) return std::nullopt;
+    const double n = double(totals.size());
     double pq = 0.0;
     for (const double r : rights) pq += (r / n) * (1.0 - r / n);
     const double m = *mean(totals);

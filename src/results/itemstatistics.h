@@ -19,12 +19,19 @@ std::optional<double> median(std::vector<double> values);
 std::optional<double> sampleDeviation(const std::vector<double>& values);
 // Pearson's correlation of two equally long series; nothing where either does not vary.
 std::optional<double> correlation(const std::vector<double>& x, const std::vector<double>& y);
+// The same from the count of pairs and the sums of the squared and multiplied deviations from
+// the means.
+std::optional<double> correlationOfSums(double count, double sxx, double syy, double sxy);
 
 // Kuder-Richardson 20 of a right/wrong table, one row per attempt, each with the same
 // questions: k / (k - 1) x (1 - sum of p q / variance of the totals), the variances over the
 // attempts (n in the denominator, as p q is). Nothing for fewer than two attempts or
 // questions, or when the totals do not vary.
 std::optional<double> kuderRichardson20(const std::vector<std::vector<bool>>& rows);
+// The same from the counts of the table: the attempts right on each question, and each
+// attempt's total.
+std::optional<double> kuderRichardson20(const std::vector<double>& rights,
+                                        const std::vector<double>& totals);
 
 // Each attempt's weight in the upper (or lower) group of 27 % of the attempts by score: the
 // group holds round(0.27 n) attempts, at least one; attempts tied at the group's boundary

@@ -8,11 +8,11 @@
 namespace velmora {
 
 QString attemptTime(const Attempt& a) {
-    return a.when ? a.when->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp;
+    return a.timed ? a.when()->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp();
 }
 
 QString attemptScore(const Attempt& a) {
-    return QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questions.size());
+    return QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questionCount());
 }
 
 QString percentFigure(double percent) {

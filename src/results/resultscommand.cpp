@@ -77,8 +77,8 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
     return std::nullopt;
 }
 
-bool writeReport(const QString& path, const QByteArray& bytes, QTextStream& err) {
-    const WriteOutcome w = writeReportFile(QFileInfo(path).absoluteFilePath(), bytes);
+bool writeReport(const QString& path, const ChunkSource& pieces, QTextStream& err) {
+    const WriteOutcome w = writeReportFile(QFileInfo(path).absoluteFilePath(), pieces);
     if (!w.ok)
         err << "velmora-results: cannot write '" << terminalText(path)
             << "': " << terminalText(w.reason) << '\n';
@@ -214,8 +214,7 @@ bool writeReportFiles(const Options& o, const std::vector<TestSummary>& tests,
     const QString analysed = o.analysis.selection.description();
     bool written = true;
     if (o.html) {
-        const QByteArray page = htmlReport(tests, read.problems, analysed);
-        written = writeReport(*o.html, page, err) && written;
+        written = writeReport(*o.html, htmlReport(tests, read.problems, analysed), err) && written;
     }
     if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
     const AnalysisOptions& files = o.analysis;
@@ -270,7 +269,8 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     }
 
     const std::vector<TestSummary> tests = summarise(std::move(read.attempts));
-    out << textReport(tests);
+    const TextParts terminal = textReport(tests);
+    for (QString part; terminal(part); part.resize(0)) out << part;
     out << statisticsText(tests, selection.description());
     out.flush();
     const bool written = writeReportFiles(o, tests, read, err);

@@ -23,6 +23,8 @@ const QLatin1String Header(
 // The block being read, until its EOR record.
 struct OpenBlock {
     Attempt attempt;
+    TextId title = NoText, student = NoText;
+    std::vector<AnsweredQuestion> questions;
     bool bad = false;  // a line of it could not be read: the block is left out
     bool headerSeen = false;
 };
@@ -62,13 +64,18 @@ qsizetype gluedBor(QStringView line) {
 class FileReader {
 public:
     FileReader(const QString& file, ResultsRead& into, const QLocale& home)
-        : file_(file), into_(into), texts_(*into.texts), home_(home) {}
+        : file_(file),
+          into_(into),
+          store_(*into.store),
+          texts_(store_.texts()),
+          fileId_(texts_.add(file)),
+          home_(home) {}
 
     // One line without its end, and its fields (split at every comma); false to stop.
     bool line(qsizetype number, QStringView text, std::vector<QStringView>& fields, bool tooLong);
     void end();
     // The attempts read, in order, and how many ways of joining were tried.
-    std::vector<Attempt>& attempts() { return attempts_; }
+    Attempts& attempts() { return attempts_; }
     qint64 joinsTried() const { return budget_.spent(); }
 
 private:
@@ -82,14 +89,13 @@ private:
     void cutOff(const QString& why);
     void fragmentBeforeBor(qsizetype number, QStringView fragment);
     void takePending(bool glued);
-    QString shared(QStringView text) { return texts_.string(texts_.add(text)); }
-
     QString file_;
     ResultsRead& into_;
+    AttemptStore& store_;
     TextPool& texts_;
-    std::shared_ptr<const TextPool> sharedTexts_ = into_.texts;
+    TextId fileId_;
     QLocale home_;
-    std::vector<Attempt> attempts_;
+    Attempts attempts_;
     std::optional<OpenBlock> block_;
     JoinBudget budget_;
     bool anyLine_ = false;
@@ -179,7 +185,7 @@ void FileReader::take(qsizetype number, QStringView text, std::vector<QStringVie
         closeBlock();
         return;
     }
-    if (!block_->headerSeen && block_->attempt.questions.empty()) {
+    if (!block_->headerSeen && block_->questions.empty()) {
         block_->headerSeen = true;
         if (text == Header) return;
         report(number, QStringLiteral("the header line of the block is missing or changed"));
@@ -209,10 +215,9 @@ void FileReader::beginBlock(qsizetype number, const std::vector<QStringView>& fi
     block_ = OpenBlock{};
     Attempt& a = block_->attempt;
     // Blocks of one file are mostly of one test: room for as many questions as the last.
-    a.questions.reserve(questionsHint_);
-    a.texts = sharedTexts_;
-    a.file = file_;
-    a.line = number;
+    block_->questions.reserve(questionsHint_);
+    a.store = into_.store;
+    a.line = qint32(number);
     // The percent is written with the locale's decimal separator, which may be a comma.
     size_t at = 1;
     while (at < fields.size() && !fields[at].endsWith(QLatin1Char('%'))) ++at;
@@ -241,16 +246,20 @@ void FileReader::beginBlock(qsizetype number, const std::vector<QStringView>& fi
         }
         stampAt = stamps.front();
     }
-    a.student = shared(joined(fields, name, stampAt));
-    a.stamp = shared(fields[stampAt]);
-    a.when = parseStamp(a.stamp, home_);
-    a.title = shared(joined(fields, stampAt + 1, fields.size()));
+    block_->student = texts_.add(joined(fields, name, stampAt));
+    const std::optional<QDateTime> when = parseStamp(fields[stampAt], home_);
+    a.timed = when && when->isValid();
+    if (a.timed) {
+        a.time = when->toMSecsSinceEpoch();
+    } else {
+        a.time = texts_.add(fields[stampAt]);
+    }
+    block_->title = texts_.add(joined(fields, stampAt + 1, fields.size()));
 }
 
 void FileReader::questionLine(qsizetype number, const std::vector<QStringView>& fields) {
     if (block_->bad) return;
-    Attempt& a = block_->attempt;
-    const qsizetype expected = qsizetype(a.questions.size()) + 1;
+    const qsizetype expected = qsizetype(block_->questions.size()) + 1;
     const QStringView result = fields.size() > 1 ? fields[1] : QStringView();
     const bool numbered = isNumber(fields[0], expected);
     if (fields.size() < 10 || !numbered ||
@@ -279,19 +288,23 @@ void FileReader::questionLine(qsizetype number, const std::vector<QStringView>& 
                               "one way; it counts for the score only")
                    .arg(expected));
     }
-    a.questions.push_back(q);
+    block_->questions.push_back(q);
 }
 
 void FileReader::closeBlock() {
     OpenBlock block = std::move(*block_);
     block_.reset();
     if (block.bad) return;
-    if (block.attempt.questions.empty()) {
+    if (block.questions.empty()) {
         report(block.attempt.line, QStringLiteral("a block without questions, left out"));
         return;
     }
-    questionsHint_ = block.attempt.questions.size();
-    block.attempt.questions.shrink_to_fit();
+    questionsHint_ = block.questions.size();
+    const AttemptStore::Placed placed =
+        store_.add(block.title, fileId_, block.student, block.questions);
+    block.attempt.version = placed.version;
+    block.attempt.answersAt = placed.at;
+    block.attempt.reordered = placed.reordered;
     attempts_.push_back(std::move(block.attempt));
 }
 
@@ -324,7 +337,7 @@ void readPieces(const QString& file, ResultsRead& into, const QLocale& home, Pie
         reader.end();
     }
     for (Attempt& a : reader.attempts()) {
-        a.order = qsizetype(into.attempts.size());
+        a.order = qint32(into.attempts.size());
         into.attempts.push_back(std::move(a));
     }
     into.joinsTried += reader.joinsTried();
@@ -362,7 +375,7 @@ void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into
     // Read into a part of its own first: text that turns out not to be UTF-8 is read again
     // from the start as Windows-1252, and only that reading counts.
     ResultsRead part;
-    part.texts = into.texts;
+    part.store = into.store;
     read(part);
     if (decoder.invalidUtf8()) {
         decoder.restartAsWindows1252();
@@ -374,9 +387,11 @@ void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into
         part.problems.push_back(
             {path, 0, QStringLiteral("cannot be read to its end: %1").arg(device.errorString())});
     }
-    for (Attempt& a : part.attempts) {
-        a.order = qsizetype(into.attempts.size());
+    while (!part.attempts.empty()) {
+        Attempt& a = part.attempts.front();
+        a.order = qint32(into.attempts.size());
         into.attempts.push_back(std::move(a));
+        part.attempts.pop_front();
     }
     for (Problem& p : part.problems) into.problems.push_back(std::move(p));
     into.joinsTried += part.joinsTried;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "results/attempt.h"
-#include "results/textpool.h"
+#include "results/attemptstore.h"
 
 #include <QIODevice>
 #include <QLocale>
@@ -14,11 +14,11 @@
 namespace velmora {
 
 // What was read from results files: the attempts, in reading order, what was not read, and
-// the texts the attempts name.
+// the store of the attempts' texts and answers.
 struct ResultsRead {
-    std::vector<Attempt> attempts;
+    Attempts attempts;
     std::vector<Problem> problems;
-    std::shared_ptr<TextPool> texts = std::make_shared<TextPool>();
+    std::shared_ptr<AttemptStore> store = std::make_shared<AttemptStore>();
     // Ways of joining the pieces of question lines tried, over all files.
     qint64 joinsTried = 0;
 };

@@ -31,11 +31,11 @@ struct AttemptSelection {
 
 // The attempts the selection keeps, in their order. With a date filter an attempt whose time
 // stamp cannot be read is left out.
-std::vector<Attempt> selectAttempts(std::vector<Attempt> attempts, const AttemptSelection& s);
+Attempts selectAttempts(Attempts attempts, const AttemptSelection& s);
 
 // Numbers each student's attempts at each test 1, 2, ... by time (Attempt::number), so that
 // repeat attempts are told apart whichever of them are analysed.
-void numberAttempts(std::vector<Attempt>& attempts);
+void numberAttempts(Attempts& attempts);
 
 // Parses "all", "first", "last" or "best".
 std::optional<AttemptChoice> attemptChoice(const QString& text);

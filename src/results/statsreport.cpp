@@ -3,6 +3,7 @@
 
 #include "results/csvreport.h"
 #include "results/reporttexts.h"
+#include "results/textpieces.h"
 #include "results/texttable.h"
 #include "terminal/terminaltext.h"
 
@@ -11,10 +12,6 @@
 namespace velmora {
 
 namespace {
-
-QByteArray csvBytes(const QString& text) {
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-}
 
 QString csvRow(const QStringList& fields) {
     return fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
@@ -65,86 +62,150 @@ QStringList lookAgain(const QuestionFigures& q) {
     return why;
 }
 
-QByteArray testsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QString out =
-        csvRow({QStringLiteral("Test"), QStringLiteral("Attempts"), QStringLiteral("Students"),
-                QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Chance %"),
-                QStringLiteral("Median %"), QStringLiteral("SD %"), QStringLiteral("Lowest %"),
-                QStringLiteral("Highest %"), QStringLiteral("KR-20"), QStringLiteral("SEM %"),
-                QStringLiteral("KR-20 questions"), QStringLiteral("KR-20 and SEM"),
-                QStringLiteral("Caution"), QStringLiteral("Analysed")});
-    for (const TestSummary& t : tests) {
-        QStringList row{csvField(t.title)};
-        for (const QString& cell : testFigureCells(t)) row << csvField(cell, false);
-        row << QString::number(t.figures.commonQuestions) << csvField(kr20Coverage(t))
-            << csvField(fewAttemptsCaution(t)) << csvField(analysed);
-        out += csvRow(row);
-    }
-    return csvBytes(out);
+ChunkSource testsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
+    return utf8Pieces(
+        [&tests, analysed, header = true, t = size_t(0)](QString& out) mutable {
+            if (header) {
+                header = false;
+                out += csvRow({QStringLiteral("Test"), QStringLiteral("Attempts"),
+                               QStringLiteral("Students"), QStringLiteral("Questions"),
+                               QStringLiteral("Mean %"), QStringLiteral("Chance %"),
+                               QStringLiteral("Median %"), QStringLiteral("SD %"),
+                               QStringLiteral("Lowest %"), QStringLiteral("Highest %"),
+                               QStringLiteral("KR-20"), QStringLiteral("SEM %"),
+                               QStringLiteral("KR-20 questions"), QStringLiteral("KR-20 and SEM"),
+                               QStringLiteral("Caution"), QStringLiteral("Analysed")});
+                return true;
+            }
+            if (t == tests.size()) return false;
+            const TestSummary& test = tests[t++];
+            QStringList row{csvField(test.title)};
+            for (const QString& cell : testFigureCells(test)) row << csvField(cell, false);
+            row << QString::number(test.figures.commonQuestions) << csvField(kr20Coverage(test))
+                << csvField(fewAttemptsCaution(test)) << csvField(analysed);
+            out += csvRow(row);
+            return true;
+        },
+        QByteArray(CsvByteOrderMark));
 }
 
-QByteArray itemsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QString out = csvRow(
-        {QStringLiteral("Test"), QStringLiteral("Position"), QStringLiteral("Stationary"),
-         QStringLiteral("Question"), QStringLiteral("Correct Answer"), QStringLiteral("Attempts"),
-         QStringLiteral("Right"), QStringLiteral("Facility"), QStringLiteral("Discrimination"),
-         QStringLiteral("Item-total r"), QStringLiteral("Wrong choices"), QStringLiteral("Caution"),
-         QStringLiteral("Analysed")});
-    for (const TestSummary& t : tests) {
-        const QString caution = csvField(fewAttemptsCaution(t));
-        for (const QuestionFigures& q : t.questions) {
-            out += csvRow({csvField(t.title), QString::number(q.position),
+ChunkSource itemsCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
+    return utf8Pieces(
+        [&tests, analysed, header = true, t = size_t(0), i = size_t(0)](QString& out) mutable {
+            if (header) {
+                header = false;
+                out += csvRow({QStringLiteral("Test"), QStringLiteral("Position"),
+                               QStringLiteral("Stationary"), QStringLiteral("Question"),
+                               QStringLiteral("Correct Answer"), QStringLiteral("Attempts"),
+                               QStringLiteral("Right"), QStringLiteral("Facility"),
+                               QStringLiteral("Discrimination"), QStringLiteral("Item-total r"),
+                               QStringLiteral("Wrong choices"), QStringLiteral("Caution"),
+                               QStringLiteral("Analysed")});
+                return true;
+            }
+            for (; t < tests.size(); ++t, i = 0) {
+                if (i < tests[t].questions.size()) break;
+            }
+            if (t == tests.size()) return false;
+            const QuestionFigures& q = tests[t].questions[i++];
+            out += csvRow({csvField(tests[t].title), QString::number(q.position),
                            csvField(q.stationary.trimmed()), csvField(q.fluid.trimmed()),
                            csvField(q.correctAnswer.trimmed()), QString::number(q.asked),
                            QString::number(q.right), number(q.facility(), 3),
                            number(q.discrimination, 3), number(q.itemTotal, 3),
-                           csvField(allWrongChoicesText(q)), caution, csvField(analysed)});
-        }
-    }
-    return csvBytes(out);
+                           csvField(allWrongChoicesText(q)), csvField(fewAttemptsCaution(tests[t])),
+                           csvField(analysed)});
+            return true;
+        },
+        QByteArray(CsvByteOrderMark));
 }
 
-QByteArray matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QStringList header{QStringLiteral("Test"), QStringLiteral("Student"), QStringLiteral("Attempt"),
-                       QStringLiteral("Date and time"), QStringLiteral("Percent")};
-    // One column per question in the order of the test, headed by its position and text.
-    std::vector<size_t> firstColumn;
-    size_t columns = 0;
-    for (const TestSummary& t : tests) {
-        firstColumn.push_back(columns);
-        std::vector<const QuestionFigures*> inOrder(t.questions.size());
-        for (const QuestionFigures& q : t.questions) inOrder[size_t(q.position - 1)] = &q;
-        for (const QuestionFigures* q : inOrder) {
-            const QString name = QStringLiteral("%1. %2").arg(q->position).arg(q->shown);
-            header << csvField(tests.size() > 1 ? t.title + QStringLiteral(": ") + name : name);
+namespace {
+
+// The matrix's rows, one attempt at a time. A row holds a cell for every question of every
+// test, but only its own test's cells can be filled: the others are written as a run of
+// separators, so a row costs its own test's questions, however many tests there are.
+class MatrixRows {
+public:
+    MatrixRows(const std::vector<TestSummary>& tests, const QString& analysed)
+        : tests_(tests), analysed_(csvField(analysed)) {
+        for (const TestSummary& t : tests) {
+            firstColumn_.push_back(columns_);
+            columns_ += t.questions.size();
         }
-        columns += t.questions.size();
     }
-    header << QStringLiteral("Analysed");
-    QString out = csvRow(header);
-    for (size_t ti = 0; ti < tests.size(); ++ti) {
-        const TestSummary& t = tests[ti];
-        for (size_t ai = 0; ai < t.attempts.size(); ++ai) {
-            const Attempt& a = t.attempts[ai];
-            std::vector<QString> cells(columns);
-            const std::vector<qint32>& places = t.places[ai];
-            for (size_t p = 0; p < places.size(); ++p) {
-                if (places[p] < 0) continue;
-                const QuestionFigures& q = t.questions[size_t(places[p])];
-                QString& cell = cells[firstColumn[ti] + size_t(q.position - 1)];
-                // A question asked twice in one attempt counts as its first answer.
-                if (cell.isEmpty())
-                    cell = a.questions[p].correct ? QStringLiteral("1") : QStringLiteral("0");
+
+    bool operator()(QString& out) {
+        if (header_) {
+            header_ = false;
+            writeHeader(out);
+            return true;
+        }
+        for (; test_ < tests_.size(); ++test_, attempt_ = 0) {
+            if (attempt_ < tests_[test_].attempts.size()) break;
+        }
+        if (test_ == tests_.size()) return false;
+        writeRow(out, tests_[test_], attempt_++);
+        return true;
+    }
+
+private:
+    void writeHeader(QString& out) const {
+        out += QStringLiteral("Test,Student,Attempt,Date and time,Percent");
+        for (const TestSummary& t : tests_) {
+            // One column per question in the order of the test, headed by its position and
+            // text.
+            std::vector<const QuestionFigures*> inOrder(t.questions.size());
+            for (const QuestionFigures& q : t.questions) inOrder[size_t(q.position - 1)] = &q;
+            for (const QuestionFigures* q : inOrder) {
+                const QString name = QStringLiteral("%1. %2").arg(q->position).arg(q->shown);
+                out += QLatin1Char(',');
+                out += csvField(tests_.size() > 1 ? t.title + QStringLiteral(": ") + name : name);
             }
-            QStringList row{csvField(t.title), csvField(a.student),
-                            a.number > 0 ? QString::number(a.number) : QString(),
-                            csvField(attemptTime(a)), percentFigure(attemptPercent(a))};
-            for (QString& c : cells) row << std::move(c);
-            row << csvField(analysed);
-            out += csvRow(row);
         }
+        out += QStringLiteral(",Analysed\r\n");
     }
-    return csvBytes(out);
+
+    void writeRow(QString& out, const TestSummary& t, size_t ai) {
+        const Attempt& a = t.attempts[ai];
+        cells_.assign(t.questions.size(), 0);
+        const std::vector<qint32>& places = t.places.at(a.version);
+        for (qsizetype i = 0; i < a.questionCount(); ++i) {
+            const qint32 place = places[size_t(a.placeOf(i))];
+            if (place < 0) continue;
+            char& cell = cells_[size_t(t.questions[size_t(place)].position - 1)];
+            // A question asked twice in one attempt counts as its first answer.
+            if (cell == 0) {
+                cell = a.correctAt(i) ? '1' : '0';
+            }
+        }
+        out += csvRow({csvField(t.title), csvField(a.student()),
+                       a.number > 0 ? QString::number(a.number) : QString(),
+                       csvField(attemptTime(a)), percentFigure(attemptPercent(a))});
+        out.chop(2);
+        const size_t before = firstColumn_[test_];
+        out += QString(qsizetype(before), QLatin1Char(','));
+        for (const char c : cells_) {
+            out += QLatin1Char(',');
+            if (c != 0) out += QLatin1Char(c);
+        }
+        out += QString(qsizetype(columns_ - before - cells_.size()), QLatin1Char(','));
+        out += QLatin1Char(',') + analysed_ + QStringLiteral("\r\n");
+    }
+
+    const std::vector<TestSummary>& tests_;
+    QString analysed_;
+    std::vector<size_t> firstColumn_;
+    size_t columns_ = 0;
+    bool header_ = true;
+    size_t test_ = 0, attempt_ = 0;
+    std::vector<char> cells_;  // the row's cells of its own test: '1', '0' or 0 (not asked)
+};
+
+}  // namespace
+
+ChunkSource matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed) {
+    return utf8Pieces(MatrixRows(tests, analysed), QByteArray(CsvByteOrderMark));
 }
 
 QString statisticsText(const std::vector<TestSummary>& tests, const QString& analysed) {

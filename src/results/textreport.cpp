@@ -13,42 +13,51 @@ namespace velmora {
 
 namespace {
 
-// A table of columns padded to their widest cell; `right` columns are aligned to the right.
-class Table {
+QStringList attemptCells(const Attempt& a) {
+    return {attemptTime(a), a.student(), attemptScore(a), percentFigure(attemptPercent(a))};
+}
+
+// The tests one part after another: a test's heading with the widths of its attempts' table,
+// then each attempt's row, then its questions.
+class TextReportParts {
 public:
-    explicit Table(std::vector<bool> right) : right_(std::move(right)) {}
-    void row(QStringList cells) { rows_.push_back(std::move(cells)); }
-    QString text(const QString& indent) const { return alignedColumns(rows_, right_, indent); }
+    explicit TextReportParts(const std::vector<TestSummary>& tests) : tests_(tests) {}
+
+    bool operator()(QString& out) {
+        if (test_ == tests_.size()) return false;
+        const TestSummary& t = tests_[test_];
+        if (!started_) {
+            started_ = true;
+            attempt_ = 0;
+            if (test_ > 0) out += QLatin1Char('\n');
+            out += QStringLiteral("Test \"%1\": %2\n\n").arg(terminalText(t.title), testLine(t));
+            attempts_ = StreamedColumns({false, false, true, true});
+            attempts_.widen(Head);
+            for (const Attempt& a : t.attempts) attempts_.widen(attemptCells(a));
+            out += attempts_.line(Head, Indent);
+            return true;
+        }
+        if (attempt_ < t.attempts.size()) {
+            out += attempts_.line(attemptCells(t.attempts[attempt_++]), Indent);
+            return true;
+        }
+        questions(t, out);
+        started_ = false;
+        ++test_;
+        return true;
+    }
 
 private:
-    std::vector<bool> right_;
-    std::vector<QStringList> rows_;
-};
-
-}  // namespace
-
-QString textReport(const std::vector<TestSummary>& tests) {
-    QString out;
-    for (const TestSummary& t : tests) {
-        if (!out.isEmpty()) out += QLatin1Char('\n');
-        out += QStringLiteral("Test \"%1\": %2\n\n").arg(terminalText(t.title), testLine(t));
-        Table attempts({false, false, true, true});
-        attempts.row({QStringLiteral("Date and time"), QStringLiteral("Student"),
-                      QStringLiteral("Score"), QStringLiteral("Percent")});
-        for (const Attempt& a : t.attempts) {
-            attempts.row(
-                {attemptTime(a), a.student, attemptScore(a), percentFigure(attemptPercent(a))});
-        }
-        out += attempts.text(QStringLiteral("  "));
+    static void questions(const TestSummary& t, QString& out) {
         out += QStringLiteral("\n  Questions, hardest first:\n");
-        Table questions({true, true, false, false});
-        questions.row({QStringLiteral("Right"), QStringLiteral("Asked"), QStringLiteral("Question"),
-                       QStringLiteral("Wrong choice picked most")});
+        std::vector<QStringList> rows{{QStringLiteral("Right"), QStringLiteral("Asked"),
+                                       QStringLiteral("Question"),
+                                       QStringLiteral("Wrong choice picked most")}};
         for (const QuestionFigures& q : t.questions) {
-            questions.row({percentFigure(q.percentRight()) + QLatin1String(" %"),
-                           QString::number(q.asked), q.shown, wrongChoiceText(q)});
+            rows.push_back({percentFigure(q.percentRight()) + QLatin1String(" %"),
+                            QString::number(q.asked), q.shown, wrongChoiceText(q)});
         }
-        out += questions.text(QStringLiteral("  "));
+        out += alignedColumns(rows, {true, true, false, false}, Indent);
         if (t.unknownQuestions > 0) {
             out += QStringLiteral(
                        "  (%1 answer%2 counted for the score only: the question "
@@ -57,7 +66,20 @@ QString textReport(const std::vector<TestSummary>& tests) {
                        .arg(t.unknownQuestions == 1 ? QString() : QStringLiteral("s"));
         }
     }
-    return out;
+
+    inline static const QStringList Head{QStringLiteral("Date and time"), QStringLiteral("Student"),
+                                         QStringLiteral("Score"), QStringLiteral("Percent")};
+    inline static const QString Indent = QStringLiteral("  ");
+    const std::vector<TestSummary>& tests_;
+    size_t test_ = 0, attempt_ = 0;
+    bool started_ = false;
+    StreamedColumns attempts_{{}};
+};
+
+}  // namespace
+
+TextParts textReport(const std::vector<TestSummary>& tests) {
+    return TextReportParts(tests);
 }
 
 }  // namespace velmora

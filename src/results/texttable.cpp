@@ -37,4 +37,24 @@ QString alignedColumns(const std::vector<QStringList>& rows, const std::vector<b
     return out;
 }
 
+void StreamedColumns::widen(const QStringList& cells) {
+    for (qsizetype c = 0; c < cells.size() && size_t(c) < widths_.size(); ++c) {
+        widths_[size_t(c)] = std::max(widths_[size_t(c)], terminalText(cells[c]).size());
+    }
+}
+
+QString StreamedColumns::line(const QStringList& cells, const QString& indent) const {
+    QString out = indent;
+    for (qsizetype c = 0; c < cells.size() && size_t(c) < widths_.size(); ++c) {
+        const QString shown = terminalText(cells[c]);
+        if (c > 0) out += QStringLiteral("  ");
+        if (right_[size_t(c)]) {
+            out += shown.rightJustified(widths_[size_t(c)]);
+        } else {
+            out += c + 1 == cells.size() ? shown : shown.leftJustified(widths_[size_t(c)]);
+        }
+    }
+    return out + QLatin1Char('\n');
+}
+
 }  // namespace velmora

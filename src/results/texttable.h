@@ -14,4 +14,19 @@ namespace velmora {
 QString alignedColumns(const std::vector<QStringList>& rows, const std::vector<bool>& right,
                        const QString& indent);
 
+// The same a row at a time, for a table too long to hold: the widths are first taken from
+// every row (`widen`), then each row is written padded to them (`line`).
+class StreamedColumns {
+public:
+    explicit StreamedColumns(std::vector<bool> right) : right_(std::move(right)) {
+        widths_.assign(right_.size(), 0);
+    }
+    void widen(const QStringList& cells);
+    QString line(const QStringList& cells, const QString& indent) const;
+
+private:
+    std::vector<bool> right_;
+    std::vector<qsizetype> widths_;
+};
+
 }  // namespace velmora

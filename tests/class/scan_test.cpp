@@ -17,9 +17,9 @@ const QString Ben = QStringLiteral("Ben_Capitals_Results.csv");
 const QString Stamp = QStringLiteral("3-15-2024_2 05 09_PM");
 const QString Capitals = QStringLiteral("Capitals");
 
-QStringList students(const std::vector<Attempt>& attempts) {
+QStringList students(const Attempts& attempts) {
     QStringList names;
-    for (const Attempt& a : attempts) names << a.student;
+    for (const Attempt& a : attempts) names << a.student();
     return names;
 }
 
@@ -36,7 +36,7 @@ TEST(ResultsScan, ReadsOnlyTheFilesThatChanged) {
     c.append(Ann, resultsBlock(QStringLiteral("Ann"), Stamp, Capitals, {true, true}));
     EXPECT_TRUE(scan.rescan());
     EXPECT_EQ(scan.readsDone(), 3);
-    const std::vector<Attempt> all = scan.attempts();
+    const Attempts all = scan.attempts();
     EXPECT_EQ(students(all),
               (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann"), QStringLiteral("Ben")}));
     // The second attempt is numbered as the student's second, the file's arrivals kept.
@@ -139,7 +139,7 @@ TEST(ClassFeed, HandsOverWhatLandsWhileItWatches) {
     onlyBen.student = QStringLiteral("Ben");
     feed.setSelection(onlyBen);
     QTRY_COMPARE_WITH_TIMEOUT(feed.latest()->tests[0].attempts.size(), size_t(1), 5000);
-    EXPECT_EQ(feed.latest()->tests[0].attempts[0].student, QStringLiteral("Ben"));
+    EXPECT_EQ(feed.latest()->tests[0].attempts[0].student(), QStringLiteral("Ben"));
     EXPECT_EQ(feed.latest()->students, (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben")}));
 }
 

@@ -85,12 +85,12 @@ TEST_F(ClassResults, FiguresOfRealAttempts) {
     QStringList students;
     std::vector<double> percents;
     for (const Attempt& t : a.attempts) {
-        students << t.student;
+        students << t.student();
         percents.push_back(attemptPercent(t));
     }
     EXPECT_EQ(students, (QStringList{"Ben", "Ann", "Ann", "Cy"}));
     EXPECT_EQ(percents, (std::vector<double>{66.66, 83.33, 83.33, 100}));
-    EXPECT_EQ(a.attempts[1].file, annFile);
+    EXPECT_EQ(a.attempts[1].file(), annFile);
     EXPECT_EQ(a.attempts[2].line, 10);  // the second block of Ann's file
     // Hardest first: f3 right once in four, then f5 three times in four, then the rest.
     ASSERT_EQ(a.questions.size(), 6u);

@@ -72,7 +72,8 @@ TEST(ExactFigures, AgreeWithRsPsychOnAClassWithMissingAnswers) {
     EXPECT_TRUE(terminal.contains("T: KR-20 and SEM over 4 of 6 questions"))
         << terminal.toStdString();
     EXPECT_TRUE(testFiguresTable(t).contains("KR-20 and SEM over 4 of 6 questions"));
-    const QString csv = QString::fromUtf8(testsCsv({t}, QStringLiteral("all attempts")));
+    const QString csv =
+        QString::fromUtf8(joinedPieces(testsCsv({t}, QStringLiteral("all attempts"))));
     EXPECT_TRUE(csv.contains(",0.419,17.47,4,\"KR-20 and SEM over 4 of 6")) << csv.toStdString();
 }
 
@@ -82,11 +83,13 @@ TEST(ExactFigures, PercentsAreRoundedOnlyWhenShown) {
     const TestSummary t = classOf({"100000", "010000", "001000"});
     EXPECT_EQ(testLine(t), "3 attempts, 6 questions, average 16.67 %");
     const QStringList rows =
-        QString::fromUtf8(testsCsv({t}, QStringLiteral("all attempts"))).split("\r\n");
+        QString::fromUtf8(joinedPieces(testsCsv({t}, QStringLiteral("all attempts"))))
+            .split("\r\n");
     EXPECT_TRUE(rows[1].startsWith("T,3,3,6,16.67,25,16.67,0.00,16.67,16.67,"))
         << rows[1].toStdString();
     const QStringList matrix =
-        QString::fromUtf8(matrixCsv({t}, QStringLiteral("all attempts"))).split("\r\n");
+        QString::fromUtf8(joinedPieces(matrixCsv({t}, QStringLiteral("all attempts"))))
+            .split("\r\n");
     EXPECT_TRUE(matrix[1].startsWith("T,S1,,2024-03-15 14:05:09,16.66,1,0,0,0,0,0,"))
         << matrix[1].toStdString();
 }
@@ -123,7 +126,8 @@ TEST(ExactFigures, KrTwentyToldWithWhatItCoversAndCautions) {
         EXPECT_TRUE(terminal.contains("Mean %  Chance %")) << terminal.toStdString();
         EXPECT_TRUE(testFiguresTable(t).contains(caution));
         EXPECT_TRUE(itemTable(t).contains(caution));
-        EXPECT_TRUE(QString::fromUtf8(itemsCsv({t}, "all attempts")).contains(caution));
+        EXPECT_TRUE(
+            QString::fromUtf8(joinedPieces(itemsCsv({t}, "all attempts"))).contains(caution));
     }
     std::vector<const char*> twenty(20, "10");
     twenty[0] = "01";
@@ -142,10 +146,12 @@ TEST(ExactFigures, FieldsAsASpreadsheetTakesThem) {
     // Question 2 is the hardest; the matrix still goes 1, 2, 3.
     const TestSummary c = classOf({"101", "100", "111", "101"}, QString());
     const QStringList items =
-        QString::fromUtf8(itemsCsv({c}, QStringLiteral("all attempts"))).split("\r\n");
+        QString::fromUtf8(joinedPieces(itemsCsv({c}, QStringLiteral("all attempts"))))
+            .split("\r\n");
     EXPECT_TRUE(items[1].startsWith("T,2,,q2,a2,4,1,")) << items[1].toStdString();
     const QStringList matrix =
-        QString::fromUtf8(matrixCsv({c}, QStringLiteral("all attempts"))).split("\r\n");
+        QString::fromUtf8(joinedPieces(matrixCsv({c}, QStringLiteral("all attempts"))))
+            .split("\r\n");
     EXPECT_TRUE(matrix[0].endsWith("Percent,1. q1,2. q2,3. q3,Analysed"))
         << matrix[0].toStdString();
     EXPECT_TRUE(matrix[2].startsWith("T,S2,,2024-03-15 14:05:09,33.33,1,0,0,"))

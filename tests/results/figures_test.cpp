@@ -98,10 +98,12 @@ TEST(ItemFigures, AgreeWithAnIndependentImplementation) {
     EXPECT_TRUE(lookAgain(question(t, 1)).isEmpty());
 
     // The tables written with three decimals keep the agreement.
-    const QString tests = QString::fromUtf8(testsCsv({t}, QStringLiteral("all attempts")));
+    const QString tests =
+        QString::fromUtf8(joinedPieces(testsCsv({t}, QStringLiteral("all attempts"))));
     EXPECT_TRUE(tests.contains(QStringLiteral(",0.371,"))) << tests.toStdString();
     const QStringList items =
-        QString::fromUtf8(itemsCsv({t}, QStringLiteral("all attempts"))).split("\r\n");
+        QString::fromUtf8(joinedPieces(itemsCsv({t}, QStringLiteral("all attempts"))))
+            .split("\r\n");
     const auto rowOf = [&](int i) {
         for (const QString& row : items) {
             if (row.contains(QStringLiteral(",q%1,").arg(i))) return row;
@@ -201,8 +203,7 @@ TEST(ItemFigures, WrongChoicesToldWithTheirTies) {
 
 // Attempts of two readings, each with texts of its own, summarised together.
 TEST(ItemFigures, AttemptsOfSeveralReadings) {
-    std::vector<Attempt> attempts =
-        readTexts({{"a", crlf(block("Ann", Stamp, "T", {true}))}}).attempts;
+    Attempts attempts = readTexts({{"a", crlf(block("Ann", Stamp, "T", {true}))}}).attempts;
     const QString other = crlf({"BOR,0 %,Ben," + Stamp + ",T", ResultsHeader,
                                 "1,Wrong,other,question,x,y,x,y,z,w", "EOR"});
     for (Attempt& a : readTexts({{"b", other}}).attempts) attempts.push_back(std::move(a));

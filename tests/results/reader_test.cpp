@@ -68,11 +68,11 @@ TEST(ResultsReader, ScoresAlwaysCountAndUnclearLinesAreReported) {
     ASSERT_EQ(read.attempts.size(), 1u);
     const Attempt& a = read.attempts[0];
     // A comma in the name and in the title: the one field that reads as a time tells them apart.
-    EXPECT_EQ(a.student, QStringLiteral("Doe, Jane"));
-    EXPECT_EQ(a.title, QStringLiteral("Math,Set1"));
-    EXPECT_EQ(a.when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
+    EXPECT_EQ(a.student(), QStringLiteral("Doe, Jane"));
+    EXPECT_EQ(a.title(), QStringLiteral("Math,Set1"));
+    EXPECT_EQ(a.when(), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
     EXPECT_EQ(a.correctCount(), 2);
-    EXPECT_EQ(a.questions.size(), 4u);
+    EXPECT_EQ(a.questionCount(), 4);
     ASSERT_EQ(read.problems.size(), 1u);
     EXPECT_EQ(read.problems[0].line, 4);
     EXPECT_EQ(read.problems[0].file, Six);
@@ -142,8 +142,8 @@ TEST(ResultsReader, PercentWithADecimalComma) {
     readResultsText(text, Six, read, QLocale(QLocale::German, QLocale::Germany));
     ASSERT_EQ(read.attempts.size(), 1u);
     EXPECT_TRUE(read.problems.empty());
-    EXPECT_EQ(read.attempts[0].student, QStringLiteral("Jana"));
-    EXPECT_EQ(read.attempts[0].when, QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
+    EXPECT_EQ(read.attempts[0].student(), QStringLiteral("Jana"));
+    EXPECT_EQ(read.attempts[0].when(), QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9), Qt::UTC));
     EXPECT_DOUBLE_EQ(attemptPercent(read.attempts[0]), 66.66);
 }
 

@@ -23,7 +23,7 @@ std::vector<qsizetype> problemLines(const ResultsRead& read) {
 
 QStringList students(const ResultsRead& read) {
     QStringList names;
-    for (const Attempt& a : read.attempts) names << a.student;
+    for (const Attempt& a : read.attempts) names << a.student();
     return names;
 }
 
@@ -136,7 +136,7 @@ TEST(ResultsReading, JoiningCommasHasABudgetPerFile) {
     const ResultsRead good = readTexts({{"usual", crlf(usual)}});
     EXPECT_TRUE(good.problems.empty()) << good.problems.size() << " problems";
     ASSERT_EQ(good.attempts.size(), 1u);
-    const AnsweredQuestion& q = good.attempts[0].questions.back();
+    const AnsweredQuestion q = good.attempts[0].question(good.attempts[0].questionCount() - 1);
     EXPECT_EQ(good.attempts[0].textOf(q.correctAnswer), QStringLiteral("Ottawa"));
     EXPECT_EQ(good.attempts[0].textOf(q.chosen), QStringLiteral("Lima"));
 }
@@ -180,7 +180,7 @@ TEST(ResultsReading, FilesInPiecesAndEncodings) {
     EXPECT_EQ(read.attempts.size(), 3000u);
     EXPECT_TRUE(read.problems.empty());
     // The texts are held once, however many attempts name them.
-    EXPECT_LE(read.texts->size(), 12);
+    EXPECT_LE(read.store->texts().size(), 12);
 }
 
 // A question line as long as a test the program takes can make it (a question of 5 MiB) is

@@ -66,7 +66,8 @@ std::map<QString, std::vector<Bar>> barsOf(const QByteArray& page, int& sections
 
 TEST(HtmlReport, WellFormedXhtmlWithTheBarsFigures) {
     int sections = 0;
-    const QByteArray page = htmlReport(sampleTests(), {{"d", 3, "a line outside the blocks"}});
+    const QByteArray page =
+        joinedPieces(htmlReport(sampleTests(), {{"d", 3, "a line outside the blocks"}}));
     const auto bars = barsOf(page, sections);
     EXPECT_EQ(sections, 2);
     EXPECT_TRUE(page.contains("=Dee, &lt;x&gt;"));
@@ -100,7 +101,7 @@ TEST(HtmlReport, TextThatXmlCannotHoldIsDropped) {
 }
 
 TEST(CsvReport, QuotedForASpreadsheet) {
-    const QByteArray csv = csvReport(sampleTests());
+    const QByteArray csv = joinedPieces(csvReport(sampleTests()));
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(rows.size(), 7);  // header, five attempts, and the empty text after the last end
@@ -366,7 +367,7 @@ TEST_F(Command, ChoosesTheAttemptsAnalysed) {
 
 // The page's item analysis and its sections per student.
 TEST(HtmlReport, ItemAnalysisAndStudents) {
-    const QByteArray page = htmlReport(sampleTests(), {});
+    const QByteArray page = joinedPieces(htmlReport(sampleTests(), {}));
     int sections = 0;
     barsOf(page, sections);  // well-formed
     QXmlStreamReader xml(page);
@@ -395,5 +396,55 @@ TEST(HtmlReport, ItemAnalysisAndStudents) {
 }
 
 }  // namespace
+
+// With several tests every row has a cell for each question of each test, its own test's
+// filled and the others' empty, so the columns stay in step with the header.
+TEST(MatrixCsv, RowsOfSeveralTestsKeepTheirColumns) {
+    const std::vector<TestSummary> tests = sampleTests();
+    const QStringList rows =
+        QString::fromUtf8(joinedPieces(matrixCsv(tests, QStringLiteral("all attempts"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 6);
+    const QStringList header = rows[0].split(QLatin1Char(','));
+    ASSERT_EQ(header.size(), 5 + 2 + 3 + 1);
+    EXPECT_TRUE(header[5].startsWith(QStringLiteral("T: "))) << header[5].toStdString();
+    EXPECT_TRUE(header[7].startsWith(QStringLiteral("U & V: "))) << header[7].toStdString();
+    for (const QString& row : rows.mid(1)) {
+        // The student "=Dee, <x>" is quoted; the cells after the fifth field are plain.
+        const QStringList cells = row.mid(row.lastIndexOf(QLatin1Char('"')) + 1)
+                                      .split(QLatin1Char(','))
+                                      .mid(row.contains(QLatin1Char('"')) ? 4 : 5);
+        ASSERT_EQ(cells.size(), 2 + 3 + 1) << row.toStdString();
+        const bool atT = row.startsWith(QStringLiteral("T,"));
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(cells[c].isEmpty(), atT == (c >= 2)) << row.toStdString() << " cell " << c;
+        }
+        EXPECT_EQ(cells[5], QStringLiteral("all attempts"));
+    }
+}
+
+// A report of a large class is given in many pieces as it is made, none of them the whole.
+TEST(ReportPieces, ALargeClassComesInPieces) {
+    QString text;
+    for (int i = 0; i < 3000; ++i) {
+        text += crlf(block(QStringLiteral("Student %1").arg(i), Stamp, QStringLiteral("T"),
+                           {true, false, true}));
+    }
+    const std::vector<TestSummary> tests = summarise(readTexts({{"a", text}}).attempts);
+    const std::vector<std::pair<const char*, ChunkSource>> reports{
+        {"csv", csvReport(tests)},
+        {"matrix", matrixCsv(tests, QStringLiteral("all attempts"))},
+        {"html", htmlReport(tests, {})}};
+    for (const auto& [name, source] : reports) {
+        qsizetype pieces = 0, largest = 0, total = 0;
+        for (QByteArrayView piece = source(); !piece.isEmpty(); piece = source()) {
+            ++pieces;
+            largest = std::max(largest, piece.size());
+            total += piece.size();
+        }
+        EXPECT_GT(pieces, 2) << name;
+        EXPECT_LT(largest * 2, total) << name;
+    }
+}
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/atomicwrite.h"
 #include "results/classsummary.h"
 #include "results/resultsreader.h"
 #include "support/printers.h"
@@ -35,6 +36,13 @@ inline QStringList block(const QString& student, const QString& stamp, const QSt
                           right[i] ? a : w, w);
     }
     return lines << QStringLiteral("EOR");
+}
+
+// Every piece of a report, joined.
+inline QByteArray joinedPieces(const ChunkSource& pieces) {
+    QByteArray out;
+    for (QByteArrayView piece = pieces(); !piece.isEmpty(); piece = pieces()) out += piece;
+    return out;
 }
 
 // Reads texts as files named in order, in the en-US locale.
