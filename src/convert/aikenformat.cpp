@@ -74,7 +74,12 @@ ImportResult readAiken(const QString& text) {
                 q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
             }
             if (q.broken.isEmpty()) {
-                result.questions.push_back({QString(), q.question, q.choices[letter], q.line});
+                QStringList wrong;
+                for (const auto& [other, text] : q.choices) {
+                    if (other != letter) wrong << text;
+                }
+                result.questions.push_back(
+                    {QString(), q.question, q.choices[letter], q.line, wrong});
             } else {
                 result.leftOut.push_back(issueOf(q));
             }

@@ -54,12 +54,27 @@ ExportedBank writeBank(const std::vector<ImportedQuestion>& questions, QuestionF
         }
     }
     const qsizetype answers = differentAnswers(questions);
-    if (answers < ChoiceCount) {
+    const std::vector<qsizetype> lacking = questionsLackingChoices(questions);
+    const QString different = QStringLiteral("%1 different answer%2")
+                                  .arg(answers)
+                                  .arg(answers == 1 ? QString() : QStringLiteral("s"));
+    if (!lacking.empty() && questionsWithOwnWrongAnswers(questions) == 0) {
         out.refusal = QStringLiteral(
-                          "the questions have %1 different answer%2; each question "
-                          "needs three others as wrong answers")
-                          .arg(answers)
-                          .arg(answers == 1 ? QString() : QStringLiteral("s"));
+                          "the questions have %1; each question needs three others "
+                          "as wrong answers")
+                          .arg(different);
+        return out;
+    }
+    if (!lacking.empty()) {
+        // Own wrong answers stand in for drawn ones, so only the questions that draw can lack.
+        const qsizetype n = qsizetype(lacking.size());
+        out.refusal = QStringLiteral(
+                          "%1 question%2 cannot be given three different wrong "
+                          "answers from their own and the test's %3 (the first is "
+                          "on line %4)")
+                          .arg(n)
+                          .arg(n == 1 ? QString() : QStringLiteral("s"), different)
+                          .arg(questions[size_t(lacking.front())].line);
         return out;
     }
     const auto drawn = drawChoices(questions, random);

@@ -22,8 +22,8 @@ struct ExportedBank {
 
 // The questions in a format other than a Velmora test: a sheet as they stand (tab separated
 // when `tabs`), or Aiken, GIFT (titled `title`) and Moodle XML with each question's three
-// wrong answers drawn by `random` as the program draws them. The formats with choices are
-// refused when the questions have fewer than four different answers.
+// wrong answers: its own, and those it lacks drawn by `random` as the program draws them. The
+// formats with choices are refused when some question cannot be given three different ones.
 ExportedBank exportBank(const std::vector<ImportedQuestion>& questions, QuestionFormat to,
                         const QString& title, bool tabs, RandomSource& random);
 

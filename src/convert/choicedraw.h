@@ -26,9 +26,16 @@ QString shownQuestion(const ImportedQuestion& question);
 // The number of different answers; each question needs three besides its own.
 qsizetype differentAnswers(const std::vector<ImportedQuestion>& questions);
 
+// How many of the questions have own wrong answers.
+qsizetype questionsWithOwnWrongAnswers(const std::vector<ImportedQuestion>& questions);
+
+// The indices of the questions that cannot be offered three different wrong choices: their own
+// wrong answers and the other answers of the test together hold too few.
+std::vector<qsizetype> questionsLackingChoices(const std::vector<ImportedQuestion>& questions);
+
 // Draws the choices of every question as the program draws them when the test is taken: the
-// answer in a drawn place, then three other answers of the test, distinct by text. The
-// questions must hold at least four different answers, none empty.
+// answer in a drawn place, then its own wrong answers and, for those it lacks, other answers of
+// the test, distinct by text. No question may lack choices (questionsLackingChoices).
 std::vector<QuestionWithChoices> drawChoices(const std::vector<ImportedQuestion>& questions,
                                              RandomSource& random);
 

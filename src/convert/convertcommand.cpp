@@ -4,6 +4,7 @@
 #include "convert/bankexport.h"
 #include "convert/choicedraw.h"
 #include "convert/importquestions.h"
+#include "convert/questiontext.h"
 #include "convert/repeatablerandom.h"
 #include "files/atomicwrite.h"
 #include "takingrules/testlimits.h"
@@ -135,12 +136,18 @@ void noteOnTest(const std::vector<ImportedQuestion>& questions, QTextStream& err
         err << "velmora-convert: note: the test has " << n << " questions; the program asks "
             << "only the first " << MaximumQuestions << '\n';
     }
-    const qsizetype answers = differentAnswers(questions);
-    if (answers < ChoiceCount) {
+    const qsizetype lacking = qsizetype(questionsLackingChoices(questions).size());
+    if (lacking == 0) return;
+    if (questionsWithOwnWrongAnswers(questions) == 0) {
+        const qsizetype answers = differentAnswers(questions);
         err << "velmora-convert: warning: the questions have "
             << plural(answers, "different answer", "different answers")
             << "; the program needs at least " << ChoiceCount
             << " to offer each question three wrong choices\n";
+    } else {
+        err << "velmora-convert: warning: " << plural(lacking, "question", "questions")
+            << " cannot be offered three different wrong choices from their own wrong answers "
+               "and the other answers; the program ends when the test is loaded\n";
     }
 }
 
@@ -164,10 +171,13 @@ without --to the output's from its name (.csv a Velmora test, .txt Aiken,
 
 Into a Velmora test, each multiple-choice question with exactly one right
 answer becomes one question: its text into the question (the right question
-box), its right answer as the answer. The file's wrong answers are not kept:
-the program draws each question's choices from the other questions' answers.
-One answer of full credit is the right one, whatever others earn a part of
-(a note says so). True/false, matching, numerical and essay questions,
+box), its right answer as the answer, and up to three of its wrong answers
+(Aiken's other lettered choices, GIFT's ~ answers, Moodle XML's answers below
+100 %) as its own wrong answers, kept after the test's end record; a note
+says which were kept of a question that had more. The program offers a
+question its own wrong answers and draws only those it lacks from the other
+questions' answers. One answer of full credit is the right one, whatever
+others earn a part of (a note says so). True/false, matching, numerical and essay questions,
 questions with several right answers and short answers with several accepted
 answers are left out, each reported as INPUT:LINE: left out: why. Texts are
 read as the platform shows them: HTML (GIFT without a format marker, [html]
@@ -176,9 +186,9 @@ TeX, which it shows as written, are told as INPUT:LINE: warning: what. The
 test is written as the program writes tests, its title from --title or the
 output's name.
 
-Out of a test, each question gets its answer and three wrong answers drawn
-as the program draws them when the test is taken; the question reads as the
-main window shows it, its two parts joined.
+Out of a test, each question gets its answer and three wrong answers: its
+own, and those it lacks drawn as the program draws them when the test is
+taken; the question reads as the main window shows it, its two parts joined.
 
 Options:
   --from FORMAT  the input's format
@@ -242,8 +252,8 @@ std::variant<QByteArray, int> outputBytes(const Options& o, QuestionFormat to,
     std::vector<Question> questions;
     questions.reserve(read.questions.size());
     for (const ImportedQuestion& q : read.questions) {
-        questions.push_back(
-            {QString::number(questions.size() + 1), q.stationary, q.question, q.answer});
+        questions.push_back({QString::number(questions.size() + 1), q.stationary, q.question,
+                             q.answer, ownWrongAnswersOf(q)});
     }
     noteOnTest(read.questions, err);
     return testFileBytes(title, questions);
@@ -265,14 +275,25 @@ void tellWritten(QTextStream& said, const Options& o, QuestionFormat to, const Q
         said << ", " << plural(qsizetype(read.warnings.size()), "warning", "warnings");
     }
     said << '\n';
-    if (carriesChoices(read.format) && !carriesChoices(to)) {
+    const qsizetype owning = questionsWithOwnWrongAnswers(read.questions);
+    if (to == QuestionFormat::Sheet && (owning > 0 || carriesChoices(read.format))) {
         said << "The wrong answers of '" << terminalText(input)
-             << "' are not kept: the program draws each "
-             << "question's choices from the other questions' answers.\n";
+             << "' are not kept: a sheet holds only questions and answers.\n";
+    } else if (to == QuestionFormat::Velmora && carriesChoices(read.format)) {
+        said << plural(owning, "question keeps its", "questions keep their")
+             << " own wrong answers (up to three each); the program draws the wrong choices "
+                "a question lacks from the other questions' answers.\n";
     }
     if (carriesChoices(to)) {
-        said << "Each question's three wrong answers were drawn from the other questions' "
-             << "answers" << (o.seed ? " (repeatable with the same --seed)." : ".") << '\n';
+        const QString repeatable =
+            o.seed ? QStringLiteral(" (repeatable with the same --seed).") : QStringLiteral(".");
+        if (owning == 0) {
+            said << "Each question's three wrong answers were drawn from the other questions' "
+                 << "answers" << repeatable << '\n';
+        } else {
+            said << "Each question's own wrong answers were written, and those it lacks drawn "
+                 << "from the other questions' answers" << repeatable << '\n';
+        }
     }
 }
 

@@ -97,8 +97,9 @@ struct Answer {
 
 struct Parsed {
     ShownText answer;
-    QString why;   // not empty when the question is left out
-    QString note;  // on a question taken
+    QString why;          // not empty when the question is left out
+    QString note;         // on a question taken
+    QStringList wrong{};  // the answers other than the right one, in their order
 };
 
 // Why the answers of the block, from `start` on, make no multiple-choice question; nothing when
@@ -156,6 +157,9 @@ Parsed judged(const std::vector<Answer>& answers, bool anyWrong) {
         if (a.right) {
             ++rights;
             p.answer = a.text;
+        } else {
+            // Partial credit included: the one of full credit is the right answer.
+            p.wrong << a.text.text;
         }
         if (a.partial) ++partial;
     }
@@ -260,7 +264,7 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
         question.pictures.insert(question.pictures.end(), rest.pictures.begin(),
                                  rest.pictures.end());
     }
-    result.questions.push_back({QString(), question.text, p.answer.text, line});
+    result.questions.push_back({QString(), question.text, p.answer.text, line, p.wrong});
     warnOfPictures(question.pictures, line, result);
     warnOfPictures(p.answer.pictures, line, result);
     if (!p.note.isEmpty()) result.notes.push_back({line, p.note});

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,10 @@ struct ImportedQuestion {
     QString question;
     QString answer;
     int line = 0;  // of the file, from 1, where the question starts
+    // Its wrong answers as the file gives them, in the file's order; once settled, at most
+    // three (OwnWrongAnswerCount), each one line, none empty, equal to the answer or given
+    // twice.
+    QStringList wrong{};
 };
 
 // A question of the file that is not imported, and why.
@@ -37,7 +42,8 @@ struct ImportResult {
     std::vector<ImportedQuestion> questions;
     std::vector<ImportIssue> leftOut;  // in the order of their lines
     // Of questions imported, in the order of their lines: what the test will not show as the
-    // file meant (a picture, TeX), and what was read in a way worth knowing (a note).
+    // file meant (a picture, TeX), and what was read in a way worth knowing (a note: among them
+    // wrong answers beyond three left out).
     std::vector<ImportIssue> warnings;
     std::vector<ImportIssue> notes;
     // Not empty when nothing could be read (the file cannot be opened, is no file of the format
@@ -56,8 +62,9 @@ std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView h
 
 // Reads the questions of a file at a real path, in the format given or, without one, in the
 // format detectFormat finds. Multiple-choice questions with exactly one right answer (and
-// short answers with one accepted answer) are imported; the author's wrong answers are not
-// kept. Every other kind of question is left out with its line and the reason.
+// short answers with one accepted answer) are imported, each multiple-choice question with up
+// to three of the author's wrong answers (a note says which were kept of more). Every other
+// kind of question is left out with its line and the reason.
 ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format);
 
 }  // namespace velmora

@@ -150,11 +150,15 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
     int full = 0;
     int credited = 0;
     const XmlAnswer* right = nullptr;
+    QStringList wrong;
     for (const XmlAnswer& a : q.answers) {
         if (a.fraction > 0) ++credited;
         if (a.fraction >= 100) {
             ++full;
             right = &a;
+        } else if (choice) {
+            // Below 100 %, partial credit included: the one of full credit is the right one.
+            wrong << a.text.text;
         }
     }
     QString why;
@@ -171,7 +175,7 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
         result.leftOut.push_back({q.line, why});
         return;
     }
-    result.questions.push_back({QString(), q.text.text, right->text.text, q.line});
+    result.questions.push_back({QString(), q.text.text, right->text.text, q.line, wrong});
     warnOfPictures(q.text.pictures, q.line, result);
     warnOfPictures(right->text.pictures, q.line, result);
     // One answer of full credit: it is the right one, whatever others earn a part of.

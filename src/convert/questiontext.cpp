@@ -43,6 +43,27 @@ void byLine(std::vector<ImportIssue>& issues) {
                      [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
 }
 
+// The wrong answers as a test file keeps them: one line each, not empty, unlike the answer
+// and each other, the first three; a note names those kept when there were more.
+void settleWrongAnswers(ImportedQuestion& q, std::vector<ImportIssue>& notes) {
+    QStringList kept;
+    for (const QString& given : std::as_const(q.wrong)) {
+        const QString text = oneLine(given);
+        if (text.isEmpty() || text == q.answer || kept.contains(text)) continue;
+        kept << text;
+    }
+    if (kept.size() > OwnWrongAnswerCount) {
+        notes.push_back(
+            {q.line, QStringLiteral("the question has %1 different wrong answers; "
+                                    "the first %2 are kept: %3")
+                         .arg(kept.size())
+                         .arg(OwnWrongAnswerCount)
+                         .arg(kept.mid(0, OwnWrongAnswerCount).join(QStringLiteral("; ")))});
+        kept = kept.mid(0, OwnWrongAnswerCount);
+    }
+    q.wrong = kept;
+}
+
 }  // namespace
 
 QString partialCreditNote(int partial) {
@@ -61,6 +82,14 @@ void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult
     }
 }
 
+OwnWrongAnswers ownWrongAnswersOf(const ImportedQuestion& q) {
+    OwnWrongAnswers own;
+    for (qsizetype w = 0; w < q.wrong.size() && w < OwnWrongAnswerCount; ++w) {
+        own[size_t(w)] = q.wrong[w];
+    }
+    return own;
+}
+
 void settleQuestions(ImportResult& result) {
     std::vector<ImportedQuestion> kept;
     kept.reserve(result.questions.size());
@@ -69,6 +98,7 @@ void settleQuestions(ImportResult& result) {
         q.stationary = oneLine(q.stationary);
         q.question = oneLine(q.question);
         q.answer = oneLine(q.answer);
+        settleWrongAnswers(q, result.notes);
         if (auto why = whyNotStorable(q)) {
             result.leftOut.push_back({q.line, *why});
             dropped.push_back(q.line);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "convert/importquestions.h"
+#include "testfile/ownwronganswers.h"
 
 #include <QString>
 
@@ -26,7 +27,12 @@ QString partialCreditNote(int partial);
 void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult& result);
 
 // Makes each text of the imported questions one line and moves those that cannot be stored
-// to the left-out list, keeping that list in line order.
+// to the left-out list, keeping that list in line order. Of each question's wrong answers it
+// keeps the first three that are not empty and differ from its answer and each other, with a
+// note where it had more.
 void settleQuestions(ImportResult& result);
+
+// A settled question's wrong answers as a test file keeps them.
+OwnWrongAnswers ownWrongAnswersOf(const ImportedQuestion& question);
 
 }  // namespace velmora

@@ -1,10 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/velmoraformat.h"
 
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/testfile.h"
 
 namespace velmora {
+
+namespace {
+
+// The block of own wrong answers after the end record, as the program takes it: whole, or
+// not at all when it has a flaw (with a note, the checker naming the flaws).
+void readOwnWrongAnswers(RecordReader& reader, ImportResult& result) {
+    WrongAnswerContext context;
+    context.questionCount = qsizetype(result.questions.size());
+    context.answerOf = [&result](qsizetype i) { return result.questions[size_t(i)].answer; };
+    context.knownAnswers = context.questionCount;
+    const WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context);
+    if (!block.present) return;
+    if (!block.usable()) {
+        result.notes.push_back(
+            {int(block.headerLine),
+             QStringLiteral("the wrong answers after the end record are left out: %1 flaw%2 "
+                            "(velmora-check names them)")
+                 .arg(block.problemCount)
+                 .arg(block.problemCount == 1 ? QString() : QStringLiteral("s"))});
+        return;
+    }
+    for (const OwnWrongEntry& e : block.entries) {
+        QStringList& wrong = result.questions[size_t(e.question)].wrong;
+        for (const QString& w : e.wrong) {
+            if (!w.isEmpty()) wrong << w;
+        }
+    }
+}
+
+}  // namespace
 
 ImportResult readVelmoraTest(std::unique_ptr<QIODevice> device) {
     OpenTestFile file(std::move(device));
@@ -28,6 +59,7 @@ ImportResult readVelmoraTest(std::unique_ptr<QIODevice> device) {
             });
         // The row that received the end record holds no question.
         if (rows > 0) result.questions.resize(size_t(rows - 1));
+        if (isEndRecord(last)) readOwnWrongAnswers(reader, result);
     });
     if (file.failed()) {
         ImportResult failed;

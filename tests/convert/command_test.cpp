@@ -28,8 +28,8 @@ ToolRun runConvert(const QStringList& arguments) {
 struct FixtureRun {
     const char* file;
     int status;
-    qsizetype leftOut;  // lines "FILE:LINE: left out: ..." on the standard error
-    bool wrongAnswersNote;
+    qsizetype leftOut;       // lines "FILE:LINE: left out: ..." on the standard error
+    bool keepsWrongAnswers;  // the run says the bank's wrong answers are kept
 };
 
 class Fixtures : public ::testing::TestWithParam<FixtureRun> {};
@@ -43,7 +43,9 @@ TEST_P(Fixtures, BecomeTestsTheCheckerPasses) {
     const ToolRun run = runConvert({input, output});
     EXPECT_EQ(run.status, c.status) << run.err.toStdString();
     EXPECT_EQ(run.err.count(input + QLatin1Char(':')), c.leftOut) << run.err.toStdString();
-    EXPECT_EQ(run.out.contains(QStringLiteral("are not kept")), c.wrongAnswersNote);
+    EXPECT_EQ(run.out.contains(QStringLiteral("own wrong answers (up to three each)")),
+              c.keepsWrongAnswers);
+    EXPECT_FALSE(run.out.contains(QStringLiteral("are not kept")));
     const CheckResult check = checkTestFile(output);
     EXPECT_TRUE(check.takenAsIntended());
     EXPECT_EQ(check.verdict, Verdict::Ok);

@@ -7,6 +7,7 @@
 #include "convert/repeatablerandom.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,80 @@ TEST_P(RoundTrip, GivesTheSameQuestionsAndAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, ::testing::Values("gift", "txt", "xml", "tsv"));
+
+// A bank of two questions with their own wrong answers, the second with one more than a test
+// keeps, in each format that carries choices.
+struct OwnWrongCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+};
+
+class OwnWrongAnswersKept : public ::testing::TestWithParam<OwnWrongCase> {};
+
+TEST_P(OwnWrongAnswersKept, FromTheBankIntoTheTestAndBackOut) {
+    const OwnWrongCase& c = GetParam();
+    const ScratchFile bank(QLatin1String(c.file), c.bytes);
+    const QString test = bank.sibling(QStringLiteral("Leaves.csv"));
+    QString report;
+    convert({bank.path(), test}, &report);
+    QFile written(test);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << report.toStdString();
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(
+        bytes.endsWith("\"EOT\",,,\r\n"
+                       "\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n"
+                       "\"1\",\"Carotene\",\"Melanin\",\"\"\r\n"
+                       "\"2\",\"RNA\",\"Protein\",\"Lipid\"\r\n"
+                       "\"EOW\",,,\r\n"))
+        << bytes.toStdString();
+    // The fourth wrong answer is named as left out, by the kept ones.
+    EXPECT_TRUE(report.contains(QStringLiteral("the first 3 are kept: RNA; Protein; Lipid")))
+        << report.toStdString();
+
+    // Written back out, each question offers exactly its own wrong answers.
+    const QString out = bank.sibling(QStringLiteral("out.") + QFileInfo(bank.path()).suffix());
+    ASSERT_EQ(convert({test, out}, &report), ConvertedAll) << report.toStdString();
+    const ImportResult again = importQuestions(out, std::nullopt);
+    ASSERT_EQ(again.questions.size(), 2u) << again.error.toStdString();
+    auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    // The first had two: the third is drawn, and the other question's answer is all there is.
+    EXPECT_EQ(sorted(again.questions[0].wrong), (QStringList{"Carotene", "DNA", "Melanin"}));
+    EXPECT_EQ(sorted(again.questions[1].wrong), (QStringList{"Lipid", "Protein", "RNA"}));
+
+    // A test read and written again keeps its block byte for byte.
+    const QString copy = bank.sibling(QStringLiteral("Leaves2.csv"));
+    convert({QStringLiteral("--title"), QStringLiteral("Leaves"), test, copy});
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, OwnWrongAnswersKept,
+    ::testing::Values(
+        OwnWrongCase{"Aiken", "bank.txt",
+                     "Which pigment makes leaves green?\nA. Carotene\nB. Chlorophyll\nC. Melanin\n"
+                     "ANSWER: B\n\nWhat carries the genetic code?\nA. RNA\nB. Protein\nC. Lipid\n"
+                     "D. DNA\nE. Starch\nANSWER: D\n"},
+        OwnWrongCase{"Gift", "bank.gift",
+                     "Which pigment makes leaves green? {=Chlorophyll ~Carotene ~Melanin "
+                     "~Chlorophyll}\n\nWhat carries the genetic code? {~RNA ~Protein =DNA ~Lipid "
+                     "~Starch}\n"},
+        OwnWrongCase{"MoodleXml", "bank.xml",
+                     "<quiz><question type=\"multichoice\"><questiontext><text>Which pigment makes "
+                     "leaves green?</text></questiontext><answer fraction=\"0\"><text>Carotene"
+                     "</text></answer><answer fraction=\"100\"><text>Chlorophyll</text></answer>"
+                     "<answer fraction=\"-50\"><text>Melanin</text></answer></question>"
+                     "<question type=\"multichoice\"><questiontext><text>What carries the genetic "
+                     "code?</text></questiontext><answer fraction=\"0\"><text>RNA</text></answer>"
+                     "<answer fraction=\"0\"><text>Protein</text></answer><answer fraction=\"100\">"
+                     "<text>DNA</text></answer><answer fraction=\"0\"><text>Lipid</text></answer>"
+                     "<answer fraction=\"0\"><text>Starch</text></answer></question></quiz>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundTrip, SheetKeepsTheTwoParts) {
     const ScratchFile test(QStringLiteral("specials.csv"), kSpecialTest);
