@@ -1293,6 +1293,18 @@ Retry writes them again (for instance once the disk has room), Save As... writes
         <source>Clear Cells</source>
         <translation>مسح الخلايا</translation>
     </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>إجابة خاطئة 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>إجابة خاطئة 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>إجابة خاطئة 3</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
@@ -1702,6 +1714,10 @@ Your changes are kept; save again once the problem is fixed, or save as another 
     <message>
         <source>%1: question %2: %3</source>
         <translation>%1: السؤال %2: %3</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
+        <translation>كُتبت الإجابات الخاطئة الخاصة بكل سؤال، وسُحب ما ينقصه منها من إجابات الأسئلة الأخرى.</translation>
     </message>
 </context>
 </TS>

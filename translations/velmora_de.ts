@@ -1277,6 +1277,18 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
         <source>Clear Cells</source>
         <translation>Zellen leeren</translation>
     </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Falsche Antwort 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Falsche Antwort 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Falsche Antwort 3</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
@@ -1658,6 +1670,10 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem beho
     <message>
         <source>%1: question %2: %3</source>
         <translation>%1: Frage %2: %3</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
+        <translation>Die eigenen falschen Antworten jeder Frage wurden geschrieben, die fehlenden aus den Antworten der anderen Fragen gezogen.</translation>
     </message>
 </context>
 </TS>

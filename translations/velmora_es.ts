@@ -1277,6 +1277,18 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
         <source>Clear Cells</source>
         <translation>Vaciar celdas</translation>
     </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Respuesta incorrecta 3</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
@@ -1658,6 +1670,10 @@ Sus cambios se conservan; guarde de nuevo cuando el problema esté resuelto, o g
     <message>
         <source>%1: question %2: %3</source>
         <translation>%1: pregunta %2: %3</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
+        <translation>Se escribieron las respuestas incorrectas propias de cada pregunta, y las que le faltan se sacaron de las respuestas de las demás preguntas.</translation>
     </message>
 </context>
 </TS>

@@ -369,7 +369,7 @@ Vos questions sont conservées. Appuyez de nouveau sur VALIDER une fois le probl
     </message>
     <message>
         <source>The name typed, &quot;%1&quot;, is saved without its spaces and the characters a file name cannot hold (\ / : * ? &quot; &lt; &gt; |).</source>
-        <translation>Le nom tapé, &quot;%1&quot;, est enregistré sans ses espaces ni les caractères qu'un nom de fichier ne peut contenir (\ / : * ? &quot; &lt; &gt; |).</translation>
+        <translation>Le nom tapé, &quot;%1&quot;, est enregistré sans ses espaces ni les caractères qu&apos;un nom de fichier ne peut contenir (\ / : * ? &quot; &lt; &gt; |).</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1277,18 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
         <source>Clear Cells</source>
         <translation>Effacer les cellules</translation>
     </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Mauvaise réponse 3</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
@@ -1658,6 +1670,10 @@ Vos modifications sont conservées ; enregistrez de nouveau une fois le problèm
     <message>
         <source>%1: question %2: %3</source>
         <translation>%1 : question %2 : %3</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
+        <translation>Les mauvaises réponses propres à chaque question ont été écrites, et celles qui lui manquent tirées des réponses des autres questions.</translation>
     </message>
 </context>
 </TS>

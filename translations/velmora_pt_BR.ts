@@ -1277,6 +1277,18 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
         <source>Clear Cells</source>
         <translation>Limpar células</translation>
     </message>
+    <message>
+        <source>Wrong answer 1</source>
+        <translation>Resposta errada 1</translation>
+    </message>
+    <message>
+        <source>Wrong answer 2</source>
+        <translation>Resposta errada 2</translation>
+    </message>
+    <message>
+        <source>Wrong answer 3</source>
+        <translation>Resposta errada 3</translation>
+    </message>
 </context>
 <context>
     <name>velmora::TestEditor</name>
@@ -1658,6 +1670,10 @@ Suas alterações foram mantidas; salve de novo quando o problema for resolvido,
     <message>
         <source>%1: question %2: %3</source>
         <translation>%1: pergunta %2: %3</translation>
+    </message>
+    <message>
+        <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
+        <translation>As respostas erradas próprias de cada questão foram escritas, e as que faltam foram tiradas das respostas das outras questões.</translation>
     </message>
 </context>
 </TS>

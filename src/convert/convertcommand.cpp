@@ -177,14 +177,14 @@ box), its right answer as the answer, and up to three of its wrong answers
 says which were kept of a question that had more. The program offers a
 question its own wrong answers and draws only those it lacks from the other
 questions' answers. One answer of full credit is the right one, whatever
-others earn a part of (a note says so). True/false, matching, numerical and essay questions,
-questions with several right answers and short answers with several accepted
-answers are left out, each reported as INPUT:LINE: left out: why. Texts are
-read as the platform shows them: HTML (GIFT without a format marker, [html]
-and [moodle]), Markdown, or plain; a picture, which a test cannot show, and
-TeX, which it shows as written, are told as INPUT:LINE: warning: what. The
-test is written as the program writes tests, its title from --title or the
-output's name.
+others earn a part of (a note says so). True/false, matching, numerical and
+essay questions, questions with several right answers and short answers with
+several accepted answers are left out, each reported as INPUT:LINE: left out:
+why. Texts are read as the platform shows them: HTML (GIFT without a format
+marker, [html] and [moodle]), Markdown, or plain; a picture, which a test
+cannot show, and TeX, which it shows as written, are told as INPUT:LINE:
+warning: what. The test is written as the program writes tests, its title
+from --title or the output's name.
 
 Out of a test, each question gets its answer and three wrong answers: its
 own, and those it lacks drawn as the program draws them when the test is

@@ -21,6 +21,10 @@ int columnOf(const Finding& f) {
         case FindingKind::SharedAnswer:
         case FindingKind::TooFewAnswers:
             return AnswerColumn;
+        case FindingKind::WrongAnswerFlaw:
+        case FindingKind::OwnWrongAnswers:
+        case FindingKind::WrongAnswersUnused:
+            return WrongAnswer1Column;
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
             if (f.message.startsWith(QLatin1String("the fluid part"))) return QuestionColumn;
@@ -47,7 +51,10 @@ LiveCheck checkRows(const QString& name, const QString& title, const std::vector
     check.findings.reserve(result.findings.size());
     for (size_t i = 0; i < result.findings.size(); ++i) {
         const Finding& f = result.findings[i];
-        const qsizetype row = f.line - 2;
+        // A finding on the wrong answers after the end record names its question, if any.
+        const bool afterEnd = f.line > qsizetype(rows.size()) + 2;
+        const qsizetype row =
+            afterEnd ? (f.questions.empty() ? -1 : f.questions.front() - 1) : f.line - 2;
         const bool inTable = row >= 0 && row < qsizetype(rows.size());
         check.findings.push_back({f.severity, f.line, inTable ? int(row) : -1,
                                   inTable ? columnOf(f) : 0, lines.value(qsizetype(i) + 1)});

@@ -34,6 +34,12 @@ QVariant QuestionTableModel::headerData(int section, Qt::Orientation orientation
             return tr("Question");
         case AnswerColumn:
             return tr("Answer");
+        case WrongAnswer1Column:
+            return tr("Wrong answer 1");
+        case WrongAnswer2Column:
+            return tr("Wrong answer 2");
+        case WrongAnswer3Column:
+            return tr("Wrong answer 3");
         default:
             return {};
     }

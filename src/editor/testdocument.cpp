@@ -2,7 +2,9 @@
 #include "editor/testdocument.h"
 
 #include "convert/importquestions.h"
+#include "convert/questiontext.h"
 
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/testfile.h"
 #include "testfile/testwriter.h"
@@ -28,6 +30,37 @@ qsizetype firstLineWithText(RecordReader& reader) {
         }
     }
     return 0;
+}
+
+// After the end record: the block of own wrong answers into the rows, when it has no flaw, and
+// the first line of what a save leaves out. A block with a flaw is left out whole (the
+// checker names its flaws), as is any other text there.
+void readOwnWrongAnswers(RecordReader& reader, OpenedTest& opened) {
+    WrongAnswerContext context;
+    context.questionCount = qsizetype(opened.rows.size());
+    context.answerOf = [&opened](qsizetype i) { return opened.rows[size_t(i)].answer; };
+    context.knownAnswers = context.questionCount;
+    TestRecord following;
+    const WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context, &following);
+    if (!block.present) {
+        for (int f = 0; f < RecordFieldCount; ++f) {
+            if (!following.fields[f].isEmpty() || !following.dropped[f].isEmpty()) {
+                opened.unreadFromLine = following.lines[f];
+                return;
+            }
+        }
+        opened.unreadFromLine = firstLineWithText(reader);
+        return;
+    }
+    if (!block.usable()) {
+        opened.unreadFromLine = block.headerLine;
+        return;
+    }
+    for (const OwnWrongEntry& e : block.entries) {
+        OwnWrongAnswers& wrong = opened.rows[size_t(e.question)].wrong;
+        for (size_t w = 0; w < wrong.size(); ++w) wrong[w] = cellText(e.wrong[w]);
+    }
+    opened.unreadFromLine = firstLineWithText(reader);
 }
 
 }  // namespace
@@ -67,7 +100,7 @@ OpenedTest openTestForEditing(const QString& nativePath) {
             });
         // The last row stored is the end record (or the record the file's end cut short).
         opened.rows.resize(size_t(std::max<qsizetype>(counter - 1, 0)));
-        if (isEndRecord(last)) opened.unreadFromLine = firstLineWithText(reader);
+        if (isEndRecord(last)) readOwnWrongAnswers(reader, opened);
     });
     if (test.failed()) {
         OpenedTest failed;
@@ -112,7 +145,10 @@ OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
     opened.title = cellText(read.title);
     opened.rows.reserve(read.questions.size());
     for (const ImportedQuestion& q : read.questions) {
-        opened.rows.push_back({cellText(q.stationary), cellText(q.question), cellText(q.answer)});
+        TestRow row{cellText(q.stationary), cellText(q.question), cellText(q.answer)};
+        const OwnWrongAnswers wrong = ownWrongAnswersOf(q);
+        for (size_t w = 0; w < wrong.size(); ++w) row.wrong[w] = cellText(wrong[w]);
+        opened.rows.push_back(std::move(row));
     }
     for (const ImportIssue& issue : read.leftOut) {
         opened.leftOut.push_back(QCoreApplication::translate("TestDocument", "line %1: %2")
@@ -140,7 +176,7 @@ QByteArray savedTestBytes(const QString& title, const std::vector<TestRow>& rows
     questions.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const TestRow& r = rows[i];
-        questions.push_back({QString::number(i + 1), r.stationary, r.question, r.answer});
+        questions.push_back({QString::number(i + 1), r.stationary, r.question, r.answer, r.wrong});
     }
     return testFileBytes(title, questions);
 }

@@ -122,6 +122,15 @@ void TestEditor::copyCells() {
         left = std::min(left, i.column());
         right = std::max(right, i.column());
     }
+    // Wrong-answer columns empty in every row copied are left off the right, so a test
+    // without own wrong answers copies as the three columns a spreadsheet of questions has.
+    const auto emptyColumn = [&](int c) {
+        for (int r = top; r <= bottom; ++r) {
+            if (!cellOf(model_.rows()[size_t(r)], c).isEmpty()) return false;
+        }
+        return true;
+    };
+    while (right > left && right >= WrongAnswer1Column && emptyColumn(right)) --right;
     CellBlock block;
     for (int r = top; r <= bottom; ++r) {
         std::vector<QString> line;

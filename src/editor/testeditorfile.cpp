@@ -23,6 +23,8 @@
 #include <QSessionManager>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -255,7 +257,11 @@ bool TestEditor::exportTo(const QString& nativePath, QuestionFormat format) {
     std::vector<ImportedQuestion> questions;
     questions.reserve(model_.rows().size());
     for (const TestRow& row : model_.rows()) {
-        questions.push_back({row.stationary, row.question, row.answer, 0});
+        QStringList wrong;
+        for (const QString& w : row.wrong) {
+            if (!w.isEmpty()) wrong << w;
+        }
+        questions.push_back({row.stationary, row.question, row.answer, 0, wrong});
     }
     RepeatableRandom random(0);
     random.seedFromClock();
@@ -280,8 +286,13 @@ bool TestEditor::exportTo(const QString& nativePath, QuestionFormat format) {
                        .arg(questions.size())
                        .arg(formatName(format), shownFile(nativePath));
     if (bank.choicesDrawn) {
-        said += QLatin1Char(' ') + tr("Each question's three wrong answers were drawn from the "
-                                      "other questions' answers.");
+        const bool own = std::any_of(questions.begin(), questions.end(),
+                                     [](const ImportedQuestion& q) { return !q.wrong.isEmpty(); });
+        said += QLatin1Char(' ') + (own ? tr("Each question's own wrong answers were written, "
+                                             "and those it lacks drawn from the other "
+                                             "questions' answers.")
+                                        : tr("Each question's three wrong answers were drawn "
+                                             "from the other questions' answers."));
     }
     statusBar()->showMessage(said);
     return true;

@@ -8,6 +8,9 @@
 namespace velmora {
 
 QString& cellOf(TestRow& row, int column) {
+    if (column >= WrongAnswer1Column && column <= WrongAnswer3Column) {
+        return row.wrong[size_t(column - WrongAnswer1Column)];
+    }
     return column == StationaryColumn ? row.stationary
            : column == QuestionColumn ? row.question
                                       : row.answer;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testfile/ownwronganswers.h"
+
 #include <QString>
 
 namespace velmora {
@@ -10,13 +12,23 @@ struct TestRow {
     QString stationary;
     QString question;  // the fluid part
     QString answer;
+    // Its own wrong answers, kept after the test's end record; empty where it has none.
+    OwnWrongAnswers wrong{};
 
     bool operator==(const TestRow&) const = default;
 };
 
-// The table's columns, in the order of a test file's fields after the number.
-enum EditorColumn { StationaryColumn = 0, QuestionColumn = 1, AnswerColumn = 2 };
-inline constexpr int EditorColumnCount = 3;
+// The table's columns, in the order of a test file's fields after the number, then the own
+// wrong answers.
+enum EditorColumn {
+    StationaryColumn = 0,
+    QuestionColumn = 1,
+    AnswerColumn = 2,
+    WrongAnswer1Column = 3,
+    WrongAnswer2Column = 4,
+    WrongAnswer3Column = 5,
+};
+inline constexpr int EditorColumnCount = 6;
 
 QString& cellOf(TestRow& row, int column);
 const QString& cellOf(const TestRow& row, int column);

@@ -192,6 +192,47 @@ TEST(LiveCheck, FindingsPointAtTheirCellsAsTheCheckerSaysThem) {
     EXPECT_EQ(empty->column, int(AnswerColumn));
 }
 
+TEST(TestDocument, OwnWrongAnswersRoundTripByteForByteAndABrokenBlockIsKeptApart) {
+    QTemporaryDir dir;
+    std::vector<TestRow> rows = sixQuestions();
+    rows[0].wrong = {QStringLiteral("Mobile"), QStringLiteral("Huntsville"), QString()};
+    rows[5].wrong = {QStringLiteral("Boulder"), QString(), QString()};
+    const QString path = dir.filePath(QStringLiteral("caps.csv"));
+    ASSERT_TRUE(saveTestAs(path, QStringLiteral("Caps"), rows).ok);
+    const QByteArray saved = bytesOf(path);
+    EXPECT_TRUE(
+        saved.endsWith("\"EOT\",,,\r\n"
+                       "\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n"
+                       "\"1\",\"Mobile\",\"Huntsville\",\"\"\r\n"
+                       "\"6\",\"Boulder\",\"\",\"\"\r\n"
+                       "\"EOW\",,,\r\n"));
+    OpenedTest opened = openTestForEditing(path);
+    EXPECT_EQ(opened.rows, rows);
+    EXPECT_EQ(opened.unreadFromLine, 0);
+    EXPECT_EQ(savedTestBytes(opened.title, opened.rows), saved);
+
+    // A block with a flaw is no part of the table: a save would leave it out, and asks first.
+    QByteArray broken = saved;
+    broken.replace("\"6\",\"Boulder\"", "\"9\",\"Boulder\"");
+    opened = openTestForEditing(put(dir, "broken.csv", broken));
+    EXPECT_EQ(opened.rows, sixQuestions());
+    EXPECT_EQ(opened.unreadFromLine, 9);
+}
+
+TEST(LiveCheck, AFlawInTheWrongAnswersPointsAtItsQuestionsRow) {
+    std::vector<TestRow> rows = sixQuestions();
+    rows[3].wrong = {QStringLiteral("Little Rock"), QString(), QString()};  // its own answer
+    const LiveCheck check = checkRows(QStringLiteral("caps.csv"), QStringLiteral("Caps"), rows);
+    const CellFinding* flaw = nullptr;
+    for (const CellFinding& f : check.findings) {
+        if (f.text.contains(QStringLiteral("is its right answer"))) flaw = &f;
+    }
+    ASSERT_NE(flaw, nullptr);
+    EXPECT_EQ(flaw->row, 3);
+    EXPECT_EQ(flaw->column, int(WrongAnswer1Column));
+    EXPECT_TRUE(check.canBeTaken);
+}
+
 TEST(LiveCheck, TellsATestTheProgramWouldNotTake) {
     struct Case {
         const char* what;

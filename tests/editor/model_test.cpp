@@ -117,10 +117,15 @@ TEST(QuestionTableModel, ShowsTheColumnsAndNumbersTheRowsFromOne) {
     QUndoStack undo;
     QuestionTableModel model(undo);
     model.reset(QStringLiteral("T"), rowsOf({"The Capital of :|Alabama|Montgomery", "s|q|a"}));
-    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.columnCount(), 6);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Stationary"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Question"));
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Answer"));
+    // Then the question's own wrong answers.
+    for (int w = 0; w < 3; ++w) {
+        EXPECT_EQ(model.headerData(3 + w, Qt::Horizontal).toString(),
+                  QStringLiteral("Wrong answer %1").arg(w + 1));
+    }
     EXPECT_EQ(model.headerData(1, Qt::Vertical).toInt(), 2);
     EXPECT_EQ(model.data(model.index(0, 1)).toString(), QStringLiteral("Alabama"));
     EXPECT_EQ(model.data(model.index(0, 2), Qt::EditRole).toString(), QStringLiteral("Montgomery"));

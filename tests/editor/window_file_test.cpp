@@ -4,6 +4,7 @@
 #include "editorfixture.h"
 #include "testfile/testwriter.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -216,6 +217,42 @@ TEST_F(EditorFiles, FileNamesAreShownAsTheyStandInTheBoxes) {
     EXPECT_FALSE(editor->openFile(tree.real(notes)));
     EXPECT_TRUE(said.contains(notes)) << said.toStdString();
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST_F(EditorFiles, OwnWrongAnswersAreTypedPastedUndoneAndSaved) {
+    const QString path = putTest("t.csv", 6);
+    ASSERT_TRUE(editor->openFile(path));
+    goTo(1, WrongAnswer1Column);
+    type(QStringLiteral("w1"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("say \"w2\""));
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(1, WrongAnswer2Column), QStringLiteral("say 'w2'"));
+    // Undone and redone as any other cell.
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(1, WrongAnswer2Column), QString());
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cell(1, WrongAnswer2Column), QStringLiteral("say 'w2'"));
+    // A row of a spreadsheet with all six columns.
+    QApplication::clipboard()->setText(QStringLiteral("S\tF\tA\tx\ty\tz\n"));
+    goTo(4, 0);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(4, WrongAnswer3Column), QStringLiteral("z"));
+    // Copied back whole, with its wrong answers.
+    goTo(4, 0);
+    key(Qt::Key_End, Qt::ShiftModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("S\tF\tA\tx\ty\tz\n"));
+
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(bytesOf(path), expectedBytes(QStringLiteral("Numbered"), 6, [](auto& q) {
+                  q[1].wrong = {QStringLiteral("w1"), QStringLiteral("say 'w2'"), QString()};
+                  q[4] = {QStringLiteral("5"),
+                          QStringLiteral("S"),
+                          QStringLiteral("F"),
+                          QStringLiteral("A"),
+                          {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}};
+              }));
 }
 
 TEST_F(EditorFiles, ANewTestIsSavedInTheNewTestFolderUnderItsCleanedTitle) {
