@@ -38,10 +38,13 @@ std::optional<QByteArrayView> CombineSource::nextLines() {
         }
         if (next_ == files_.count()) {
             ended_ = true;
-            return testTrailerLine();
+            trailer_ = testTrailerLine().toByteArray() + wrongAnswerBlockLines(wrong_);
+            return QByteArrayView(trailer_);
         }
         if (!take()) return std::nullopt;
         Q_ASSERT(file_->firstNumber == total_ + 1);
+        for (OwnWrongEntry& e : file_->wrong)
+            wrong_.push_back({total_ + e.question, std::move(e.wrong)});
         if (file_->questions() > 0 && file_->lines.isEmpty()) {
             const auto& f = file_->fields;
             pieces_ = numberedLineChunks(

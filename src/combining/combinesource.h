@@ -28,7 +28,8 @@ struct WorkRows {
 // written here from its lists), and the trailer line. Once a file's lines have been given, its
 // questions are handed on to be stored into the gathered lists, in list order, on the
 // read-ahead's storing thread; the gathered lists are touched by nothing else until finish().
-// A file that is no test stops the pieces: next() then gives nothing.
+// A file that is no test stops the pieces: next() then gives nothing. The questions' own
+// wrong answers follow the trailer as one block, renumbered with their questions.
 class CombineSource {
 public:
     using Lists = std::array<PackedTextList*, RecordFieldCount>;
@@ -80,6 +81,10 @@ private:
     const qsizetype firstRow_;
     qsizetype roomRows_;
     std::vector<WorkRows> workRows_;
+    // The own wrong answers of the files taken, by question index in the combined test, and
+    // the trailer with their block.
+    std::vector<OwnWrongEntry> wrong_;
+    QByteArray trailer_;
     std::unique_ptr<FileQuestions> file_;   // the file taken last
     std::unique_ptr<FileQuestions> given_;  // the file whose lines were the last piece
     ChunkSource pieces_;                    // the pieces of a large file, written here

@@ -2,6 +2,7 @@
 #include "combining/questionreadahead.h"
 
 #include "combining/numberedlines.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
 #include "testfile/testfile.h"
 #include "testfile/testwriter.h"
@@ -31,6 +32,16 @@ std::unique_ptr<FileQuestions> readFileQuestions(const DriveMap& drives, const Q
             for (int k = 0; k < RecordFieldCount; ++k)
                 out->fields[size_t(k)].setItem(row, record.fields[size_t(k)]);
         });
+        out->wrong.clear();
+        if (!isEndRecord(last)) return;
+        // The questions carry their own wrong answers into the combined test, as the loader
+        // takes them: the whole block, or none of it when it has a flaw.
+        WrongAnswerContext context;
+        context.questionCount = out->questions();
+        context.answerOf = [&out](qsizetype i) { return out->fields[3].item(i); };
+        context.knownAnswers = context.questionCount;
+        WrongAnswerBlock block = readWrongAnswersAfterEnd(reader, context);
+        if (block.usable()) out->wrong = std::move(block.entries);
     });
     return out;
 }

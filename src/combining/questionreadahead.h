@@ -3,6 +3,7 @@
 
 #include "combining/packedtextlist.h"
 #include "files/drivemap.h"
+#include "testfile/ownwronganswers.h"
 #include "testfile/testrecord.h"
 
 #include <QByteArray>
@@ -37,6 +38,9 @@ struct FileQuestions {
     // (see numberedLines), empty when there are none or they would take more than asked.
     qsizetype firstNumber = 1;
     QByteArray lines;
+    // The questions' own wrong answers, by question index, when the file's block of them has
+    // no flaw; empty otherwise.
+    std::vector<OwnWrongEntry> wrong;
 };
 
 // Reads one test file, given by its path text, on the calling thread.

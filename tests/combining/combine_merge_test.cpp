@@ -7,6 +7,7 @@
 
 #include "testfile/testfile.h"
 #include "testfile/testrecord.h"
+#include "testfile/testwriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -477,6 +478,41 @@ TEST_F(CombineMerge, ALargeFileAmongSmallOnesIsNumberedOnInItsPlace) {
         EXPECT_EQ(written("Mixed"), TestFileBuilder("Mixed").questions(renumbered(all)).bytes());
         click(w.DoneButton);  // "DONE"
     }
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(CombineMerge, OwnWrongAnswersComeAlongRenumberedWithTheirQuestions) {
+    auto own = sampleQuestions("own", 6);
+    own[0].wrong = {QStringLiteral("w0"), QStringLiteral("x0"), QString()};
+    own[5].wrong = {QStringLiteral("w5"), QString(), QString()};
+    putBytes("own.csv", testFileBytes(QStringLiteral("own"), own), own);
+    // A block with a flaw is left behind, as the loader leaves it out.
+    auto flawed = sampleQuestions("flawed", 6);
+    QByteArray flawedBytes = testFileBytes(QStringLiteral("flawed"), flawed);
+    flawedBytes +=
+        "\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n"
+        "\"7\",\"late\",\"\",\"\"\r\n\"EOW\",,,\r\n";
+    putBytes("flawed.csv", flawedBytes, flawed);
+    CombineTests& w = open();
+    pick(w, {"own.csv", "ten.csv", "flawed.csv", "own.csv"});
+    w.TestName.setText("Own");
+    click(w.DoneButton);
+
+    std::vector<Question> all;
+    for (const char* f : {"own.csv", "ten.csv", "flawed.csv", "own.csv"}) {
+        const auto& q = sources.at(QLatin1String(f));
+        all.insert(all.end(), q.begin(), q.end());
+    }
+    const QByteArray bytes = written("Own");
+    EXPECT_EQ(bytes, testFileBytes(QStringLiteral("Own"), renumbered(all)));
+    // Question 1 and 6 of the first copy, 23 and 28 of the second (after 6 + 10 + 6).
+    EXPECT_TRUE(
+        bytes.endsWith("\"EOT\",,,\r\n"
+                       "\"BOW\",\"Wrong answer 1\",\"Wrong answer 2\",\"Wrong answer 3\"\r\n"
+                       "\"1\",\"w0\",\"x0\",\"\"\r\n\"6\",\"w5\",\"\",\"\"\r\n"
+                       "\"23\",\"w0\",\"x0\",\"\"\r\n\"28\",\"w5\",\"\",\"\"\r\n"
+                       "\"EOW\",,,\r\n"))
+        << bytes.toStdString();
     EXPECT_TRUE(warnings.isEmpty());
 }
 
