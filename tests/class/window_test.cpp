@@ -70,6 +70,11 @@ TEST_F(ClassWindowUse, SortsByAClickOnAHeaderAndFiltersByKeys) {
     key(Qt::Key_T, Qt::AltModifier);  // the &Tests tab
     QTableView* tests = table("testsTable");
     EXPECT_TRUE(tests->isVisible());
+    key(Qt::Key_C, Qt::AltModifier);  // back to the &Class tab from the filters: focus stays
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("attemptsChoice"));
+    attempts->setFocus();
+    key(Qt::Key_T, Qt::AltModifier);  // from the table, now hidden, into the tests' table
+    EXPECT_EQ(QApplication::focusWidget(), tests);
     EXPECT_EQ(column(tests, 0), QStringList{Capitals});
     EXPECT_EQ(column(tests, 1), QStringList{QStringLiteral("1")});
 }
