@@ -83,7 +83,7 @@ ShownText shownOf(const QString& text, QString* format = nullptr) {
         rest = text.mid(m.capturedEnd());
         if (format) *format = own;
     }
-    if (own == QLatin1String("plain")) return {rest, {}};
+    if (own == QLatin1String("plain")) return {rest, {}, {}};
     if (own == QLatin1String("markdown")) return markdownToText(rest);
     return htmlToText(rest);
 }
@@ -263,6 +263,11 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
         question.text = question.text.trimmed() + QStringLiteral(" _____ ") + rest.text;
         question.pictures.insert(question.pictures.end(), rest.pictures.begin(),
                                  rest.pictures.end());
+    }
+    if (const QString& unread = question.unread.isEmpty() ? p.answer.unread : question.unread;
+        !unread.isEmpty()) {
+        result.leftOut.push_back({line, unread});
+        return;
     }
     result.questions.push_back({QString(), question.text, p.answer.text, line, p.wrong});
     warnOfPictures(question.pictures, line, result);

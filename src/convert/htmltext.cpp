@@ -131,9 +131,65 @@ void walk(const GumboNode* node, ShownText& out) {
     if (block) out.text += QLatin1Char('\n');
 }
 
+// Elements that hold nothing, and elements that a start tag of their own name closes: neither
+// nests deeper.
+bool isVoid(QStringView name) {
+    static const QStringList names{
+        QStringLiteral("area"),  QStringLiteral("base"),  QStringLiteral("br"),
+        QStringLiteral("col"),   QStringLiteral("embed"), QStringLiteral("hr"),
+        QStringLiteral("img"),   QStringLiteral("input"), QStringLiteral("link"),
+        QStringLiteral("meta"),  QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("track"), QStringLiteral("wbr")};
+    return names.contains(name);
+}
+
+bool closesItsOwn(QStringView name) {
+    static const QStringList names{
+        QStringLiteral("p"),     QStringLiteral("li"),     QStringLiteral("dt"),
+        QStringLiteral("dd"),    QStringLiteral("option"), QStringLiteral("optgroup"),
+        QStringLiteral("tr"),    QStringLiteral("td"),     QStringLiteral("th"),
+        QStringLiteral("tbody"), QStringLiteral("thead"),  QStringLiteral("tfoot")};
+    return names.contains(name);
+}
+
+// Whether the elements of the HTML may nest more than MostHtmlDepth deep. Its tags are
+// followed once, start tags opening and end tags closing what they name when it is open,
+// which is never less deep than the parser's tree: so the parser, and every walk of its tree,
+// is only ever given HTML of bounded depth.
+bool mayNestTooDeep(const QString& html) {
+    std::vector<QString> open;
+    const qsizetype size = html.size();
+    for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0 && at + 1 < size;
+         at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        const bool end = html[at + 1] == QLatin1Char('/');
+        qsizetype from = at + (end ? 2 : 1), to = from;
+        while (to < size && to - from < 16 && html[to].isLetterOrNumber() &&
+               html[to].unicode() < 128)
+            ++to;
+        if (to == from || !html[from].isLetter()) continue;
+        const QString name = html.mid(from, to - from).toLower();
+        if (end) {
+            const auto it = std::find(open.rbegin(), open.rend(), name);
+            if (it != open.rend()) open.erase(std::next(it).base(), open.end());
+            continue;
+        }
+        if (isVoid(name)) continue;
+        if (closesItsOwn(name) && !open.empty() && open.back() == name) continue;
+        open.push_back(name);
+        if (qsizetype(open.size()) > MostHtmlDepth) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ShownText htmlToText(const QString& html) {
+    if (mayNestTooDeep(html)) {
+        return {{},
+                {},
+                QStringLiteral("its HTML nests elements more than %1 deep; it is not read")
+                    .arg(MostHtmlDepth)};
+    }
     // Control characters show nothing in a browser; the parser would make them U+FFFD.
     QString shown = html;
     shown.removeIf([](QChar c) {
@@ -142,9 +198,17 @@ ShownText htmlToText(const QString& html) {
                (u >= 0x7F && u <= 0x9F);
     });
     const QByteArray utf8 = shown.toUtf8();
+    // The parser's own record of the mistakes in the HTML is not kept: each entry copies the
+    // elements open at that point, which for HTML full of unclosed elements grows with the
+    // square of its size.
+    static const GumboOptions options = [] {
+        GumboOptions o = kGumboDefaultOptions;
+        o.max_errors = 0;
+        return o;
+    }();
     std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> parsed(
-        gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), size_t(utf8.size())),
-        [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
+        gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size())),
+        [](GumboOutput* o) { gumbo_destroy_output(&options, o); });
     ShownText out;
     walk(parsed->document, out);
     // As a browser shows it: every run of white space one space, each line trimmed.

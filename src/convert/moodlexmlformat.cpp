@@ -97,7 +97,7 @@ ShownText readTextOf(QXmlStreamReader& xml, int depth) {
             skipElement(xml, depth + 1);
         }
     }
-    if (format == QLatin1String("plain_text")) return {text, {}};
+    if (format == QLatin1String("plain_text")) return {text, {}, {}};
     if (format == QLatin1String("markdown")) return markdownToText(text);
     return htmlToText(text);
 }
@@ -171,6 +171,7 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
                                            "credit")
                                      : QStringLiteral("no answer of fraction 100");
     }
+    if (why.isEmpty()) why = q.text.unread.isEmpty() ? right->text.unread : q.text.unread;
     if (!why.isEmpty()) {
         result.leftOut.push_back({q.line, why});
         return;

@@ -32,6 +32,34 @@ TEST(HtmlText, TagsScriptsAndCommentsAreTakenOut) {
     }
 }
 
+// HTML whose elements may nest deeper than any question needs is not parsed, whatever way it
+// nests them; HTML that only looks deep (elements a start tag of their own closes, elements
+// that hold nothing, end tags) is read.
+TEST(HtmlText, OnlyHtmlOfBoundedDepthIsParsed) {
+    const auto times = [](const char* piece, int n) {
+        return QString::fromLatin1(piece).repeated(n);
+    };
+    const struct {
+        const char* what;
+        QString html;
+        bool read;
+    } cases[] = {
+        {"100,000 nested b", times("<b>", 100000), false},
+        {"100,000 unclosed div", times("<div>", 100000), false},
+        {"div after div, each with an end tag of nothing open", times("<div></span>", 100000),
+         false},
+        {"a thousand nested, closed", times("<i>", 1000) + times("</i>", 1000), true},
+        {"100,000 unclosed paragraphs", times("<p>x", 100000), true},
+        {"100,000 list items", times("<li>x", 100000), true},
+        {"100,000 line breaks", times("x<br>", 100000), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShownText shown = htmlToText(c.html);
+        EXPECT_EQ(shown.unread.isEmpty(), c.read) << shown.unread.toStdString();
+    }
+}
+
 }  // namespace
 
 }  // namespace velmora

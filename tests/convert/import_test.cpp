@@ -372,6 +372,35 @@ TEST(MoodleXml, DeepNestingIsRefusedWithItsLine) {
     }
 }
 
+// HTML that nests its elements deeper than any question needs, written as text (CDATA in
+// Moodle XML, an [html] GIFT question), leaves its question out with the reason; the file's
+// other questions are read.
+TEST(QuestionHtml, DeepNestingLeavesTheQuestionOut) {
+    const QByteArray deep = QByteArray("<b>").repeated(100000) + "x";
+    const QByteArray answers = "<answer fraction=\"100\"><text>a</text></answer></question>\n";
+    const QByteArray xml = "<quiz>\n<question type=\"multichoice\"><questiontext><text><![CDATA[" +
+                           deep + "]]></text></questiontext>" + answers +
+                           "<question type=\"multichoice\"><questiontext><text>Fine</text>"
+                           "</questiontext>" +
+                           answers + "</quiz>\n";
+    const QByteArray gift = "::T::[html]" + deep + "{=a ~b}\n\n::U::Fine{=a ~b}\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int line;
+    } files[] = {{"q.xml", xml, 2}, {"q.gift", gift, 1}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const ScratchFile file(QString::fromLatin1(f.name), f.bytes);
+        const ImportResult r = importQuestions(file.path(), std::nullopt);
+        EXPECT_EQ(r.error, QString());
+        EXPECT_EQ(questionsOf(r), (std::vector<Q>{{"", "Fine", "a"}}));
+        EXPECT_EQ(
+            leftOutOf(r),
+            (LeftOut{{f.line, "its HTML nests elements more than 1000 deep; it is not read"}}));
+    }
+}
+
 // The XML reader's own message follows the line; only the start is the program's.
 TEST(MoodleXml, BrokenFileIsRefusedWhole) {
     const ScratchFile file(QStringLiteral("q.xml"),
