@@ -55,15 +55,23 @@ public:
     void mnuExitItem_Click();
     void mnuAboutItem_Click();
 
-    Label Label9, Label8, Label11, Label12, Label7;
+    Label Label9;   // "Note - ", before the three notes
+    Label Label8;   // the note on how many questions a test holds
+    Label Label11;  // the note that double quotes become single ones
+    Label Label12;  // the note on where the test is saved
+    Label Label7;   // "Test Name -" and the characters a name may not hold
     TextBox TestName;
-    Label Label1, Label2, Label3;
-    CheckBox Check1;
-    Label Label4, QuestionNumber;
+    Label Label1;     // "Stationary Part of Question"
+    Label Label2;     // "Fluid Part of Question"
+    Label Label3;     // the stationary part's example, "(The Capital of : )"
+    CheckBox Check1;  // "Check to Re-Use": the stationary part stays for the next question
+    Label Label4;     // the fluid part's example, "(Alabama)"
+    Label QuestionNumber;
     TextBox QuestionStationary, QuestionFluid;
-    Label Label5, Label6;
+    Label Label5;  // "Answer"
+    Label Label6;  // the answer's example, "(Montgomery)"
     TextBox Answer;
-    Label Label10;
+    Label Label10;  // "Feedback", above Data1 .. Data4
     // The test in memory: item i holds question i's number, stationary part, fluid part and
     // answer. Each shows the entry stored last.
     ListBox Data1, Data2, Data3, Data4;

@@ -52,14 +52,17 @@ public:
     void RemoveSelected_Click();
     void DoneButton_Click();
 
-    Label Label2, Label4, Label7;
+    Label Label2;  // "New Test Name"
+    Label Label4;  // where the new test is saved
+    Label Label7;  // the characters a test name may not hold
     TextBox TestName;
-    Label Label3, TotalQuestions;
+    Label Label3;  // "Total Questions :", above TotalQuestions
+    Label TotalQuestions;
     CommandButton RemoveSelected, DoneButton;
     ListBox TestsAdded;
     DriveList Drive1;
     FolderList Dir1;
-    Label Label1;
+    Label Label1;  // "Test File Listings (*.csv)", above File1
     FileList File1;
 
     // Work rows of the file read last (number, stationary part, fluid part, answer). Packed

@@ -30,7 +30,7 @@ public:
 
     DriveList Drive1;
     FolderList Dir1;
-    Label Label1;
+    Label Label1;  // "Test File Listings (*.csv)", above File1
     FileList File1;
     QString testlocation;
 

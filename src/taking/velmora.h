@@ -39,7 +39,9 @@ public:
     void Option6_Click();
 
     // Loading a test and building its choices.
+    // The loader: reads the test the chooser picked into Data1 .. Data4 (not a click handler).
     void File1_Click();
+    // Builds every question's four choices (the hidden button's Click).
     void GenerateSelections_Click();
 
     // Asking and answering.
