@@ -81,13 +81,14 @@ private:
 
     bool more() { return pos_ < size_ || refill(); }
     bool refill();
-    // Reads a record that is one line of four fields, each closed in the piece at hand and
-    // holding no line break, doubled quote or text after its closing quote; false, having read
-    // nothing, for any other.
     // No field read ahead past a line's fourth waits to be handed out.
     bool nothingPending() const { return pendingEmpty_ == 0 && !hasPending_; }
+    // Reads the next record a field at a time, whatever its fields hold.
     void readFieldByField(TestRecord& record);
-    // Of a record without an "EOT" field, only the first `keptFields` texts are decoded.
+    // Reads a record that is one line of four fields, each closed in the piece at hand and
+    // holding no line break, doubled quote or text after its closing quote; false, having read
+    // nothing, for any other. Of a record without an "EOT" field, only the first `keptFields`
+    // texts are decoded.
     bool readPlainRecord(TestRecord& record, int keptFields);
     // Where the plain record at the reading position ends, with where its texts lie in the
     // piece; -1 where the record there is not plain.
