@@ -33,7 +33,6 @@ const std::time_t programStart = std::time(nullptr);
 constexpr std::time_t StaleAfterSeconds = 10 * 60;
 
 // How long an append waits for another program to finish its own append to the same file.
-constexpr int LockWaitMs = 5000;
 
 // Every open: no link followed at the last step, nothing that can hang on a FIFO, nothing
 // handed on to programs started later.
@@ -278,8 +277,9 @@ void dropIfMadeEmpty(const Appending& a) {
 }
 
 // Opens the regular file the path leads to for appending, making it when missing, and takes
-// its lock. Nothing, with the reason, when it may not or cannot be opened or locked.
-std::optional<QString> openLocked(const QString& requested, Appending& a) {
+// its lock, waiting at most `waitMs` for another program's. Nothing, with the reason, when it
+// may not or cannot be opened or locked.
+std::optional<QString> openLocked(const QString& requested, Appending& a, int waitMs) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         const WriteTarget target = resolveWriteTarget(requested);
         if (const auto why = refusalOf(target)) return why;
@@ -307,7 +307,7 @@ std::optional<QString> openLocked(const QString& requested, Appending& a) {
         const bool same = isTargetOpened(a.fd, a.created ? WriteTarget{} : target);
         if (same) {
             ::fcntl(a.fd, F_SETFL, ::fcntl(a.fd, F_GETFL) & ~O_NONBLOCK);
-            if (const int error = filelock::acquire(a.fd, LockWaitMs); error != 0) {
+            if (const int error = filelock::acquire(a.fd, waitMs); error != 0) {
                 dropIfMadeEmpty(a);
                 ::close(a.fd);
                 if (error != EWOULDBLOCK) {
@@ -315,7 +315,7 @@ std::optional<QString> openLocked(const QString& requested, Appending& a) {
                 }
                 return QStringLiteral(
                            "another program kept the file in use for more than %1 seconds")
-                    .arg(LockWaitMs / 1000);
+                    .arg(waitMs / 1000.0);
             }
             if (filelock::stillNamed(a.fd, a.path)) return std::nullopt;
         }
@@ -336,9 +336,9 @@ QByteArrayView lineStart(const Appending& a, qint64 size) {
 
 }  // namespace
 
-WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes) {
+WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes, int lockWaitMs) {
     Appending a;
-    if (const auto why = openLocked(requested, a)) return failure(*why);
+    if (const auto why = openLocked(requested, a, lockWaitMs)) return failure(*why);
     // Append mode puts the bytes at the end, wherever other programs left it; the lock keeps
     // them from moving it before this append is done.
     struct stat st {};
@@ -452,9 +452,14 @@ WriteOutcome replaceFileUnlessStopped(const DriveMap& drives, const QString& pat
 
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,
                           const QByteArray& bytes) {
+    return appendToFile(drives, pathText, bytes, AppendLockWaitMs);
+}
+
+WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes,
+                          int lockWaitMs) {
     const auto native = drives.nativePath(pathText);
     if (!native) return failure(QStringLiteral("the drive is not available"));
-    return appendToNativeFile(*native, bytes);
+    return appendToNativeFile(*native, bytes, lockWaitMs);
 }
 
 void ignoreFileSizeSignal() {

@@ -50,11 +50,13 @@ WriteOutcome replaceNativeFileUnlessStopped(const QString& path,
 // a line of their own: a file whose last line has no line end gets one first. One write in
 // append mode, synced to the disk, under an exclusive lock on the file itself, so that
 // programs appending to one file at the same time each add their bytes whole; only a lock
-// held by another program is waited for, a few seconds. Once the bytes are synced the append
+// held by another program is waited for, `lockWaitMs`. Once the bytes are synced the append
 // has worked, whatever closing the file then says. A failure takes the file back to what it
 // was (or removes the file it made) and says why. Anything at the name that is not a regular
 // file is refused.
-WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes);
+inline constexpr int AppendLockWaitMs = 5000;
+WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes,
+                                int lockWaitMs = AppendLockWaitMs);
 // Writes a report the user named: into a FIFO, a device or the program's own standard output
 // (or error) as a stream, never replacing it, and without waiting for a FIFO that nobody
 // reads; a regular file, or a name where nothing stands, is replaced as above.
@@ -73,6 +75,9 @@ WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText,
 WriteOutcome replaceFileUnlessStopped(const DriveMap& drives, const QString& pathText,
                                       const StoppableChunkSource& chunks);
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);
+// The same, waiting at most `lockWaitMs` for a lock another program holds on the file.
+WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes,
+                          int lockWaitMs);
 
 // Makes a write past the file-size limit (ulimit -f) fail with an error that the writes above
 // report, instead of ending the program at once by the signal SIGXFSZ.

@@ -367,17 +367,17 @@ TEST(ConcurrentAppend, TwoProcessesKeepEveryBlock) {
     EXPECT_EQ(filesIn(tree.root()), QStringList{"blocks.csv"});
 }
 
-// A file another program keeps locked is not appended to: after a few seconds the append
-// gives up with a reason, and the file is as it was.
+// A file another program keeps locked is not appended to: after the wait it is given the
+// append gives up with a reason, and the file is as it was.
 TEST(ConcurrentAppend, AFileLockedTooLongIsReportedAndKeptAsItWas) {
     TempTree tree;
     tree.put(Old, OldBytes);
     QFile holder(tree.real(Old));
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
     ASSERT_EQ(filelock::acquire(holder.handle(), 0), 0);
-    const WriteOutcome w = appendToFile(tree.drives(), Old, "new");
+    const WriteOutcome w = appendToFile(tree.drives(), Old, "new", 200);
     EXPECT_FALSE(w.ok);
-    EXPECT_TRUE(w.reason.contains("in use")) << w.reason.toStdString();
+    EXPECT_TRUE(w.reason.contains("in use for more than 0.2 seconds")) << w.reason.toStdString();
     EXPECT_EQ(tree.get(Old), OldBytes);
     filelock::release(holder.handle());
     EXPECT_TRUE(appendToFile(tree.drives(), Old, "new").ok);
