@@ -11,11 +11,15 @@ namespace velmora {
 
 namespace {
 
-// Findings that follow from records lying out of step with the lines.
+// Findings that follow from records lying out of step with the lines. What the program does
+// with the test whatever its lines (too few questions or answers to take it) is never one:
+// a cause explains findings, it never hides an error.
 bool followsFromLayout(FindingKind kind) {
     switch (kind) {
         case FindingKind::Encoding:
         case FindingKind::NotATest:
+        case FindingKind::TooFewQuestions:
+        case FindingKind::TooFewAnswers:
         case FindingKind::EndRecord:
         case FindingKind::UnreadRecords:
         case FindingKind::RecordsOffLines:

@@ -92,13 +92,17 @@ Warnings (the test can be taken, but maybe not as meant):
 
   questions sharing an answer: none of them is offered it as a wrong choice
 
+  an empty fluid part or answer of a question, or an empty stationary part
+  where other questions have one
+
   a flaw in the questions' own wrong answers after the end record (a number
   that is no question's, a second record for a question, an empty wrong
   answer, one equal to the right answer or given twice, a record not on one
   line, a block the file cuts before its end "EOW",,,): then none of them
   is used, and every question draws its wrong choices as without them
 
-Findings that only follow from one of these causes are not listed again.
+Findings that only follow from one of these causes are not listed again; an
+error is always listed. Blank, as the reader takes it, is a space or a tab.
 Notes: the text encoding (UTF-8, with or without byte-order mark, UTF-16
 with its byte-order mark, or Windows-1252 for bytes that are not UTF-8),
 where the questions end, the questions' own wrong answers that the program

@@ -32,7 +32,10 @@ enum class FindingKind {
     TooFewAnswers,        // error: some question cannot get three different wrong choices
     SharedFluidPart,      // warning: the later question's answer is recorded for all of them
     SharedAnswer,         // warning: that answer is offered to none of them as a wrong choice
-    EmptyField,           // note
+    EmptyField,           // note: an empty field that is no part of a question
+    EmptyStationary,      // warning: a question's stationary part is empty
+    EmptyFluid,           // warning: a question's fluid part is empty
+    EmptyAnswer,          // warning: a question's answer is empty
     SpacesAroundField,    // note: a space at the start or end of a field's text
     TextCut,              // warning: a text longer than the reader keeps
     OwnWrongAnswers,      // note: questions' own wrong answers follow the end record

@@ -39,14 +39,26 @@ quint64 prefixXor(quint64 x) {
     return x;
 }
 
-// Whether the first field, trimmed, is "EOT"; mostly told by its first character.
-bool isEnd(const char16_t* first, int size) {
+// Whether the first field is "EOT" as the reader reads it: between its quotes as it stands, or
+// without quotes with the spaces and tabs around it left out; mostly told by its first
+// character. The reader takes only spaces and tabs for blanks.
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+bool isEnd(const char16_t* first, int size, int openedAt, int closedAt, bool stray) {
+    if (stray) return false;
     int from = 0;
-    while (from < size && QChar::isSpace(first[from])) ++from;
-    if (size - from < 3 || first[from] != u'E') return false;
     int to = size;
-    while (to > from && QChar::isSpace(first[to - 1])) --to;
-    return to - from == 3 && first[from + 1] == u'O' && first[from + 2] == u'T';
+    if (openedAt >= 0) {
+        from = openedAt;
+        if (closedAt >= 0) to = closedAt;
+    } else {
+        while (from < size && isBlank(first[from])) ++from;
+        while (to > from && isBlank(first[to - 1])) --to;
+    }
+    return to - from == 3 && first[from] == u'E' && first[from + 1] == u'O' &&
+           first[from + 2] == u'T';
 }
 
 // What a byte at a line's start is to the scan.
@@ -55,8 +67,8 @@ enum ByteClass : unsigned char { Other, Blank, Quote, Comma, Semicolon, Tab, Cr,
 constexpr std::array<unsigned char, 256> byteClasses = [] {
     std::array<unsigned char, 256> c{};
     for (int b = 0x80; b < 0x100; ++b) c[size_t(b)] = High;
-    // The blanks below 80 hex, as QChar::isSpace has them, but for tab and the line ends.
-    c[' '] = c['\v'] = c['\f'] = Blank;
+    // The blank below 80 hex as the reader has it, but for tab.
+    c[' '] = Blank;
     c['"'] = Quote;
     c[','] = Comma;
     c[';'] = Semicolon;
@@ -67,16 +79,17 @@ constexpr std::array<unsigned char, 256> byteClasses = [] {
 }();
 
 // The one rule for the bytes below 80 hex of a line's first field (bytes from 80 hex on are
-// decoded, and are text unless QChar::isSpace takes them): whether a byte is text, and whether
-// it is kept as one of the field's characters. A quote is text, never kept; a line end there
-// (inside quotes, or an LF after a CR) neither; the blanks as QChar::isSpace has them are kept
-// and no text; a separator there is inside quotes, kept and text but for a tab, a blank.
+// decoded, and are always text: the reader takes no character of them for a blank): whether a
+// byte is text, and whether it is kept as one of the field's characters. A quote is text,
+// never kept; a line end there (inside quotes, or an LF after a CR) neither; the blanks as the
+// reader has them, space and tab, are kept and no text; a separator there is inside quotes,
+// kept and text but for a tab, a blank.
 enum FieldByte : unsigned char { Kept = 1, Text = 2 };
 
 constexpr std::array<unsigned char, 128> fieldBytes = [] {
     std::array<unsigned char, 128> r{};
     for (unsigned char& b : r) b = Kept | Text;
-    r[' '] = r['\t'] = r['\v'] = r['\f'] = Kept;
+    r[' '] = r['\t'] = Kept;
     r['"'] = Text;
     r['\r'] = r['\n'] = 0;
     return r;
@@ -178,7 +191,7 @@ Q_ALWAYS_INLINE void LineShapeScanner::endLine() {
     if (number == 1) endFirstLine(l);
     const bool blank = !l.text && l.commas + l.semicolons + l.tabs == 0;
     if (ended_) {
-    } else if (isEnd(first_, l.firstSize)) {
+    } else if (isEnd(first_, l.firstSize, l.openedAt, l.closedAt, l.stray)) {
         ended_ = true;
     } else if (blank) {
         if (++shapes_.emptyLineCount <= EmptyLinesKept) shapes_.emptyLines.push_back(number);
@@ -292,6 +305,7 @@ int LineShapeScanner::readFirstField(const char* d, int size, bool wide) {
         if (c >= 0x80) break;
         const unsigned char rule = fieldBytes[c];
         text = text || (rule & Text);
+        if (c == '"') line_.quoteAt(first_, kept);
         if (rule & Kept && kept < FirstFieldKept) first_[kept++] = char16_t(c);
     }
     line_.text = text;
@@ -320,6 +334,10 @@ bool LineShapeScanner::readPlainFirstField(const char* d, int size) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(first_), _mm_unpacklo_epi8(text, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(first_ + 8), _mm_unpackhi_epi8(text, zero));
     line_.firstSize = quoted ? size - 2 : size;
+    if (quoted) {
+        line_.quoteAt(first_, 0);
+        line_.quoteAt(first_, size - 2);
+    }
     return true;
 }
 #endif
@@ -345,7 +363,10 @@ qsizetype LineShapeScanner::readStart(const char* d, qsizetype i, qsizetype size
             line = line_;
             continue;
         }
-        if (what == Quote) state.inQuotes = !state.inQuotes;
+        if (what == Quote) {
+            state.inQuotes = !state.inQuotes;
+            if (!line.firstDone) line.quoteAt(first_, line.firstSize);
+        }
         if ((what == Comma || what == Semicolon || what == Tab) && !state.inQuotes) {
             line.commas += what == Comma;
             line.semicolons += what == Semicolon;
@@ -371,7 +392,7 @@ qsizetype LineShapeScanner::readHighRun(Line& line, const char* d, qsizetype i, 
     while (i < size && static_cast<unsigned char>(d[i]) >= 0x80) ++i;
     appendReaderText(decoded_, d + start, i - start, i - start, form_, true);
     for (const QChar c : std::as_const(decoded_)) {
-        line.text = line.text || !c.isSpace();
+        line.text = true;
         if (!line.firstDone && line.firstSize < FirstFieldKept)
             first_[line.firstSize++] = c.unicode();
     }

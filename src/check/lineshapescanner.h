@@ -56,6 +56,23 @@ private:
         bool text = false;                               // anything but blanks
         bool firstDone = false;                          // the first field has ended
         int firstSize = 0;  // characters of the first field kept in first_
+        // Where in first_ the first field's quotes stood, if it begins with one (after
+        // blanks): its text as the reader takes it lies between them (-1: no such quote).
+        // `stray`: a quote elsewhere, inside the text or doubled, so that it is no "EOT".
+        int openedAt = -1, closedAt = -1;
+        bool stray = false;
+        // Counts a quote of the first field, `kept` characters of it kept in `first` before it.
+        void quoteAt(const char16_t* first, int kept) {
+            if (openedAt < 0 && !stray) {
+                for (int k = 0; k < kept; ++k)
+                    stray = stray || (first[k] != u' ' && first[k] != u'\t');
+                if (!stray) openedAt = kept;
+            } else if (closedAt < 0 && !stray) {
+                closedAt = kept;
+            } else if (kept == closedAt) {
+                stray = true;
+            }
+        }
         // Whether the rest of the line matters only for its quotes, separators and line end.
         bool settled() const { return text && (firstDone || firstSize == FirstFieldKept); }
         bool firstKept() const { return text && firstSize == FirstFieldKept; }

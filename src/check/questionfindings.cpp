@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -95,10 +97,9 @@ void addSharedAnswers(const std::vector<TestRecord>& questions, std::vector<Find
 }  // namespace
 
 void addFieldNotes(const QString& what, const QString& text, qsizetype line,
-                   std::vector<Finding>& out) {
+                   std::vector<Finding>& out, FindingKind empty) {
     if (text.isEmpty()) {
-        out.push_back(
-            makeFinding(FindingKind::EmptyField, line, what + QStringLiteral(" is empty")));
+        out.push_back(makeFinding(empty, line, what + QStringLiteral(" is empty")));
     } else if (text.front().isSpace() || text.back().isSpace()) {
         // Texts are compared exactly, so "Paris " and "Paris" are different answers.
         out.push_back(makeFinding(
@@ -113,13 +114,23 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
     addSharedFluidParts(questions, out);
     addSharedAnswers(questions, out, own);
     // The number field is left out: the program numbers the questions itself.
+    // An empty part of a question is a warning of its own kind: the question shows a blank box
+    // or, for the answer, offers an empty choice. A test whose questions all stand in the
+    // right box alone (as the converter writes them) has no stationary parts, which is noted.
     static const char* const Parts[] = {nullptr, "stationary part", "fluid part", "answer"};
+    const bool stationaryParts =
+        std::any_of(questions.begin(), questions.end(),
+                    [](const TestRecord& q) { return !q.fields[1].isEmpty(); });
+    const FindingKind Empty[] = {
+        FindingKind::EmptyField,
+        stationaryParts ? FindingKind::EmptyStationary : FindingKind::EmptyField,
+        FindingKind::EmptyFluid, FindingKind::EmptyAnswer};
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
         for (int f = 1; f < RecordFieldCount; ++f) {
             const qsizetype count = qsizetype(out.size());
             addFieldNotes(
                 QStringLiteral("the %1 of question %2").arg(QLatin1String(Parts[f])).arg(i + 1),
-                questions[i].fields[f], questions[i].lines[f], out);
+                questions[i].fields[f], questions[i].lines[f], out, Empty[f]);
             if (qsizetype(out.size()) > count) out.back().questions = {i + 1};
         }
     }

@@ -11,13 +11,15 @@ namespace velmora {
 
 // Findings on the questions the loader keeps, in file order: answers too few for choice
 // generation (for the questions that draw some: `own` holds the own wrong answers by question
-// index), shared fluid parts and answers, and notes on empty or space-edged texts.
+// index), shared fluid parts and answers, warnings on empty parts of questions and notes on
+// space-edged texts.
 void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<Finding>& out,
                          const std::vector<OwnWrongAnswers>& own = {});
 
-// Notes on one text: empty, or with a space at its start or end. `what` names it in the note.
+// Findings on one text: empty (of kind `empty`), or with a space at its start or end (a note).
+// `what` names it in the finding.
 void addFieldNotes(const QString& what, const QString& text, qsizetype line,
-                   std::vector<Finding>& out);
+                   std::vector<Finding>& out, FindingKind empty = FindingKind::EmptyField);
 
 // "question 4", "questions 2 and 5", "questions 1 to 3, 7 and 9": numbers in ascending order.
 QString questionsText(const std::vector<qsizetype>& numbers);

@@ -20,11 +20,14 @@ int columnOf(const Finding& f) {
             return QuestionColumn;
         case FindingKind::SharedAnswer:
         case FindingKind::TooFewAnswers:
+        case FindingKind::EmptyAnswer:
             return AnswerColumn;
         case FindingKind::WrongAnswerFlaw:
         case FindingKind::OwnWrongAnswers:
         case FindingKind::WrongAnswersUnused:
             return WrongAnswer1Column;
+        case FindingKind::EmptyFluid:
+            return QuestionColumn;
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
             if (f.message.startsWith(QLatin1String("the fluid part"))) return QuestionColumn;

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"s\",\"b\",\"2\"", "\"s\",\"c\",\"3\"", "\"s\",\"d\",\"4\"",
                    "\"s\",\"e\",\"5\"", "\"s\",\"f\",\"6\"", "\"s\",\"g\",\"7\"", "\"EOT\",,,"}),
             Verdict::CannotBeTaken,
-            {{K::NumberColumnMissing, 2}},
+            // The cause explains the rest, but the error it leads to is still told.
+            {{K::NumberColumnMissing, 2}, {K::TooFewQuestions, 9}},
             QStringLiteral("test \"Caps\" without the number column"),
             QStringLiteral("the number column seems to be missing")},
         CauseCase{
@@ -172,9 +173,9 @@ QByteArray replaced(QByteArray bytes, const char* before, const char* after) {
     return bytes.replace(before, after);
 }
 
-// The layout of the lines comes from the one reading of the file: from a pipe too, from the
+// The layout of the lines comes from the one reading of the file: from a pipe too, and from the
 // reading as Windows-1252 alone when the file is not UTF-8 (up to the E9 hex it was read as
-// UTF-8), decoded as Windows-1252 (A0 hex a no-break space, a blank).
+// UTF-8).
 TEST(CausesOfOneReading, ComeFromEveryByteReadOnce) {
     const QByteArray test = withEmptyThirdLine();
     const struct {
@@ -185,7 +186,6 @@ TEST(CausesOfOneReading, ComeFromEveryByteReadOnce) {
     } cases[] = {
         {"pipe", test, true, TextEncoding::Utf8},
         {"read again", replaced(test, "\"q6\"", "q\xE9"), false, TextEncoding::Windows1252},
-        {"blank", replaced(test, "\r\n\r\n", "\r\n\xA0\r\n"), false, TextEncoding::Windows1252},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +215,44 @@ TEST(CheckHelp, FitsSeventyNineColumnsAndNamesTheCauses) {
     }
     EXPECT_TRUE(help.contains(QStringLiteral("the number column is missing")));
     EXPECT_TRUE(help.contains(QStringLiteral("empty lines")));
+}
+
+// Blank is what the reader takes for blank, space and tab, in every encoding: a line of a
+// no-break space (Windows-1252 A0 hex), a vertical tab or a form feed holds a field, so no
+// cause stands in for the error it leads to; and a quoted " EOT" is a question, after which
+// empty lines are still found.
+TEST(CausesOfOneReading, BlankIsWhatTheReaderTakesForBlank) {
+    const QByteArray head = "\"BOT\",\"T\",\"Question\",\"Answer\"\r\n";
+    const QByteArray end = "\"EOT\",,,\r\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        Found findings;
+    } cases[] = {
+        {"no-break space", head + "\xA0\r\n" + end, {{K::TooFewQuestions, 3}}},
+        {"vertical tab", head + "\v\r\n" + end, {{K::TooFewQuestions, 3}}},
+        {"form feed", head + " \f \r\n" + end, {{K::TooFewQuestions, 3}}},
+        {"spaces", head + "   \r\n" + end, {{K::EmptyLine, 2}, {K::TooFewQuestions, 3}}},
+        {"quoted EOT with a space",
+         withEmptyThirdLine().replace("\"EOT\",,,", "\" EOT\",,,\r\n\r\n" + end),
+         {{K::EmptyLine, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r = checkTestBytes(c.bytes);
+        Found found;
+        for (const Finding& f : r.findings) {
+            if (f.kind == K::EmptyLine || f.kind == K::TooFewQuestions || f.kind == K::EndRecord)
+                found.emplace_back(f.kind, f.line);
+        }
+        if (std::string(c.name) == "quoted EOT with a space") {
+            ASSERT_FALSE(found.empty());
+            EXPECT_TRUE(formatReport(QStringLiteral("f.csv"), r).contains(u"lines 3, 10 are empty"))
+                << formatReport(QStringLiteral("f.csv"), r).toStdString();
+            continue;
+        }
+        EXPECT_EQ(found, c.findings);
+    }
 }
 
 }  // namespace

@@ -161,9 +161,9 @@ inline std::vector<CheckFixture> checkFixtures() {
          Verdict::OkWithWarnings,
          {{K::EndTextInWrongCase, 8},
           {K::NoEndRecord, 8},
-          {K::EmptyField, 8},
-          {K::EmptyField, 8},
-          {K::EmptyField, 8}}},
+          {K::EmptyStationary, 8},
+          {K::EmptyFluid, 8},
+          {K::EmptyAnswer, 8}}},
         {"TooFewAnswers",
          quiz()
              .question("s", "f1", "a")
@@ -176,9 +176,9 @@ inline std::vector<CheckFixture> checkFixtures() {
          6,
          Verdict::CannotBeTaken,
          {{K::TooFewAnswers, 2},
-          {K::EmptyField, 5},
-          {K::EmptyField, 6},
-          {K::EmptyField, 7},
+          {K::EmptyAnswer, 5},
+          {K::EmptyAnswer, 6},
+          {K::EmptyAnswer, 7},
           {K::EndRecord, 8}}},
         {"SharedFluidPart",
          quiz()
@@ -202,12 +202,14 @@ inline std::vector<CheckFixture> checkFixtures() {
          7,
          Verdict::OkWithWarnings,
          {{K::SharedAnswer, 7}, {K::EndRecord, 9}}},
+        // An empty test name is noted; a question whose stationary part alone is empty shows a
+        // blank box, which is a warning.
         {"EmptyFields",
          quiz("").numbered(1).question("", "f2", "a2").numbered(6),
          true,
          6,
-         Verdict::Ok,
-         {{K::EmptyField, 1}, {K::EmptyField, 3}, {K::EndRecord, 8}}},
+         Verdict::OkWithWarnings,
+         {{K::EmptyField, 1}, {K::EmptyStationary, 3}, {K::EndRecord, 8}}},
         {"SpacesAroundField",
          quiz().numbered(3).question("s4", "f4", "Paris ").numbered(6),
          true,

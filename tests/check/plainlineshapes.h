@@ -7,11 +7,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <ostream>
 
 namespace velmora {
 
-// The shapes read the plain way: the whole text decoded, then one character at a time.
+// The shapes read the plain way: the whole text decoded, then one character at a time, blanks
+// and the end as the reader takes them: space and tab are blanks, and the first field is
+// "EOT" between its quotes as it stands or, without quotes, with the blanks around it left out.
 inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
     QString chars;
     appendReaderText(chars, bytes.constData(), bytes.size(), bytes.size(), form, true);
@@ -19,8 +22,20 @@ inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
     qsizetype number = 1, physical = 0, commas = 0, semicolons = 0, tabs = 0;
     bool text = false, firstDone = false, inQuotes = false, afterCr = false, ended = false;
     QString first;
+    qsizetype openedAt = -1, closedAt = -1;
+    bool stray = false;  // a quote inside the text or doubled: no "EOT"
+    const auto blankChar = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     const auto endLine = [&] {
         const QString trimmed = first.trimmed();
+        QStringView value(first);
+        if (stray) {
+            value = QStringView();
+        } else if (openedAt >= 0) {
+            value = value.mid(openedAt, closedAt >= 0 ? closedAt - openedAt : -1);
+        } else {
+            while (!value.isEmpty() && blankChar(value.front())) value = value.mid(1);
+            while (!value.isEmpty() && blankChar(value.back())) value.chop(1);
+        }
         const bool blank = !text && commas + semicolons + tabs == 0;
         if (number == 1) {
             s.firstCommas = commas;
@@ -28,7 +43,7 @@ inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
             s.firstTabs = tabs;
             s.firstField = trimmed;
         }
-        if (trimmed == QLatin1String("EOT")) ended = true;
+        if (value == QLatin1String("EOT")) ended = true;
         if (!ended && blank) {
             ++s.emptyLineCount;
             if (s.emptyLines.size() < 100) s.emptyLines.push_back(number);
@@ -48,6 +63,8 @@ inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
         commas = semicolons = tabs = 0;
         text = firstDone = false;
         first.clear();
+        openedAt = closedAt = -1;
+        stray = false;
     };
     for (const QChar c : chars) {
         if (afterCr && c == QLatin1Char('\n')) {
@@ -61,6 +78,16 @@ inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
         } else if (c == QLatin1Char('"')) {
             inQuotes = !inQuotes;
             text = true;
+            if (firstDone || first.size() >= 16) {
+            } else if (openedAt < 0 && !stray) {
+                const bool blanksBefore = std::all_of(first.begin(), first.end(), blankChar);
+                if (blanksBefore) openedAt = first.size();
+                stray = !blanksBefore;
+            } else if (closedAt < 0 && !stray) {
+                closedAt = first.size();
+            } else if (first.size() == closedAt) {
+                stray = true;
+            }
         } else if (!inQuotes && c == QLatin1Char(',')) {
             ++commas;
             firstDone = true;
@@ -71,7 +98,7 @@ inline LineShapes plainShapes(const QByteArray& bytes, ByteForm form) {
             ++tabs;
             firstDone = true;
         } else {
-            if (!c.isSpace()) text = true;
+            if (!blankChar(c)) text = true;
             if (!firstDone && first.size() < 16) first += c;
         }
     }
