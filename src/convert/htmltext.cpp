@@ -2,6 +2,7 @@
 #include "convert/htmltext.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <cmark.h>
@@ -15,6 +16,12 @@
 namespace velmora {
 
 namespace {
+
+// UTF-8 from the parser as text: a U+FEFF at its start is a character, not a byte-order mark.
+QString textOf(const char* utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8));
+}
 
 // The Unicode superscripts and subscripts of the characters that have one.
 QString raised(const QString& text, bool up) {
@@ -42,7 +49,7 @@ QString raised(const QString& text, bool up) {
 
 QString attribute(const GumboElement& e, const char* name) {
     const GumboAttribute* a = gumbo_get_attribute(&e.attributes, name);
-    return a ? QString::fromUtf8(a->value) : QString();
+    return a ? textOf(a->value) : QString();
 }
 
 // What a picture is named by: the last part of its address, or its alternative text for one
@@ -112,7 +119,7 @@ void walk(const GumboNode* node, ShownText& out) {
         case GUMBO_NODE_TEXT:
         case GUMBO_NODE_WHITESPACE:
         case GUMBO_NODE_CDATA:
-            out.text += QString::fromUtf8(node->v.text.text);
+            out.text += textOf(node->v.text.text);
             return;
         case GUMBO_NODE_COMMENT:
             return;
@@ -231,7 +238,7 @@ ShownText markdownToText(const QString& markdown) {
     // Raw HTML in the text is kept for the HTML reader: nothing of it is ever shown as HTML.
     std::unique_ptr<char, void (*)(void*)> html(
         cmark_markdown_to_html(utf8.constData(), size_t(utf8.size()), CMARK_OPT_UNSAFE), std::free);
-    return htmlToText(QString::fromUtf8(html.get()));
+    return htmlToText(textOf(html.get()));
 }
 
 std::optional<QString> texIn(const QString& text) {
