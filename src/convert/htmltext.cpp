@@ -164,10 +164,21 @@ bool closesItsOwn(QStringView name) {
 // which is never less deep than the parser's tree: so the parser, and every walk of its tree,
 // is only ever given HTML of bounded depth.
 bool mayNestTooDeep(const QString& html) {
+    static const QStringList rawText{QStringLiteral("script"),   QStringLiteral("style"),
+                                     QStringLiteral("textarea"), QStringLiteral("title"),
+                                     QStringLiteral("xmp"),      QStringLiteral("iframe"),
+                                     QStringLiteral("noembed"),  QStringLiteral("noframes")};
     std::vector<QString> open;
     const qsizetype size = html.size();
     for (qsizetype at = html.indexOf(QLatin1Char('<')); at >= 0 && at + 1 < size;
          at = html.indexOf(QLatin1Char('<'), at + 1)) {
+        // A comment, and the text of a script and its like, hold no elements: they are
+        // passed over whole, to their end or to the end of the HTML.
+        if (QStringView(html).mid(at).startsWith(QLatin1String("<!--"))) {
+            at = html.indexOf(QLatin1String("-->"), at + 4);
+            if (at < 0) break;
+            continue;
+        }
         const bool end = html[at + 1] == QLatin1Char('/');
         qsizetype from = at + (end ? 2 : 1), to = from;
         while (to < size && to - from < 16 && html[to].isLetterOrNumber() &&
@@ -178,6 +189,11 @@ bool mayNestTooDeep(const QString& html) {
         if (end) {
             const auto it = std::find(open.rbegin(), open.rend(), name);
             if (it != open.rend()) open.erase(std::next(it).base(), open.end());
+            continue;
+        }
+        if (rawText.contains(name)) {
+            at = html.indexOf(QStringLiteral("</") + name, to, Qt::CaseInsensitive);
+            if (at < 0) break;
             continue;
         }
         if (isVoid(name)) continue;

@@ -52,6 +52,9 @@ TEST(HtmlText, OnlyHtmlOfBoundedDepthIsParsed) {
         {"100,000 unclosed paragraphs", times("<p>x", 100000), true},
         {"100,000 list items", times("<li>x", 100000), true},
         {"100,000 line breaks", times("x<br>", 100000), true},
+        {"100,000 b in a script", "<script>" + times("<b>", 100000), true},
+        {"100,000 b in a comment", "<!--" + times("<b>", 100000) + "-->", true},
+        {"100,000 b after a closed script", "<script>x</script>" + times("<b>", 100000), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
