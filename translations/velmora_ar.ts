@@ -1585,6 +1585,18 @@ Of the questions taken, to look at:</source>
 من الأسئلة المأخوذة، للمراجعة:</translation>
     </message>
     <message>
+        <source>The test %1 would be saved as: %2</source>
+        <translation>%1 محفوظًا كاختبار: %2</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1 (question %2): %3</source>
+        <translation>في الاختبار كما سيُحفظ، السطر %1 (السؤال %2): %3</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1: %2</source>
+        <translation>في الاختبار كما سيُحفظ، السطر %1: %2</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>حفظ الاختبار باسم</translation>
     </message>

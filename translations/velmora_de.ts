@@ -1545,6 +1545,18 @@ Of the questions taken, to look at:</source>
 Von den übernommenen Fragen zu prüfen:</translation>
     </message>
     <message>
+        <source>The test %1 would be saved as: %2</source>
+        <translation>%1, als Test gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1 (question %2): %3</source>
+        <translation>Im Test, wie er gespeichert würde, Zeile %1 (Frage %2): %3</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1: %2</source>
+        <translation>Im Test, wie er gespeichert würde, Zeile %1: %2</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Test speichern unter</translation>
     </message>

@@ -1545,6 +1545,18 @@ Of the questions taken, to look at:</source>
 De las preguntas incorporadas, para revisar:</translation>
     </message>
     <message>
+        <source>The test %1 would be saved as: %2</source>
+        <translation>%1, guardado como prueba: %2</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1 (question %2): %3</source>
+        <translation>En la prueba tal como se guardaría, línea %1 (pregunta %2): %3</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1: %2</source>
+        <translation>En la prueba tal como se guardaría, línea %1: %2</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Guardar prueba como</translation>
     </message>

@@ -1545,6 +1545,18 @@ Of the questions taken, to look at:</source>
 À voir, parmi les questions reprises :</translation>
     </message>
     <message>
+        <source>The test %1 would be saved as: %2</source>
+        <translation>%1, enregistré comme test : %2</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1 (question %2): %3</source>
+        <translation>Dans le test tel qu’il serait enregistré, ligne %1 (question %2) : %3</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1: %2</source>
+        <translation>Dans le test tel qu’il serait enregistré, ligne %1 : %2</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Enregistrer le test sous</translation>
     </message>

@@ -1545,6 +1545,18 @@ Of the questions taken, to look at:</source>
 Das perguntas importadas, para verificar:</translation>
     </message>
     <message>
+        <source>The test %1 would be saved as: %2</source>
+        <translation>%1, salvo como teste: %2</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1 (question %2): %3</source>
+        <translation>No teste como seria salvo, linha %1 (pergunta %2): %3</translation>
+    </message>
+    <message>
+        <source>In the test as it would be saved, line %1: %2</source>
+        <translation>No teste como seria salvo, linha %1: %2</translation>
+    </message>
+    <message>
         <source>Save Test As</source>
         <translation>Salvar prova como</translation>
     </message>

@@ -184,20 +184,27 @@ void TestEditor::pasteAsRows() {
     table_->commitOpenEditor();
     const CellBlock block = tsvToCells(QApplication::clipboard()->text());
     if (block.empty()) return;
+    // Rows of a spreadsheet: two columns are a question and its answer, three or more start
+    // with the stationary part, as velmora-convert reads a sheet.
+    int widest = 0;
+    for (const auto& line : block) widest = std::max(widest, int(line.size()));
+    const int first = widest <= 2 ? int(QuestionColumn) : int(StationaryColumn);
     std::vector<TestRow> rows;
     rows.reserve(block.size());
     for (const auto& line : block) {
         TestRow r;
-        for (int c = 0; c < std::min<int>(int(line.size()), EditorColumnCount); ++c) {
-            cellOf(r, c) = line[size_t(c)];
+        for (int c = 0; c < std::min<int>(int(line.size()), EditorColumnCount - first); ++c) {
+            cellOf(r, first + c) = line[size_t(c)];
         }
         rows.push_back(std::move(r));
     }
+    // New rows go below the current one, as after Ctrl+Return.
     const QModelIndex at = table_->currentIndex();
-    const int row = at.isValid() ? at.row() : model_.rowCount();
+    const int row = at.isValid() ? at.row() + 1 : model_.rowCount();
     const int count = int(rows.size());
     model_.insertQuestions(row, std::move(rows));
-    table_->selectionModel()->setCurrentIndex(model_.index(row, 0), QItemSelectionModel::NoUpdate);
+    table_->selectionModel()->setCurrentIndex(model_.index(row, first),
+                                              QItemSelectionModel::NoUpdate);
     table_->selectionModel()->select(
         QItemSelection(model_.index(row, 0), model_.index(row + count - 1, EditorColumnCount - 1)),
         QItemSelectionModel::ClearAndSelect);
@@ -275,6 +282,28 @@ void TestEditor::startCheck() {
 void TestEditor::showCheck(LiveCheck check) {
     check_ = std::move(check);
     checkDue_ = false;
+    // A question bank of another format is checked as the test it would be saved as: its
+    // findings say so, and name that test's lines and questions, not the bank's.
+    if (path_.isEmpty() && !importedFrom_.isEmpty()) {
+        const QString name = displayName();
+        const QString summaryPrefix = name + QStringLiteral(": ");
+        if (check_.summary.startsWith(summaryPrefix)) {
+            check_.summary = tr("The test %1 would be saved as: %2")
+                                 .arg(name, check_.summary.mid(summaryPrefix.size()));
+        }
+        for (CellFinding& f : check_.findings) {
+            const QString prefix = QStringLiteral("%1:%2: ").arg(name).arg(f.line);
+            if (!f.text.startsWith(prefix)) continue;
+            const QString rest = f.text.mid(prefix.size());
+            f.text =
+                f.row >= 0
+                    ? tr("In the test as it would be saved, line %1 (question %2): %3")
+                          .arg(f.line)
+                          .arg(f.row + 1)
+                          .arg(rest)
+                    : tr("In the test as it would be saved, line %1: %2").arg(f.line).arg(rest);
+        }
+    }
     verdict_->setText(check_.summary);
     findings_->clear();
     const int shown = std::min<int>(int(check_.findings.size()), ShownFindings);

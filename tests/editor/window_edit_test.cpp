@@ -155,15 +155,28 @@ TEST_F(EditorWindow, RowsAreCopiedAndPastedAsTabSeparatedText) {
     EXPECT_EQ(cell(4, 1), QStringLiteral("p 'q'"));
     EXPECT_EQ(cell(4, 0), QString());
 
-    // As new rows, above the current one.
+    // As new rows, below the current one: two columns are a question and its answer.
     goTo(0, 2);
     key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(editor->model().rowCount(), 7);
-    EXPECT_EQ(firstColumn(), QStringLiteral("x p 'q' s1 s2 s3 s4 "));
+    EXPECT_EQ(firstColumn(), QStringLiteral("s1   s2 s3 s4 "));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("x"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("y"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("p 'q'"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("z"));
     key(Qt::Key_Z, Qt::ControlModifier);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->model().rowCount(), 4);
     EXPECT_EQ(cell(3, 1), QStringLiteral("f4"));
+
+    // Three columns start with the stationary part.
+    QApplication::clipboard()->setText(QStringLiteral("The Symbol of :\tGold\tAu\n"));
+    goTo(3, 0);
+    key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(editor->model().rowCount(), 5);
+    EXPECT_EQ(cell(4, 0), QStringLiteral("The Symbol of :"));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("Gold"));
+    EXPECT_EQ(cell(4, 2), QStringLiteral("Au"));
 }
 
 TEST_F(EditorWindow, FindSelectsTheNextCellHoldingTheText) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -324,6 +325,20 @@ TEST_F(EditorFiles, AQuestionBankOfAnotherFormatIsImportedAndItsLeftOutsTold) {
     EXPECT_EQ(cell(1, 2), QStringLiteral("Paris"));
     // Not yet a test file: nothing is written over the bank without a new name.
     EXPECT_EQ(editor->filePath(), QString());
+    // The findings are on the test it would be saved as, by that test's lines and questions:
+    // the empty stationary part of question 2 is on line 3 of the test, not of the bank.
+    const LiveCheck& check = editor->currentCheck();
+    EXPECT_TRUE(check.summary.startsWith(QStringLiteral("The test bank.gift would be saved as: ")))
+        << check.summary.toStdString();
+    QStringList shown;
+    for (int i = 0; i < editor->findingsList()->count(); ++i) {
+        shown << editor->findingsList()->item(i)->text();
+    }
+    EXPECT_TRUE(
+        shown.join(QLatin1Char('\n'))
+            .contains(QStringLiteral("In the test as it would be saved, line 3 (question 2): "
+                                     "note: the stationary part of question 2 is empty")))
+        << shown.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(EditorFiles, AFileDroppedOnTheWindowOpensAfterTheQuestion) {
