@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/aikenformat.h"
 
+#include "convert/textlines.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -43,21 +45,19 @@ ImportResult readAiken(const QString& text) {
 
     ImportResult result;
     Pending q;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     bool afterBlank = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int line = i + 1;
-        const QString l = lines[i].trimmed();
+    forEachLine(text, [&](const int line, QStringView view) {
+        const QString l = view.trimmed().toString();
         if (l.isEmpty()) {
             afterBlank = true;
-            continue;
+            return;
         }
         const bool newParagraph = std::exchange(afterBlank, false);
         if (const auto m = answerLine.match(l); m.hasMatch()) {
             if (!q.started()) {
                 result.leftOut.push_back(
                     {line, QStringLiteral("an ANSWER line without a question")});
-                continue;
+                return;
             }
             const QString named = m.captured(1).trimmed();
             if (q.choices.size() < 2) {
@@ -84,7 +84,7 @@ ImportResult readAiken(const QString& text) {
                 result.leftOut.push_back(issueOf(q));
             }
             q = Pending();
-            continue;
+            return;
         }
         const auto m = choiceLine.match(l);
         if (m.hasMatch() && !q.question.isEmpty()) {
@@ -93,7 +93,7 @@ ImportResult readAiken(const QString& text) {
                 q.fault(line, QStringLiteral("the choice %1 is given twice").arg(letter));
             }
             q.choices[letter] = m.captured(2);
-            continue;
+            return;
         }
         // A question text after a blank line, where an unfinished question's choices stand,
         // starts the next question; the unfinished one is told.
@@ -111,7 +111,7 @@ ImportResult readAiken(const QString& text) {
             q.fault(line, QStringLiteral("the line is neither a choice (\"A. ...\") nor the "
                                          "ANSWER line"));
         }
-    }
+    });
     if (q.started()) {
         result.leftOut.push_back({q.line, QStringLiteral("the question has no ANSWER line")});
     }

@@ -4,6 +4,8 @@
 #include "convert/htmltext.h"
 #include "convert/questiontext.h"
 
+#include "convert/textlines.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -279,7 +281,6 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
 
 ImportResult readGift(const QString& text) {
     ImportResult result;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     QString block;
     int blockLine = 0;
     auto flush = [&] {
@@ -287,21 +288,21 @@ ImportResult readGift(const QString& text) {
         block.clear();
         blockLine = 0;
     };
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString& l = lines[i];
-        const QString t = l.trimmed();
-        if (t.startsWith(QLatin1String("//"))) continue;
+    forEachLine(text, [&](const int line, QStringView l) {
+        const QStringView t = l.trimmed();
+        if (t.startsWith(QLatin1String("//"))) return;
         if (t.isEmpty()) {
             flush();
-            continue;
+            return;
         }
         if (t.startsWith(QLatin1String("$CATEGORY:"))) {
             flush();
-            continue;
+            return;
         }
-        if (blockLine == 0) blockLine = i + 1;
-        block += l + QLatin1Char('\n');
-    }
+        if (blockLine == 0) blockLine = line;
+        block += l;
+        block += QLatin1Char('\n');
+    });
     flush();
     return result;
 }

@@ -102,25 +102,35 @@ ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> 
     ImportResult result;
     if (*format == QuestionFormat::Velmora) {
         result = readVelmoraTest(std::move(file));
-    } else {
-        const QByteArray bytes = file->readAll();
+    } else if (*format == QuestionFormat::MoodleXml) {
+        result = readMoodleXml(*file);
         if (file->error() != QFileDevice::NoError) {
             failed.error = file->errorString();
             return failed;
         }
+        result.title = QFileInfo(path).completeBaseName();
+    } else {
+        QString text;
+        {
+            // The bytes are let go once decoded: only the text is held while it is read.
+            const QByteArray bytes = file->readAll();
+            if (file->error() != QFileDevice::NoError) {
+                failed.error = file->errorString();
+                return failed;
+            }
+            text = decodeFileText(bytes).text;
+        }
         switch (*format) {
             case QuestionFormat::Aiken:
-                result = readAiken(decodeFileText(bytes).text);
+                result = readAiken(text);
                 break;
             case QuestionFormat::Gift:
-                result = readGift(decodeFileText(bytes).text);
-                break;
-            case QuestionFormat::MoodleXml:
-                result = readMoodleXml(bytes);
+                result = readGift(text);
                 break;
             case QuestionFormat::Sheet:
-            case QuestionFormat::Velmora:
-                result = readSheet(decodeFileText(bytes).text, path);
+            case QuestionFormat::Velmora:    // read above, record by record
+            case QuestionFormat::MoodleXml:  // read above, from the file itself
+                result = readSheet(text, path);
                 break;
         }
         result.title = QFileInfo(path).completeBaseName();

@@ -187,9 +187,10 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
 
 }  // namespace
 
-ImportResult readMoodleXml(const QByteArray& bytes) {
+namespace {
+
+ImportResult readQuiz(QXmlStreamReader& xml) {
     ImportResult result;
-    QXmlStreamReader xml(bytes);
     if (xml.readNextStartElement() && xml.name() != QLatin1String("quiz")) {
         result.error = QStringLiteral("line %1: the document is a <%2>, not a Moodle <quiz>")
                            .arg(xml.lineNumber())
@@ -216,6 +217,19 @@ ImportResult readMoodleXml(const QByteArray& bytes) {
         result.leftOut.clear();
     }
     return result;
+}
+
+}  // namespace
+
+ImportResult readMoodleXml(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    return readQuiz(xml);
+}
+
+ImportResult readMoodleXml(QIODevice& input) {
+    // The reader takes the file a piece at a time: the document is never held whole.
+    QXmlStreamReader xml(&input);
+    return readQuiz(xml);
 }
 
 }  // namespace velmora

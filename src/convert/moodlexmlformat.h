@@ -4,6 +4,7 @@
 #include "convert/importquestions.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 namespace velmora {
 
@@ -12,5 +13,7 @@ namespace velmora {
 // answer, are read; categories are passed over; HTML becomes plain text. XML that is not
 // well-formed is refused whole, with its line.
 ImportResult readMoodleXml(const QByteArray& bytes);
+// The same read from a device a piece at a time, so that the document is never held whole.
+ImportResult readMoodleXml(QIODevice& input);
 
 }  // namespace velmora
