@@ -19,6 +19,7 @@ h2 { font-size: 1.3em; border-bottom: 2px solid #2e7d32; padding-bottom: 0.1em; 
 h3 { font-size: 1.05em; margin: 1.2em 0 0.4em; }
 table { border-collapse: collapse; margin: 0.4em 0 1em; }
 th, td { border: 1px solid #999; padding: 0.2em 0.6em; text-align: left; vertical-align: top; }
+td { overflow-wrap: anywhere; }
 th { background: #e8f5e9; }
 td.n, th.n { text-align: right; }
 svg { display: block; margin: 0.3em 0 1em; }
@@ -37,7 +38,12 @@ svg text { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 12px; fill:
   caption { padding: 0.4em 0 0.2em; }
   h3 { margin: 0.6em 0 0.2em; }
   section.test + section.test, section.student, section.problems { break-before: page; }
-  tr, svg, figure, div.heading, details { break-inside: avoid; }
+  tr, svg, figure, div.heading { break-inside: avoid; }
+  /* On paper every attempt's answers are shown in full, folded or not on the screen. */
+  details::details-content { content-visibility: visible; display: block; }
+  details > summary { list-style: none; font-weight: bold; break-after: avoid; }
+  /* No table wider than the page: long texts wrap anywhere rather than run off it. */
+  table { width: 100%; }
   h2, h3, caption { break-after: avoid; }
   thead { display: table-header-group; }
 }
@@ -217,8 +223,9 @@ QString pageEnd(const std::vector<Problem>& problems) {
 class PageParts {
 public:
     PageParts(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
-              const QString& analysed)
-        : tests_(tests),
+              const QString& analysed, bool students)
+        : withStudents_(students),
+          tests_(tests),
           problems_(problems),
           analysed_(analysed),
           students_(studentSections(tests)) {}
@@ -231,7 +238,7 @@ public:
                 return true;
             case Step::Tests:
                 if (test_ == tests_.size()) {
-                    step_ = Step::Students;
+                    step_ = withStudents_ ? Step::Students : Step::End;
                     return true;
                 }
                 if (attempt_ < 0) {
@@ -259,6 +266,7 @@ public:
 
 private:
     enum class Step { Start, Tests, Students, End, Done };
+    bool withStudents_;
     const std::vector<TestSummary>& tests_;
     std::vector<Problem> problems_;
     QString analysed_;
@@ -307,8 +315,8 @@ QString xmlText(const QString& text) {
 }
 
 ChunkSource htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
-                       const QString& analysed) {
-    return utf8Pieces(PageParts(tests, problems, analysed));
+                       const QString& analysed, bool students) {
+    return utf8Pieces(PageParts(tests, problems, analysed, students));
 }
 
 }  // namespace velmora

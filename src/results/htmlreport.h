@@ -20,12 +20,15 @@ namespace velmora {
 // rect of class "bar" whose data-value attribute holds its figure (attempts, or percent right)
 // and whose title tells it in words. Each test also has its figures (class "figures") and its
 // item analysis (class "items", rows to look at again of class "look-again"). A section per
-// student (class "student", a new page each in print) follows, with their attempts and each
-// attempt's answers folded in a details element. The problems met in the input end the page.
+// student (class "student", a new page each in print) follows unless `students` is false, with
+// their attempts and each attempt's answers folded in a details element on the screen and
+// shown in full on paper. No table is wider than the printed page. The problems met in the
+// input end the page.
 // `analysed` says which attempts the page shows. Given a part at a time (an attempt's row, its
 // answers) as it is made; `tests` must outlive the source.
 ChunkSource htmlReport(const std::vector<TestSummary>& tests, const std::vector<Problem>& problems,
-                       const QString& analysed = QStringLiteral("all attempts"));
+                       const QString& analysed = QStringLiteral("all attempts"),
+                       bool students = true);
 
 // Text made safe for XML: markup characters escaped, characters XML cannot hold dropped.
 QString xmlText(const QString& text);

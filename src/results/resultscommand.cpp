@@ -39,6 +39,7 @@ struct Options {
     QStringList inputs;
     std::optional<QString> html, csv;
     bool help = false, version = false;
+    bool studentPages = true;  // the web page's section per student
     AnalysisOptions analysis;
 };
 
@@ -55,6 +56,8 @@ std::optional<QString> parse(const QStringList& args, Options& o) {
             o.help = true;
         } else if (a == QLatin1String("--version")) {
             o.version = true;
+        } else if (a == QLatin1String("--no-student-pages")) {
+            o.studentPages = false;
         } else if (a == QLatin1String("--html") || a == QLatin1String("--csv") ||
                    a.startsWith(QLatin1String("--html=")) ||
                    a.startsWith(QLatin1String("--csv="))) {
@@ -133,7 +136,9 @@ below 0.1, a facility above 0.9 or below 0.2.
 Options:
   --html FILE  also write the report as one web page (XHTML with bar charts of
                the score distribution and of the share right per question; no
-               script, nothing fetched, made to print)
+               script, nothing fetched, made to print: the class part first,
+               then a page per student with their answers in full)
+  --no-student-pages  leave the sections per student out of the web page
   --csv FILE   also write the attempts as a table for a spreadsheet (a text
                that would start a formula gets an apostrophe in front)
   --help       print this text and exit
@@ -160,7 +165,7 @@ Options of the item analysis:
 The tables, the page and the CSV files are made from the attempts these options
 choose, and each says which; when they choose none, the exit status is 2. The
 web page also holds the figures and a section per student with each attempt's
-answers folded. The CSV files are UTF-8 with a point as the decimal point, like
+answers, folded on the screen and in full on paper. The CSV files are UTF-8 with a point as the decimal point, like
 --csv; their last column, "Analysed", says which attempts.
 
 Exit status:
@@ -214,7 +219,9 @@ bool writeReportFiles(const Options& o, const std::vector<TestSummary>& tests,
     const QString analysed = o.analysis.selection.description();
     bool written = true;
     if (o.html) {
-        written = writeReport(*o.html, htmlReport(tests, read.problems, analysed), err) && written;
+        written =
+            writeReport(*o.html, htmlReport(tests, read.problems, analysed, o.studentPages), err) &&
+            written;
     }
     if (o.csv) written = writeReport(*o.csv, csvReport(tests), err) && written;
     const AnalysisOptions& files = o.analysis;

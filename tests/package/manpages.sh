@@ -31,7 +31,7 @@ for page in "${pages[@]}"; do
         # Each option term: the option and at most one word in capitals, or an exit status.
         zcat "$page" | awk '/^\.SH OPTIONS/ {o = 1; next} /^\.SH/ {o = 0} o && t {print; t = 0}
                             o && /^\.TP/ {t = 1}' |
-            { grep -v -E '^(\\fB(\\-)+[a-z-]*\\fR( [A-Z]+)?|[0-9]+)$' || true; } >"$scratch"
+            { grep -v -E '^(\\fB(\\-)+[a-z\-]*\\fR( [A-Z]+)?|[0-9]+)$' || true; } >"$scratch"
         while IFS= read -r term; do fail "$name: the option term \"$term\" holds words"; done <"$scratch"
     fi
 done

@@ -6,7 +6,9 @@
 # Checks: the class part of 30 students and 20 questions takes at most 3 pages; each student's
 # section begins a page; no heading is the last text of a page; each chart and its axis
 # caption are on one page; every page that shows rows of the attempts or of the item analysis
-# shows their header row too (a test of 100 questions makes those tables run over pages).
+# shows their header row too (a test of 100 questions makes those tables run over pages); each
+# student's pages show their answers in full; --no-student-pages leaves those pages out; and no
+# text runs past the page's body, however long its words (A4 and Letter).
 set -euo pipefail
 results=$1 chromium=$2 pdfinfo=$3 pdftotext=$4
 work="$(mktemp -d)"
@@ -94,6 +96,11 @@ check() {
         fi
     done
     echo "$what: $pages pages, $class_pages of the class, $student_pages beginning a student's section"
+    # Every student's answers on paper: the answers table with the last question.
+    if ((students > 0)); then
+        text=$(page_text "$pdf" "$((class_pages + 1))")
+        grep -q 'Right answer' <<<"$text" || fail "$what: the first student's page shows no answers"
+    fi
     if ((class_pages > most)); then fail "$what: the class part takes $class_pages pages, more than $most"; fi
     if ((student_pages != students)); then fail "$what: $student_pages students' pages, not $students"; fi
 }
@@ -113,6 +120,38 @@ class "$work/hundred" 12 100 Hundred
 "$results" --html "$work/hundred.html" "$work/hundred" >/dev/null
 print "$work/hundred.html" "$work/hundred.pdf"
 check "$work/hundred.pdf" "12 students, 100 questions, Letter" 99 12
+
+"$results" --html "$work/classonly.html" --no-student-pages "$work/thirty" >/dev/null
+print "$work/classonly.html" "$work/classonly.pdf"
+check "$work/classonly.pdf" "30 students, no student pages, Letter" 3 0
+
+# within PDF WHAT: no word of any page ends past the page's width less its 15 mm margin.
+within() {
+    local pdf=$1 what=$2 past
+    past=$("$pdftotext" -bbox "$pdf" - | awk '
+        /<page / { match($0, /width="[0-9.]+"/); w = substr($0, RSTART + 7, RLENGTH - 8) + 0; p++ }
+        /<word / { match($0, /xMax="[0-9.]+"/); x = substr($0, RSTART + 6, RLENGTH - 7) + 0
+                   if (x > w - 42.5 + 1) { sub(/.*">/, ""); sub(/<.*/, ""); print "page " p ": " $0; exit } }')
+    [ -z "$past" ] || fail "$what: text runs past the page's body ($past)"
+}
+# Texts without a space to break at: a long question and a long wrong answer.
+long=$(printf 'Pneumonoultramicroscopicsilicovolcanoconiosis%.0s' 1 2 3 4)
+mkdir -p "$work/long"
+{
+    printf 'BOR,0 %%,Ann,3-15-2024_2 05 09_PM,Long\r\n%s\r\n' "$header"
+    for ((q = 1; q <= 6; q++)); do
+        printf '%d,Wrong,The %s of :,State%s%d,Capital %d,%s%d,Capital %d,%s%d,x,y\r\n' \
+            "$q" "$long" "$long" "$q" "$q" "$long" "$q" "$q" "$long" "$q"
+    done
+    printf 'EOR\r\n'
+} >"$work/long/Long_Ann_Results.csv"
+"$results" --html "$work/long.html" "$work/long" >/dev/null
+sed 's/@page { margin: 15mm; }/@page { margin: 15mm; size: A4; }/' "$work/long.html" >"$work/long-a4.html"
+print "$work/long.html" "$work/long.pdf"
+within "$work/long.pdf" "long texts, Letter"
+print "$work/long-a4.html" "$work/long-a4.pdf"
+within "$work/long-a4.pdf" "long texts, A4"
+within "$work/thirty.pdf" "30 students, Letter"
 
 if ((failures > 0)); then exit 1; fi
 echo "all printed pages hold"
