@@ -33,7 +33,7 @@ packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
-    xvfb xdotool x11-utils imagemagick time
+    xvfb xdotool x11-utils imagemagick time xclip
     dbus-daemon at-spi2-core python3-pyatspi
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4
     appstream desktop-file-utils lintian dpkg-dev fakeroot file

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the built program in a real X window, driven as a user drives it.
 #
-#   bash e2e.sh PROGRAM OUTPUT_FOLDER [EDITOR [CLASS]]
+#   bash e2e.sh PROGRAM OUTPUT_FOLDER [EDITOR [CLASS [CONVERT]]]
 #
 # Starts a private X server (Xvfb), points HOME at a fresh temporary folder and starts PROGRAM
 # there. Every action is a mouse click or a key press sent through the X server (xdotool) at a
@@ -36,6 +36,11 @@
 #   9  the class window (CLASS, the fourth argument) watching the data tree's results folders
 #      while "demo player" takes a test in the main program; the attempt it wrote is exported
 #      from the class window through File > Export Attempts, its file dialog typed into.
+#  10  a GIFT question bank made into a test by velmora-convert (CONVERT, the fifth argument)
+#      and taken by clicking in a home of its own: each question's four choices are read back
+#      off the screen (each choice box copied with Ctrl+A and Ctrl+C, the clipboard read with
+#      xclip) and are its answer and its own wrong answers from the bank, drawing only what it
+#      lacks; the results file holds the choices as they were shown.
 # E2E_RUNS="1 2" limits the runs (for working on one of them); all of them run by default.
 #
 # No step sleeps for a fixed time and none waits for ever: whatever the next step needs (a window,
@@ -51,7 +56,8 @@ program=${1:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 out=${2:?usage: e2e.sh PROGRAM OUTPUT_FOLDER}
 editor=${3:-$out/src/editor/velmora-editor}
 class=${4:-$out/src/class/velmora-class}
-runs=${E2E_RUNS:-1 2 3 4 5 6 7 8 9}
+convert=${5:-$out/src/convert/velmora-convert}
+runs=${E2E_RUNS:-1 2 3 4 5 6 7 8 9 10}
 
 tmp=""
 home=""
@@ -464,9 +470,9 @@ check_results() {
 # ---------------------------------------------------------------------------------------------
 # Set-up
 
-for tool in Xvfb xdotool xwininfo import od awk; do
+for tool in Xvfb xdotool xwininfo import od awk xclip; do
     command -v "$tool" >/dev/null 2>&1 ||
-        fail "'$tool' is not installed (bash scripts/dev.sh test installs xvfb, xdotool, x11-utils and imagemagick)"
+        fail "'$tool' is not installed (bash scripts/dev.sh test installs xvfb, xdotool, x11-utils, imagemagick and xclip)"
 done
 [ -x "$program" ] || fail "no program at $program"
 mkdir -p "$out" || fail "cannot create $out"
@@ -1106,6 +1112,121 @@ run_class() {
     log "run 9: passed ($(( SECONDS - run_started )) s)"
 }
 
+# ---------------------------------------------------------------------------------------------
+# Run 10: a question bank's own wrong answers, from velmora-convert to the student's screen.
+
+# choice_text SLOT: TEXT, what choice box SLOT shows, copied as a user copies it (a click into
+# the box, Ctrl+A, Ctrl+C) and read from the clipboard, once the clipboard holds something new.
+clipboard_is_new() { TEXT=$(xclip -o -selection clipboard 2>/dev/null); [ -n "$TEXT" ] && [ "$TEXT" != "$1" ]; }
+choice_text() {
+    printf '%s' "(nothing copied)" | xclip -i -selection clipboard 2>/dev/null
+    rect 1320 "${choice_top[$1]}" 8295 855 1680 3120
+    click_at $(( RX + RW / 2 )) $(( RY + RH / 2 ))
+    key ctrl+a ctrl+c
+    wait_until 5 "choice box $(( $1 + 1 )) gave the clipboard no text" clipboard_is_new "(nothing copied)"
+}
+
+# sorted_set TEXT...: the texts sorted, one a line.
+sorted_set() { printf '%s\n' "$@" | LC_ALL=C sort; }
+
+run10() {
+    log "run 10: a GIFT bank converted and taken shows its own wrong answers"
+    [ -x "$convert" ] || fail "no velmora-convert at $convert"
+    command -v xclip >/dev/null || fail "'xclip' is not installed (bash scripts/dev.sh test installs it)"
+    local home_before=$home
+    home="$tmp/home-bank"
+    mkdir -p "$home/Test/Tests" "$home/Test/Results" "$home/Test/Tests/Results"
+    # Six questions; the second has two wrong answers, the first five (two past those kept).
+    local q=("Which pigment makes leaves green?" "What carries the genetic code?"
+             "What is a group of similar cells?" "Cell division for growth?"
+             "The powerhouse of the cell?" "Water moving through a membrane?")
+    local right=(Chlorophyll DNA "A tissue" Mitosis Mitochondrion Osmosis)
+    local wrong=("Carotene|Melanin|Haemoglobin" "Protein|Lipid" "An organ|A system|An organism"
+                 "Meiosis|Fission|Budding" "Nucleus|Ribosome|Vacuole" "Diffusion|Transpiration|Fusion")
+    local bank="$tmp/biology.gift" i w parts=()
+    {
+        printf '// Biology\n'
+        for i in "${!q[@]}"; do
+            IFS='|' read -r -a parts <<<"${wrong[$i]}"
+            printf '\n::Q%d:: %s {=%s' $(( i + 1 )) "${q[$i]}" "${right[$i]}"
+            for w in "${parts[@]}"; do printf ' ~%s' "$w"; done
+            # More than a test keeps: the first three are kept.
+            [ "$i" = 0 ] && printf ' ~Keratin ~Lignin'
+            printf '}\n'
+        done
+    } >"$bank"
+    "$convert" "$bank" "$home/Test/Tests/Biology.csv" >"$tmp/run10-convert.log" 2>&1 ||
+        fail "velmora-convert did not make the test: $(cat "$tmp/run10-convert.log")"
+    grep -q '^"BOW",' "$home/Test/Tests/Biology.csv" ||
+        fail "the converted test keeps no wrong answers: $(cat "$home/Test/Tests/Biology.csv")"
+
+    start_program run10
+    main_window
+    focus "$MAIN" main
+    click_name_box
+    type_text "Ann Lee"
+    click_in_order
+    menu f t
+    await_window '^Load Test File$' "the test file chooser (run 10)"
+    use_window "$FOUND" 3735 5940 chooser
+    rect 0 3120 3735 2820
+    wait_until 5 "the chooser's file list shows no Biology.csv" first_row_drawn
+    click_at $(( RX + 40 )) $(( RY + 9 ))
+    wait_until 5 "the chooser did not close after a click on Biology.csv" window_gone '^Load Test File$'
+
+    main_window
+    local shown k j c
+    rect 840 "${choice_top[0]}" 8775 "${option_height[0]}" 1680 3120
+    shown=$(control_sum)
+    click_start_next
+    rect 840 "${choice_top[0]}" 8775 "${option_height[0]}" 1680 3120
+    wait_until 5 "START did not show the first question's choices" control_changed "$shown"
+    local screen=()
+    for (( k = 0; k < 6; k++ )); do
+        local texts=()
+        for j in 0 1 2 3; do
+            choice_text "$j"
+            texts+=("$TEXT")
+        done
+        screen[k]=$(IFS='|'; echo "${texts[*]}")
+        IFS='|' read -r -a parts <<<"${wrong[$k]}"
+        if (( ${#parts[@]} == 3 )); then
+            [ "$(sorted_set "${texts[@]}")" = "$(sorted_set "${right[$k]}" "${parts[@]}")" ] ||
+                fail "question $(( k + 1 )) shows '${screen[k]}', not its answer and its own wrong answers '${right[$k]}|${wrong[$k]}'"
+        else
+            # Two of its own, and one other question's answer drawn.
+            local rest=() other=0
+            for c in "${texts[@]}"; do
+                [ "$c" = "${right[$k]}" ] || [[ "|${wrong[$k]}|" == *"|$c|"* ]] || rest+=("$c")
+            done
+            for c in "${right[@]}"; do [ "${rest[0]:-}" = "$c" ] && other=1; done
+            (( ${#rest[@]} == 1 && other )) ||
+                fail "question $(( k + 1 )) shows '${screen[k]}': not its answer, its two own wrong answers and one drawn answer"
+        fi
+        click_choice 0
+        click_select_done
+        (( k < 5 )) && click_start_next
+    done
+    log "run 10: the four choices of each question read back off the screen"
+    wait_until 30 "no results file appeared in $home/Test/Results after the sixth answer" \
+        results_probe 'Biology_Ann Lee_*_Results.csv'
+    local lines=() f=()
+    check_crlf "$RESULTS"
+    mapfile -t lines < <(tr -d '\r' <"$RESULTS")
+    (( ${#lines[@]} == 9 )) || fail "${RESULTS##*/}: ${#lines[@]} lines, not 9"
+    for (( k = 0; k < 6; k++ )); do
+        IFS=',' read -r -a f <<<"${lines[k + 2]}"
+        [ "${f[4]}" = "${right[$k]}" ] || fail "results: question $(( k + 1 )): correct answer '${f[4]}', expected '${right[$k]}'"
+        [ "$(IFS='|'; echo "${f[*]:6:4}")" = "${screen[k]}" ] ||
+            fail "results: question $(( k + 1 )) records the choices '$(IFS='|'; echo "${f[*]:6:4}")', the screen showed '${screen[k]}'"
+    done
+    log "run 10: results file checked: the choices as shown, ${RESULTS##*/}"
+    click_complete
+    expect_program_end "Complete (run 10)"
+    home=$home_before
+    log "run 10: passed ($(( SECONDS - run_started )) s)"
+}
+
 for r in $runs; do
     run_started=$SECONDS
     case $r in
@@ -1121,6 +1242,7 @@ for r in $runs; do
                'The Capital of :|São Paulo|São Paulo' 'The Capital of :|Bayern|München' ;;
         8) run_editor ;;
         9) run_class ;;
+        10) run10 ;;
         *) fail "no run '$r'" ;;
     esac
 done
