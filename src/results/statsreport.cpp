@@ -7,6 +7,7 @@
 #include "results/texttable.h"
 #include "terminal/terminaltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -243,6 +244,16 @@ QString statisticsText(const std::vector<TestSummary>& tests, const QString& ana
     if (flagged.size() == 1) return out + QStringLiteral("\nNo question to look at again.\n");
     out += QStringLiteral("\nQuestions to look at again:\n");
     out += alignedColumns(flagged, {false, true, true, true, false, false}, QStringLiteral("  "));
+    // Figures of few attempts flag questions by chance: the caution stands here too.
+    for (const TestSummary& t : tests) {
+        const QString caution = fewAttemptsCaution(t);
+        const bool listed =
+            std::any_of(t.questions.begin(), t.questions.end(),
+                        [](const QuestionFigures& q) { return !lookAgain(q).isEmpty(); });
+        if (listed && !caution.isEmpty()) {
+            out += terminalText(t.title) + QStringLiteral(": ") + caution + QStringLiteral(".\n");
+        }
+    }
     return out;
 }
 

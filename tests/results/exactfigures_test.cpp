@@ -129,6 +129,12 @@ TEST(ExactFigures, KrTwentyToldWithWhatItCoversAndCautions) {
         EXPECT_TRUE(
             QString::fromUtf8(joinedPieces(itemsCsv({t}, "all attempts"))).contains(caution));
     }
+    // Two attempts: the misleading question they flag comes with the caution.
+    const QString two = statisticsText({classOf({"110", "001"})}, QStringLiteral("all attempts"));
+    const qsizetype flagged = two.indexOf("negative discrimination");
+    ASSERT_GE(flagged, 0) << two.toStdString();
+    EXPECT_GT(two.indexOf("T: Caution: 2 analysed attempts", flagged), flagged)
+        << two.toStdString();
     std::vector<const char*> twenty(20, "10");
     twenty[0] = "01";
     EXPECT_EQ(fewAttemptsCaution(classOf(twenty)), QString());
