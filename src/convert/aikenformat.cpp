@@ -34,6 +34,33 @@ ImportIssue issueOf(const Pending& q) {
             QStringLiteral("%1; the question of line %2 is left out").arg(q.broken).arg(q.line)};
 }
 
+// The ANSWER line at `line`, naming `named`, ends the question: it is taken, or left out with
+// its first fault.
+void endAtAnswer(Pending& q, int line, const QString& named, ImportResult& result) {
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z](?:[\\s,;]+[A-Za-z])*$"));
+    if (q.choices.size() < 2) {
+        q.fault(q.line, QStringLiteral("the question has fewer than two choices (\"A. ...\")"));
+    }
+    if (!letters.match(named).hasMatch()) {
+        q.fault(line, QStringLiteral("the ANSWER line names no choice letter"));
+    } else if (named.size() > 1) {
+        q.fault(line, QStringLiteral("several right answers (%1)").arg(named));
+    }
+    const QChar letter = named.isEmpty() ? QChar() : named.at(0).toUpper();
+    if (!q.choices.count(letter)) {
+        q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
+    }
+    if (q.broken.isEmpty()) {
+        QStringList wrong;
+        for (const auto& [other, text] : q.choices) {
+            if (other != letter) wrong << text;
+        }
+        result.questions.push_back({QString(), q.question, q.choices[letter], q.line, wrong});
+    } else {
+        result.leftOut.push_back(issueOf(q));
+    }
+}
+
 }  // namespace
 
 ImportResult readAiken(const QString& text) {
@@ -41,8 +68,6 @@ ImportResult readAiken(const QString& text) {
     static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
     static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
                                                QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression letters(QStringLiteral("^[A-Za-z](?:[\\s,;]+[A-Za-z])*$"));
-
     ImportResult result;
     Pending q;
     bool afterBlank = false;
@@ -59,30 +84,7 @@ ImportResult readAiken(const QString& text) {
                     {line, QStringLiteral("an ANSWER line without a question")});
                 return;
             }
-            const QString named = m.captured(1).trimmed();
-            if (q.choices.size() < 2) {
-                q.fault(q.line,
-                        QStringLiteral("the question has fewer than two choices (\"A. ...\")"));
-            }
-            if (!letters.match(named).hasMatch()) {
-                q.fault(line, QStringLiteral("the ANSWER line names no choice letter"));
-            } else if (named.size() > 1) {
-                q.fault(line, QStringLiteral("several right answers (%1)").arg(named));
-            }
-            const QChar letter = named.isEmpty() ? QChar() : named.at(0).toUpper();
-            if (!q.choices.count(letter)) {
-                q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
-            }
-            if (q.broken.isEmpty()) {
-                QStringList wrong;
-                for (const auto& [other, text] : q.choices) {
-                    if (other != letter) wrong << text;
-                }
-                result.questions.push_back(
-                    {QString(), q.question, q.choices[letter], q.line, wrong});
-            } else {
-                result.leftOut.push_back(issueOf(q));
-            }
+            endAtAnswer(q, line, m.captured(1).trimmed(), result);
             q = Pending();
             return;
         }
