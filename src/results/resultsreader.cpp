@@ -376,13 +376,12 @@ void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into
     // from the start as Windows-1252, and only that reading counts.
     ResultsRead part;
     part.store = into.store;
-    read(part);
-    if (decoder.invalidUtf8()) {
-        decoder.restartAsWindows1252();
-        part.attempts.clear();
-        part.problems.clear();
-        read(part);
-    }
+    readAsUtf8OrWindows1252(
+        decoder, [&] { read(part); },
+        [&] {
+            part.attempts.clear();
+            part.problems.clear();
+        });
     if (decoder.failed()) {
         part.problems.push_back(
             {path, 0, QStringLiteral("cannot be read to its end: %1").arg(device.errorString())});

@@ -11,12 +11,8 @@ OpenTestFile::OpenTestFile(std::unique_ptr<QIODevice> device, qsizetype pieceByt
 }
 
 void OpenTestFile::readRecords(const std::function<void(RecordReader&)>& read) {
-    read(reader);
-    if (decoder_.invalidUtf8()) {
-        decoder_.restartAsWindows1252();
-        reader = RecordReader(decoder_);
-        read(reader);
-    }
+    readAsUtf8OrWindows1252(
+        decoder_, [&] { read(reader); }, [&] { reader = RecordReader(decoder_); });
     decoder_.continuePastInvalid();
 }
 

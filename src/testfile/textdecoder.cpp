@@ -224,4 +224,13 @@ void TextDecoder::restartAsWindows1252() {
     if (!device_.seek(0) || (bom && device_.read(3).size() != 3)) failed_ = deviceEnded_ = true;
 }
 
+void readAsUtf8OrWindows1252(TextDecoder& decoder, const std::function<void()>& read,
+                             const std::function<void()>& restart) {
+    read();
+    if (!decoder.invalidUtf8()) return;
+    decoder.restartAsWindows1252();
+    restart();
+    read();
+}
+
 }  // namespace velmora

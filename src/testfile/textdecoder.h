@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 // Decodes a file's text as it is read, a piece at a time, so that no copy of the whole file is
@@ -15,7 +17,8 @@ namespace velmora {
 // little endian, FE FF UTF-16 big endian (the mark itself is no text); without one the text is
 // UTF-8. Bytes that are not UTF-8 end the text where they stand and set invalidUtf8(); the
 // reader then starts again with restartAsWindows1252(), which reads the device from its start
-// as Windows-1252 (after a UTF-8 mark, which still goes). Every encoding decodes a byte below
+// as Windows-1252 (after a UTF-8 mark, which still goes); readAsUtf8OrWindows1252 below is
+// that reading and its second start. Every encoding decodes a byte below
 // 80 hex (a code unit below 80 hex in UTF-16) to that same character and nothing else to one
 // below 80 hex, so commas, quotes and line ends stand in the same places in every reading.
 class TextDecoder {
@@ -63,5 +66,11 @@ private:
     bool halted_ = false;  // decoding stopped before bytes that are not UTF-8
     bool failed_ = false;
 };
+
+// The one way a reading of a decoder's text goes: `read` takes the text; when it turned out not
+// to be UTF-8, `restart` drops what that reading gave and `read` takes the whole text again,
+// read from its start as Windows-1252.
+void readAsUtf8OrWindows1252(TextDecoder& decoder, const std::function<void()>& read,
+                             const std::function<void()>& restart);
 
 }  // namespace velmora

@@ -14,12 +14,12 @@ DecodedText decodeFileText(const QByteArray& bytes) {
     TextDecoder decoder(buffer);
     DecodedText decoded;
     QString piece;
-    while (decoder.read(piece)) decoded.text += piece;
-    if (decoder.invalidUtf8()) {
-        decoded.text.clear();
-        decoder.restartAsWindows1252();
-        while (decoder.read(piece)) decoded.text += piece;
-    }
+    readAsUtf8OrWindows1252(
+        decoder,
+        [&] {
+            while (decoder.read(piece)) decoded.text += piece;
+        },
+        [&] { decoded.text.clear(); });
     decoded.encoding = decoder.encoding();
     return decoded;
 }
