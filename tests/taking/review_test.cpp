@@ -5,6 +5,7 @@
 #include "support/velmoraprobe.h"
 #include "velmorafixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -167,8 +168,10 @@ TEST_F(Review, TakeTestWhileClosingKeepsTheProgramRunning) {
     finish();
     w->CompleteButton.setValue(true);
     w->mnuOpenTestItem.Click();
+    // A stopped Timer1 ticks no more; whatever the menu left to run runs now.
     EXPECT_FALSE(w->Timer1.enabled());
-    QTest::qWait(700);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(end.ended);
     EXPECT_FALSE(VelmoraProbe::state(*w).TestLoaded.isSet());
 }
