@@ -9,7 +9,9 @@
 #include "support/temptree.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,36 @@ TEST_F(ReportFile, AnotherUsersLinkInASharedFolderIsNotWrittenThrough) {
         EXPECT_EQ(tree.get("c:\\.bashrc"), "echo safe\n");
         EXPECT_EQ(typeOf(link), mode_t(S_IFLNK));
     }
+    // A link in place of a folder of the report's path, leading to the planter's own folder:
+    // nothing is written there, and a file or a FIFO the planter put at the report's name is
+    // not written into either.
+    tree.makeFolders("c:\\planter");
+    ASSERT_EQ(::chmod(QFile::encodeName(tree.real("c:\\planter")).constData(), 0777), 0);
+    ASSERT_TRUE(
+        otheruser::plantLink(otheruser::first(), tree.real("c:\\planter"), shared + "/class"));
+    ASSERT_EQ(otheruser::run(otheruser::first(), "sh",
+                             {"-c", "umask 0 && : > \"$1\" && mkfifo -m 666 \"$2\"", "sh",
+                              shared + "/report.html", shared + "/report.csv"}),
+              0);
+    const struct {
+        const char* option;
+        QString at;
+        QString planted;
+        const char* what;
+    } cases[] = {
+        {"--html", shared + "/class/report.html", shared + "/class", " is a symbolic link"},
+        {"--html", shared + "/report.html", shared + "/report.html", " is a file"},
+        {"--csv", shared + "/report.csv", shared + "/report.csv", " is a FIFO"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.toStdString());
+        const Outcome o = results({input, QString::fromLatin1(c.option), c.at});
+        EXPECT_EQ(o.code, 2);
+        EXPECT_TRUE(o.err.contains(c.planted + c.what + " that another user"))
+            << o.err.toStdString();
+    }
+    EXPECT_EQ(QDir(tree.real("c:\\planter")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QFileInfo(shared + "/report.html").size(), 0);
 }
 
 // Links in a results tree are read only where the system would let their maker have the file
