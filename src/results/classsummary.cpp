@@ -64,6 +64,8 @@ private:
 
 // The attempts by time, as `isEarlierAttempt` orders them, ties in the order they came.
 void sortByTime(Attempts& attempts) {
+    // Attempts appended to a file one after the other mostly are in time order already.
+    if (std::is_sorted(attempts.begin(), attempts.end(), isEarlierAttempt)) return;
     struct Key {
         bool timed;
         qint64 time;
@@ -433,31 +435,41 @@ std::shared_ptr<const AttemptStore> oneStore(Attempts& attempts) {
 std::vector<TestSummary> summarise(Attempts attempts) {
     if (attempts.empty()) return {};
     const std::shared_ptr<const AttemptStore> store = oneStore(attempts);
-    std::map<QString, TestSummary> tests;
-    // Attempts read one after the other are mostly at one test. Each is taken from the front
-    // of the list as it goes into its test, so the list gives its memory back meanwhile.
+    // The tests in order of their titles, each made once in its place: a summary moved would
+    // make its list of attempts anew.
+    std::map<QString, TextId> titles;
+    TextId seen = NoText;
+    for (const Attempt& a : attempts) {
+        if (a.titleId() == seen) continue;
+        seen = a.titleId();
+        titles[a.title()] = seen;
+    }
+    std::vector<TestSummary> out(titles.size());
+    QHash<TextId, size_t> place;
+    for (const auto& [title, id] : titles) {
+        TestSummary& t = out[size_t(place.size())];
+        t.title = title;
+        t.store = store;
+        place.insert(id, size_t(place.size()));
+    }
+    // Each attempt is taken from the front of the list as it goes into its test, so the list
+    // gives its memory back meanwhile; attempts read one after the other are mostly at one
+    // test.
     TestSummary* last = nullptr;
     TextId lastTitle = NoText;
     while (!attempts.empty()) {
         const Attempt& a = attempts.front();
         if (!last || lastTitle != a.titleId()) {
             lastTitle = a.titleId();
-            last = &tests[a.title()];
-            last->title = a.title();
-            last->store = store;
+            last = &out[place.value(lastTitle)];
         }
         last->attempts.push_back(std::move(attempts.front()));
         attempts.pop_front();
     }
-    std::vector<TestSummary> out;
-    // Room for every test at once: a summary's attempts would be copied, not moved, when the
-    // list grew.
-    out.reserve(tests.size());
-    for (auto& [title, t] : tests) {
+    for (TestSummary& t : out) {
         sortByTime(t.attempts);
         questionFigures(t);
         for (const Attempt& a : t.attempts) ++t.distribution[scoreBand(attemptPercent(a))];
-        out.push_back(std::move(t));
     }
     return out;
 }

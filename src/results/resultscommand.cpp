@@ -278,7 +278,8 @@ int runResultsCommand(const QStringList& arguments, const QStringList& defaultFo
     const std::vector<TestSummary> tests = summarise(std::move(read.attempts));
     const TextParts terminal = textReport(tests);
     for (QString part; terminal(part); part.resize(0)) out << part;
-    out << statisticsText(tests, selection.description());
+    const TextParts statistics = statisticsText(tests, selection.description());
+    for (QString part; statistics(part); part.resize(0)) out << part;
     out.flush();
     const bool written = writeReportFiles(o, tests, read, err);
     err.flush();

@@ -209,52 +209,147 @@ ChunkSource matrixCsv(const std::vector<TestSummary>& tests, const QString& anal
     return utf8Pieces(MatrixRows(tests, analysed), QByteArray(CsvByteOrderMark));
 }
 
-QString statisticsText(const std::vector<TestSummary>& tests, const QString& analysed) {
-    QString out = QStringLiteral("\nTest statistics (%1):\n").arg(terminalText(analysed));
-    std::vector<QStringList> rows{
-        {QStringLiteral("Test"), QStringLiteral("Attempts"), QStringLiteral("Students"),
-         QStringLiteral("Questions"), QStringLiteral("Mean %"), QStringLiteral("Chance %"),
-         QStringLiteral("Median %"), QStringLiteral("SD %"), QStringLiteral("Lowest %"),
-         QStringLiteral("Highest %"), QStringLiteral("KR-20"), QStringLiteral("SEM %")}};
-    for (const TestSummary& t : tests) rows.push_back(QStringList{t.title} + testFigureCells(t));
-    std::vector<bool> right(rows.front().size(), true);
-    right[0] = false;
-    out += alignedColumns(rows, right, QStringLiteral("  "));
-    // What the figures of each test rest on.
-    for (const TestSummary& t : tests) {
-        out +=
-            terminalText(t.title) + QStringLiteral(": ") + kr20Coverage(t) + QStringLiteral(".\n");
-        if (const QString caution = fewAttemptsCaution(t); !caution.isEmpty()) {
-            out += terminalText(t.title) + QStringLiteral(": ") + caution + QStringLiteral(".\n");
+namespace {
+
+// The terminal's part one row at a time: each table's widths are taken from all of its rows
+// first, so that no table is ever held whole.
+class StatisticsParts {
+public:
+    StatisticsParts(const std::vector<TestSummary>& tests, const QString& analysed)
+        : tests_(tests), analysed_(analysed) {}
+
+    bool operator()(QString& out) {
+        switch (step_) {
+            case Step::Figures:
+                if (at_ == 0) {
+                    out += QStringLiteral("\nTest statistics (%1):\n").arg(terminalText(analysed_));
+                    figures_.widen(FiguresHead);
+                    for (const TestSummary& t : tests_) figures_.widen(figureRow(t));
+                    out += figures_.line(FiguresHead, Indent);
+                }
+                if (at_ < tests_.size()) {
+                    out += figures_.line(figureRow(tests_[at_++]), Indent);
+                    return true;
+                }
+                next(Step::Coverage);
+                return true;
+            case Step::Coverage:
+                // What the figures of each test rest on.
+                if (at_ < tests_.size()) {
+                    const TestSummary& t = tests_[at_++];
+                    const QString title = terminalText(t.title);
+                    out += title + QStringLiteral(": ") + kr20Coverage(t) + QStringLiteral(".\n");
+                    if (const QString caution = fewAttemptsCaution(t); !caution.isEmpty()) {
+                        out += title + QStringLiteral(": ") + caution + QStringLiteral(".\n");
+                    }
+                    return true;
+                }
+                next(Step::Flagged);
+                return true;
+            case Step::Flagged:
+                return flagged(out);
+            case Step::Cautions:
+                // Figures of few attempts flag questions by chance: the caution stands here
+                // too.
+                if (at_ < tests_.size()) {
+                    const TestSummary& t = tests_[at_++];
+                    const QString caution = fewAttemptsCaution(t);
+                    const bool listed = std::any_of(
+                        t.questions.begin(), t.questions.end(),
+                        [](const QuestionFigures& q) { return !lookAgain(q).isEmpty(); });
+                    if (listed && !caution.isEmpty()) {
+                        out += terminalText(t.title) + QStringLiteral(": ") + caution +
+                               QStringLiteral(".\n");
+                    }
+                    return true;
+                }
+                step_ = Step::Done;
+                return true;
+            case Step::Done:
+                break;
         }
+        return false;
     }
 
-    std::vector<QStringList> flagged{
-        {QStringLiteral("Test"), QStringLiteral("Facility"), QStringLiteral("Discrimination"),
-         QStringLiteral("Item-total r"), QStringLiteral("Question"), QStringLiteral("Why")}};
-    for (const TestSummary& t : tests) {
-        for (const QuestionFigures& q : t.questions) {
-            const QStringList why = lookAgain(q);
-            if (why.isEmpty()) continue;
-            flagged.push_back({t.title, figureText(q.facility(), 3),
-                               figureText(q.discrimination, 3), figureText(q.itemTotal, 3), q.shown,
-                               why.join(QStringLiteral("; "))});
-        }
+private:
+    enum class Step { Figures, Coverage, Flagged, Cautions, Done };
+
+    static QStringList figureRow(const TestSummary& t) {
+        return QStringList{t.title} + testFigureCells(t);
     }
-    if (flagged.size() == 1) return out + QStringLiteral("\nNo question to look at again.\n");
-    out += QStringLiteral("\nQuestions to look at again:\n");
-    out += alignedColumns(flagged, {false, true, true, true, false, false}, QStringLiteral("  "));
-    // Figures of few attempts flag questions by chance: the caution stands here too.
-    for (const TestSummary& t : tests) {
-        const QString caution = fewAttemptsCaution(t);
-        const bool listed =
-            std::any_of(t.questions.begin(), t.questions.end(),
-                        [](const QuestionFigures& q) { return !lookAgain(q).isEmpty(); });
-        if (listed && !caution.isEmpty()) {
-            out += terminalText(t.title) + QStringLiteral(": ") + caution + QStringLiteral(".\n");
-        }
+    static QStringList flaggedRow(const TestSummary& t, const QuestionFigures& q,
+                                  const QStringList& why) {
+        return {t.title,
+                figureText(q.facility(), 3),
+                figureText(q.discrimination, 3),
+                figureText(q.itemTotal, 3),
+                q.shown,
+                why.join(QStringLiteral("; "))};
     }
-    return out;
+    void next(Step step) {
+        step_ = step;
+        at_ = 0;
+    }
+
+    // The questions to look at again, a test's at a time.
+    bool flagged(QString& out) {
+        if (at_ == 0 && question_ == 0) {
+            bool any = false;
+            flaggedColumns_.widen(FlaggedHead);
+            for (const TestSummary& t : tests_) {
+                for (const QuestionFigures& q : t.questions) {
+                    const QStringList why = lookAgain(q);
+                    if (why.isEmpty()) continue;
+                    any = true;
+                    flaggedColumns_.widen(flaggedRow(t, q, why));
+                }
+            }
+            if (!any) {
+                out += QStringLiteral("\nNo question to look at again.\n");
+                step_ = Step::Done;
+                return true;
+            }
+            out += QStringLiteral("\nQuestions to look at again:\n");
+            out += flaggedColumns_.line(FlaggedHead, Indent);
+        }
+        for (; at_ < tests_.size(); ++at_, question_ = 0) {
+            const TestSummary& t = tests_[at_];
+            while (question_ < t.questions.size()) {
+                const QuestionFigures& q = t.questions[question_++];
+                const QStringList why = lookAgain(q);
+                if (why.isEmpty()) continue;
+                out += flaggedColumns_.line(flaggedRow(t, q, why), Indent);
+                return true;
+            }
+        }
+        next(Step::Cautions);
+        return true;
+    }
+
+    inline static const QStringList FiguresHead{
+        QStringLiteral("Test"),      QStringLiteral("Attempts"), QStringLiteral("Students"),
+        QStringLiteral("Questions"), QStringLiteral("Mean %"),   QStringLiteral("Chance %"),
+        QStringLiteral("Median %"),  QStringLiteral("SD %"),     QStringLiteral("Lowest %"),
+        QStringLiteral("Highest %"), QStringLiteral("KR-20"),    QStringLiteral("SEM %")};
+    inline static const QStringList FlaggedHead{
+        QStringLiteral("Test"),           QStringLiteral("Facility"),
+        QStringLiteral("Discrimination"), QStringLiteral("Item-total r"),
+        QStringLiteral("Question"),       QStringLiteral("Why")};
+    inline static const QString Indent = QStringLiteral("  ");
+
+    const std::vector<TestSummary>& tests_;
+    QString analysed_;
+    Step step_ = Step::Figures;
+    size_t at_ = 0, question_ = 0;
+    StreamedColumns figures_{
+        {false, true, true, true, true, true, true, true, true, true, true, true}};
+    StreamedColumns flaggedColumns_{{false, true, true, true, false, false}};
+};
+
+}  // namespace
+
+TextParts statisticsText(const std::vector<TestSummary>& tests, const QString& analysed) {
+    return StatisticsParts(tests, analysed);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 
 #include "files/atomicwrite.h"
 #include "results/classsummary.h"
+#include "results/textpieces.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,7 +42,7 @@ ChunkSource itemsCsv(const std::vector<TestSummary>& tests, const QString& analy
 ChunkSource matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed);
 
 // The terminal's part: the test statistics as one table, then the questions to look at
-// again, each with its reasons.
-QString statisticsText(const std::vector<TestSummary>& tests, const QString& analysed);
+// again, each with its reasons. Made a row at a time; `tests` must outlive the parts.
+TextParts statisticsText(const std::vector<TestSummary>& tests, const QString& analysed);
 
 }  // namespace velmora

@@ -68,7 +68,7 @@ TEST(ExactFigures, AgreeWithRsPsychOnAClassWithMissingAnswers) {
               "KR-20 and SEM over 4 of 6 questions, those every analysed attempt was asked");
     EXPECT_EQ(fewAttemptsCaution(t), QString());
     // Every table that shows KR-20 says what it covers.
-    const QString terminal = statisticsText({t}, QStringLiteral("all attempts"));
+    const QString terminal = joinedParts(statisticsText({t}, QStringLiteral("all attempts")));
     EXPECT_TRUE(terminal.contains("T: KR-20 and SEM over 4 of 6 questions"))
         << terminal.toStdString();
     EXPECT_TRUE(testFiguresTable(t).contains("KR-20 and SEM over 4 of 6 questions"));
@@ -120,7 +120,7 @@ TEST(ExactFigures, KrTwentyToldWithWhatItCoversAndCautions) {
         EXPECT_TRUE(
             caution.startsWith(QStringLiteral("Caution: %1 analysed attempt").arg(c.rows.size())))
             << caution.toStdString();
-        const QString terminal = statisticsText({t}, QStringLiteral("all attempts"));
+        const QString terminal = joinedParts(statisticsText({t}, QStringLiteral("all attempts")));
         EXPECT_TRUE(terminal.contains(QStringLiteral("T: ") + kr20Coverage(t)));
         EXPECT_TRUE(terminal.contains(QStringLiteral("T: ") + caution));
         EXPECT_TRUE(terminal.contains("Mean %  Chance %")) << terminal.toStdString();
@@ -130,7 +130,8 @@ TEST(ExactFigures, KrTwentyToldWithWhatItCoversAndCautions) {
             QString::fromUtf8(joinedPieces(itemsCsv({t}, "all attempts"))).contains(caution));
     }
     // Two attempts: the misleading question they flag comes with the caution.
-    const QString two = statisticsText({classOf({"110", "001"})}, QStringLiteral("all attempts"));
+    const QString two =
+        joinedParts(statisticsText({classOf({"110", "001"})}, QStringLiteral("all attempts")));
     const qsizetype flagged = two.indexOf("negative discrimination");
     ASSERT_GE(flagged, 0) << two.toStdString();
     EXPECT_GT(two.indexOf("T: Caution: 2 analysed attempts", flagged), flagged)

@@ -4,6 +4,7 @@
 #include "files/atomicwrite.h"
 #include "results/classsummary.h"
 #include "results/resultsreader.h"
+#include "results/textpieces.h"
 #include "support/printers.h"
 
 #include <QLocale>
@@ -42,6 +43,14 @@ inline QStringList block(const QString& student, const QString& stamp, const QSt
 inline QByteArray joinedPieces(const ChunkSource& pieces) {
     QByteArray out;
     for (QByteArrayView piece = pieces(); !piece.isEmpty(); piece = pieces()) out += piece;
+    return out;
+}
+
+// Every part of a text made in parts, joined.
+inline QString joinedParts(const TextParts& parts) {
+    QString out;
+    while (parts(out)) {
+    }
     return out;
 }
 
