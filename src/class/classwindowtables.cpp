@@ -12,9 +12,12 @@
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <numeric>
 
 namespace velmora {
 
@@ -68,15 +71,27 @@ QString shownQuestion(const Attempt& a, const AnsweredQuestion& q) {
 void ClassWindow::fillAttempts() {
     attempts_->setHeaders({tr("Student"), tr("Test"), tr("Attempt"), tr("When"), tr("Right"),
                            tr("Asked"), tr("Percent")});
-    std::vector<TableRow> rows;
-    for (const TestSummary& t : snapshot_->tests) {
-        for (const Attempt& a : t.attempts) {
-            rows.push_back(
+    // A row per attempt, tens of thousands of them: each test's rows are made on the pool's
+    // threads from the snapshot, which no thread changes, and then joined in order.
+    const std::vector<TestSummary>& tests = snapshot_->tests;
+    std::vector<std::vector<TableRow>> perTest(tests.size());
+    std::vector<size_t> order(tests.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    QtConcurrent::blockingMap(order, [&](size_t i) {
+        const QLocale locale;
+        for (const Attempt& a : tests[i].attempts) {
+            perTest[i].push_back(
                 {attemptKey(a),
-                 {text(a.student()), text(a.title()), count(a.number), when(a),
-                  count(a.correctCount()), count(a.questionCount()), percent(attemptPercent(a))}});
+                 {text(a.student()), text(a.title()), count(a.number, locale), when(a),
+                  count(a.correctCount(), locale), count(a.questionCount(), locale),
+                  percent(attemptPercent(a), locale)}});
         }
-    }
+    });
+    std::vector<TableRow> rows;
+    size_t total = 0;
+    for (const auto& part : perTest) total += part.size();
+    rows.reserve(total);
+    for (auto& part : perTest) std::move(part.begin(), part.end(), std::back_inserter(rows));
     attempts_->setRows(std::move(rows));
 }
 

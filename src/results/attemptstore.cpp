@@ -30,7 +30,10 @@ quint8 AttemptStore::choiceCode(qint32 question, TextId chosen, qint64 at) {
 }
 
 void AttemptStore::push(quint8 b) {
-    if (size_ % ChunkBytes == 0) chunks_.push_back(std::make_unique<quint8[]>(ChunkBytes));
+    // Not zeroed: a chunk's pages are only touched, and so only take memory, as answers fill
+    // them, which matters where many readings each keep a store of a few answers.
+    if (size_ % ChunkBytes == 0)
+        chunks_.push_back(std::unique_ptr<quint8[]>(new quint8[ChunkBytes]));
     chunks_.back()[size_t(size_ % ChunkBytes)] = b;
     ++size_;
 }
