@@ -204,6 +204,10 @@ Your list of tests is kept; press Load again once the file can be written.</sour
         <source>%1, level %2</source>
         <translation>%1، المستوى %2</translation>
     </message>
+    <message>
+        <source>%1, open folder</source>
+        <translation>%1، مجلد مفتوح</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestFile</name>

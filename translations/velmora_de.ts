@@ -192,6 +192,10 @@ Ihre Liste der Tests bleibt erhalten; drücken Sie erneut auf Laden, sobald die 
         <source>%1, level %2</source>
         <translation>%1, Ebene %2</translation>
     </message>
+    <message>
+        <source>%1, open folder</source>
+        <translation>%1, geöffneter Ordner</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestFile</name>

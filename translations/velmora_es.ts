@@ -192,6 +192,10 @@ Su lista de pruebas se conserva; pulse Cargar de nuevo cuando se pueda escribir 
         <source>%1, level %2</source>
         <translation>%1, nivel %2</translation>
     </message>
+    <message>
+        <source>%1, open folder</source>
+        <translation>%1, carpeta abierta</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestFile</name>

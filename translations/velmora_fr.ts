@@ -192,6 +192,10 @@ Votre liste de tests est conservée ; appuyez de nouveau sur Charger dès que le
         <source>%1, level %2</source>
         <translation>%1, niveau %2</translation>
     </message>
+    <message>
+        <source>%1, open folder</source>
+        <translation>%1, dossier ouvert</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestFile</name>

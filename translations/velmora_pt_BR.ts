@@ -192,6 +192,10 @@ Sua lista de provas foi mantida; pressione Carregar novamente quando o arquivo p
         <source>%1, level %2</source>
         <translation>%1, nível %2</translation>
     </message>
+    <message>
+        <source>%1, open folder</source>
+        <translation>%1, pasta aberta</translation>
+    </message>
 </context>
 <context>
     <name>LoadTestFile</name>

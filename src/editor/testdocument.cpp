@@ -159,8 +159,8 @@ OpenedTest importOtherFormat(const QString& nativePath, QByteArrayView head) {
     std::stable_sort(toLookAt.begin(), toLookAt.end(),
                      [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
     for (const ImportIssue& issue : toLookAt) {
-        opened.toLookAt.push_back(
-            QStringLiteral("line %1: %2").arg(QString::number(issue.line), issue.why));
+        opened.toLookAt.push_back(QCoreApplication::translate("TestDocument", "line %1: %2")
+                                      .arg(QString::number(issue.line), issue.why));
     }
     return opened;
 }

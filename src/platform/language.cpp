@@ -67,7 +67,9 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& availabl
 
 QLocale localeFor(const QString& language, const QLocale& desktop) {
     const QLocale wanted(language);
-    return desktop.language() == wanted.language() ? desktop : wanted;
+    // By name: the system locale itself takes its forms from LC_TIME and the like, which
+    // need not speak the language at all (LANGUAGE=fr with LANG=C).
+    return desktop.language() == wanted.language() ? QLocale(desktop.name()) : wanted;
 }
 
 bool loadLanguage(const QString& language) {

@@ -18,7 +18,8 @@ QStringList translatedLanguages();
 QString chooseLanguage(const QStringList& preferred, const QStringList& available);
 
 // The locale dates, times and numbers are shown in for a translated language: the desktop's
-// own where it speaks that language (so "fr_CA" keeps its forms), else the language's.
+// territory's where it speaks that language (so "fr_CA" keeps its forms), else the
+// language's; the forms are those Qt knows for that locale.
 QLocale localeFor(const QString& language, const QLocale& desktop);
 
 // The locale of what the windows show: that of the language loaded, or QLocale() in English.

@@ -94,8 +94,9 @@ void FolderList::relist() {
             }
         }
     }
-    current->setData(Qt::AccessibleTextRole, current->data(Qt::AccessibleTextRole).toString() +
-                                                 QLatin1String(", open folder"));
+    current->setData(Qt::AccessibleTextRole,
+                     QCoreApplication::translate("FolderList", "%1, open folder")
+                         .arg(current->data(Qt::AccessibleTextRole).toString()));
     list()->setCurrentItem(current);
 }
 
