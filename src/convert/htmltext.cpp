@@ -159,6 +159,17 @@ bool closesItsOwn(QStringView name) {
     return names.contains(name);
 }
 
+// The tag name, in lower case, that starts at `to` (a letter, then letters and digits, at most
+// 16 of them); `to` moves past it. Empty where no name starts there.
+QString tagNameAt(const QString& html, qsizetype& to) {
+    const qsizetype from = to;
+    while (to < html.size() && to - from < 16 && html[to].isLetterOrNumber() &&
+           html[to].unicode() < 128)
+        ++to;
+    if (to == from || !html[from].isLetter()) return {};
+    return html.mid(from, to - from).toLower();
+}
+
 // Whether the elements of the HTML may nest more than MostHtmlDepth deep. Its tags are
 // followed once, start tags opening and end tags closing what they name when it is open,
 // which is never less deep than the parser's tree: so the parser, and every walk of its tree,
@@ -180,12 +191,9 @@ bool mayNestTooDeep(const QString& html) {
             continue;
         }
         const bool end = html[at + 1] == QLatin1Char('/');
-        qsizetype from = at + (end ? 2 : 1), to = from;
-        while (to < size && to - from < 16 && html[to].isLetterOrNumber() &&
-               html[to].unicode() < 128)
-            ++to;
-        if (to == from || !html[from].isLetter()) continue;
-        const QString name = html.mid(from, to - from).toLower();
+        qsizetype to = at + (end ? 2 : 1);
+        const QString name = tagNameAt(html, to);
+        if (name.isEmpty()) continue;
         if (end) {
             const auto it = std::find(open.rbegin(), open.rend(), name);
             if (it != open.rend()) open.erase(std::next(it).base(), open.end());
