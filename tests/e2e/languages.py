@@ -252,9 +252,21 @@ try:
         wait_for("In Order chosen", 5,
                  lambda: order.getState().contains(pyatspi.STATE_CHECKED))
 
-        keys(*want["menu keys"])
-        chooser = wait_for("the chooser '%s'" % want["chooser"], 10,
-                           lambda: frame_named(app, want["chooser"]))
+        # A busy machine may take the keys before the menu bar is ready for them: the menu is
+        # closed and asked again.
+        chooser = None
+        for _ in range(3):
+            keys(*want["menu keys"])
+            end = time.monotonic() + 10
+            while chooser is None and time.monotonic() < end:
+                pump(0.2)
+                chooser = frame_named(app, want["chooser"])
+            if chooser is not None:
+                break
+            keys("Escape", "Escape")
+            focus_window("Velmora - R12.04.07")
+        if chooser is None:
+            fail("%s: no chooser '%s' from the menu" % (language, want["chooser"]))
         focus_window(want["chooser"])
         log("%s: the chooser '%s' opened from the menu" % (language, chooser.name))
         for _ in range(20):
