@@ -43,9 +43,11 @@
 #      lacks; the results file holds the choices as they were shown.
 # E2E_RUNS="1 2" limits the runs (for working on one of them); all of them run by default.
 #
-# No step sleeps for a fixed time and none waits for ever: whatever the next step needs (a window,
-# a file, a part of the screen drawn anew, the program's end) is polled every 50 ms up to a
-# deadline of a few seconds, and the run fails with a message naming what is missing. Clicks and
+# No step waits for ever, and only two watch for a fixed time (hold_for, 500 ms each: the review's
+# "<" at its first question and ">" at its last must change nothing, and there is nothing to wait
+# for): whatever else the next step needs (a window, a file, a part of the screen drawn anew, the
+# program's end) is polled every 50 ms up to a deadline of a few seconds, and the run fails with
+# a message naming what is missing. Clicks and
 # keys need no wait between them: the X server hands them to the program in order, and its
 # handlers run to their end one at a time.
 # Every process started here is ended by its own process id when the script exits.
