@@ -690,6 +690,10 @@ Retry writes them again (for instance once the disk has room), Save As... writes
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
         <translation>%1. اختيارك: %2، خطأ. الإجابة الصحيحة: %3.</translation>
     </message>
+    <message>
+        <source>Dark &amp;Green Right Answer</source>
+        <translation>الإجابة الصحيحة بالأخضر ال&amp;داكن</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ClassReport</name>

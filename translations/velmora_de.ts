@@ -674,6 +674,10 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
         <translation>%1. Ihre Wahl: %2, falsch. Die richtige Antwort: %3.</translation>
     </message>
+    <message>
+        <source>Dark &amp;Green Right Answer</source>
+        <translation>Richtige Antwort in &amp;Dunkelgrün</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ClassReport</name>

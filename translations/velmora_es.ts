@@ -674,6 +674,10 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
         <translation>%1. Su elección: %2, incorrecta. La respuesta correcta: %3.</translation>
     </message>
+    <message>
+        <source>Dark &amp;Green Right Answer</source>
+        <translation>Respuesta correcta en verde &amp;oscuro</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ClassReport</name>

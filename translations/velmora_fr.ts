@@ -674,6 +674,10 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
         <translation>%1. Votre choix : %2, faux. La bonne réponse : %3.</translation>
     </message>
+    <message>
+        <source>Dark &amp;Green Right Answer</source>
+        <translation>Bonne réponse en &amp;vert foncé</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ClassReport</name>

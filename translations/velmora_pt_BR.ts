@@ -674,6 +674,10 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
         <source>%1. Your choice: %2, wrong. The right answer: %3.</source>
         <translation>%1. Sua escolha: %2, errada. A resposta certa: %3.</translation>
     </message>
+    <message>
+        <source>Dark &amp;Green Right Answer</source>
+        <translation>Resposta certa em verde &amp;escuro</translation>
+    </message>
 </context>
 <context>
     <name>velmora::ClassReport</name>

@@ -10,6 +10,10 @@ namespace Colours {
 QColor green() {
     return QColor(0, 255, 0);
 }
+
+QColor darkGreen() {
+    return QColor(0, 100, 0);
+}
 QColor black() {
     return QColor(0, 0, 0);
 }

@@ -58,6 +58,13 @@ void Control::setFontBold(bool on) {
     w_->setFont(f);
 }
 
+void Control::setFontUnderline(bool on) {
+    if (!w_) return;
+    QFont f = w_->font();
+    f.setUnderline(on);
+    w_->setFont(f);
+}
+
 void Control::setFontName(const QString& name) {
     if (!w_) return;
     QFont f = w_->font();

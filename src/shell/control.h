@@ -44,6 +44,7 @@ public:
     double fontSize() const;
     void setFontSize(double points);
     void setFontBold(bool on);
+    void setFontUnderline(bool on);
     void setFontName(const QString& name);
     void setFocus();
     // For tests only: whether the control is the one in its window that has or will get the

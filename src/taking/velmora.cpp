@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
+#include "shell/colours.h"
 #include "shell/displaysize.h"
 #include "shell/event.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace velmora {
@@ -34,6 +36,7 @@ Velmora::Velmora(VelmoraServices services)
     mnuCombineTestsItem.Click = [this] { mnuCombineTestsItem_Click(); };
     mnuExitItem.Click = [this] { mnuExitItem_Click(); };
     mnuMinimize.Click = [this] { mnuMinimize_Click(); };
+    mnuDarkGreen.Click = [this] { mnuDarkGreen_Click(); };
     mnuAboutItem.Click = [this] { mnuAboutItem_Click(); };
 
     QuestionStationaryBigger.Click = [this] { growFont(Text4); };
@@ -84,6 +87,32 @@ void Velmora::mnuCombineTestsItem_Click() {
 
 void Velmora::mnuMinimize_Click() {
     form().minimize();
+}
+
+void Velmora::mnuDarkGreen_Click() {
+    // The right answer shown now takes the new mark at once.
+    const QColor before =
+        Colours::darkGreen() == rightAnswerColour() ? Colours::green() : Colours::darkGreen();
+    for (TextBox& box : Text2) {
+        if (box.foreColor() == before) markRightAnswer(box);
+    }
+}
+
+QColor Velmora::rightAnswerColour() const {
+    return mnuDarkGreen.action() && mnuDarkGreen.action()->isChecked() ? Colours::darkGreen()
+                                                                       : Colours::green();
+}
+
+void Velmora::markRightAnswer(TextBox& box) {
+    box.setForeColor(rightAnswerColour());
+    box.setFontUnderline(rightAnswerColour() == Colours::darkGreen());
+}
+
+void Velmora::clearAnswerMarks(const QColor& text) {
+    for (TextBox& box : Text2) {
+        box.setForeColor(text);
+        box.setFontUnderline(false);
+    }
 }
 
 void Velmora::mnuAboutItem_Click() {

@@ -66,10 +66,17 @@ public:
     void mnuMakeTestItem_Click();
     void mnuCombineTestsItem_Click();
     void mnuMinimize_Click();
+    void mnuDarkGreen_Click();
     void mnuAboutItem_Click();
 
 private:
     friend class VelmoraProbe;
+
+    // The right answer's colour as the View menu chooses it, and its mark: the colour, and
+    // when it is the dark green an underline, so that it is not told by colour alone.
+    QColor rightAnswerColour() const;
+    void markRightAnswer(TextBox& box);
+    void clearAnswerMarks(const QColor& text);
 
     std::array<StringList*, ChoiceCount> selectionLists();
     // After the end record `last` of a test of `questionRecords` question records: the block

@@ -27,7 +27,7 @@ void Velmora::StartNext_Click() {
     }
     Text1[0].setLocked(true);
     Text1[0].setTabStop(false);
-    for (TextBox& box : Text2) box.setForeColor(Colours::black());
+    clearAnswerMarks(Colours::black());
     Text3.setEnabled(true);
     //: The tall, narrow answer button: its letters are spaced so that each word wraps onto a
     //: line of its own and the caption reads down the button.
@@ -133,7 +133,7 @@ void Velmora::SelectDone_Click() {
     AnswersCorrect.setCaption(QString::number(state_.CorrectCount));
     //: The score shown beside the question: the percent and its sign.
     Label13.setCaption(tr("%1 %").arg(percentText(state_.Percent, shownLocale())));
-    Text2[RightSlot].setForeColor(Colours::green());
+    markRightAnswer(Text2[RightSlot]);
     describeAnswers(resultText(RightSlot == state_.ChosenPosition, Text2[RightSlot].text()));
     state_.CurrentQuestion += 1;
 
@@ -176,7 +176,7 @@ void Velmora::describeAnswers(const QString& result) {
         // choice is selected and none is green.
         QString marks;
         if (!text.isEmpty() && Option1[i].value()) marks += tr(", your choice");
-        if (!text.isEmpty() && Text2[i].foreColor() == Colours::green()) {
+        if (!text.isEmpty() && Text2[i].foreColor() == rightAnswerColour()) {
             marks += tr(", the right answer");
         }
         const QString choice = tr("Choice %1").arg(i + 1);

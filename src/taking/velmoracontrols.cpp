@@ -88,7 +88,10 @@ VelmoraControls::VelmoraControls(DriveMap& drives)
     mnuMakeTestItem.addTo(file, tr("&Make Test"));
     mnuCombineTestsItem.addTo(file, tr("&Combine Tests"));
     mnuExitItem.addTo(file, tr("E&xit"));
-    mnuMinimize.addTo(form_->addMenu(tr("&View")), tr("Mi&nimize"));
+    QMenu* view = form_->addMenu(tr("&View"));
+    mnuMinimize.addTo(view, tr("Mi&nimize"));
+    mnuDarkGreen.addTo(view, tr("Dark &Green Right Answer"));
+    mnuDarkGreen.action()->setCheckable(true);
     mnuAboutItem.addTo(form_->addMenu(tr("&Help")), tr("A&bout"));
 }
 

@@ -68,6 +68,9 @@ public:
 
     MenuItem mnuOpenTestItem, mnuMakeTestItem, mnuCombineTestsItem, mnuExitItem;
     MenuItem mnuMinimize;
+    // View > Dark Green Right Answer: checked, the right answer shows in dark green and
+    // underlined, for low vision; unchecked (at start), in green.
+    MenuItem mnuDarkGreen;
     MenuItem mnuAboutItem;
 
 private:

@@ -28,10 +28,9 @@ void Velmora::ShowReviewQuestion() {
     Text2[2].setText(state_.TestPosition3.item(k));
     Text2[3].setText(state_.TestPosition4.item(k));
     for (OptionButton& o : Option1) o.setValue(false);
-    for (TextBox& box : Text2) box.setForeColor(Colours::windowText());
+    clearAnswerMarks(Colours::windowText());
     for (int i = 0; i < ChoiceCount; ++i) {
-        if (Text2[i].text() == state_.CorrectAnswer.item(k))
-            Text2[i].setForeColor(Colours::green());
+        if (Text2[i].text() == state_.CorrectAnswer.item(k)) markRightAnswer(Text2[i]);
     }
     for (int i = 0; i < ChoiceCount; ++i) {
         if (Text2[i].text() == state_.AnswerChosen.item(k)) Option1[i].setValue(true);

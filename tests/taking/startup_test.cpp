@@ -51,8 +51,9 @@ TEST_F(Startup, MenusHaveTheirAccessKeysAndAreAlwaysAvailable) {
             EXPECT_TRUE(item->isEnabled());
         }
     }
-    EXPECT_EQ(seen, (QStringList{"&File", "Take &Test", "&Make Test", "&Combine Tests", "E&xit",
-                                 "&View", "Mi&nimize", "&Help", "A&bout"}));
+    EXPECT_EQ(seen,
+              (QStringList{"&File", "Take &Test", "&Make Test", "&Combine Tests", "E&xit", "&View",
+                           "Mi&nimize", "Dark &Green Right Answer", "&Help", "A&bout"}));
 }
 
 // Name, order and test can come in any order; START comes with the last of them.
