@@ -181,6 +181,17 @@ class OrcaSession:
 
     _step = 0
 
+    def settled(self, quiet=0.4):
+        """What Orca said since the step began, once it has said nothing more for quiet
+        seconds."""
+        count = -1
+        while True:
+            said = self.spoken(self._step)
+            if len(said) == count:
+                return said
+            count = len(said)
+            time.sleep(quiet)
+
     def step(self):
         """Begins a step: what is spoken from here on is the step's."""
         self._step = self.mark()

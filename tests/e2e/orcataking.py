@@ -44,7 +44,9 @@ try:
         for _ in range(tries):
             session.step()
             session.keys(key)
-            said = session.wait_spoken(title, lambda s: s != "", 3, session.answering)
+            session.wait_spoken(title, lambda s: s != "", 3, session.answering)
+            # All of what this key brought, so that the next key is not pressed past the goal.
+            said = session.settled()
             if heard(" | ".join(said)):
                 log(title)
                 for line in said:
@@ -94,6 +96,40 @@ try:
           "c:\\Test\\Tests\\NewTest\\Both.csv" in s and "Combined from 1 test." in s)
     if not os.path.exists(os.path.join(session.home, "Test", "Tests", "NewTest", "Both.csv")):
         fail("Load wrote no Both.csv")
+
+    # The student: a name, In Order, a sample test picked by ear in the chooser.
+    session.focus_window("Velmora - R12.04.07")
+    press("back in the main window", ["shift+Tab", "Tab"], lambda s: "Name" in s)
+    session.type("Jane Doe")
+    press("Tab to In Order", ["Tab"], lambda s: "In Order" in s)
+    press("In Order chosen", ["space"], lambda s: s != "")
+    press("File > Take Test", ["alt+f", "t"], lambda s: "Load Test File" in s, 10)
+    until("Tab to the folders", "Tab", lambda s: "Folders" in s)
+    until("Down to Samples", "Down", lambda s: "Samples, level 4" in s)
+    press("Samples opened", ["Return"], lambda s: "open folder" in s)
+    press("Tab to the files", ["Tab"], lambda s: "Files" in s)
+    until("Down to StateCapitals.csv", "Down", lambda s: "StateCapitals.csv" in s)
+    session.keys("Return")
+
+    # START and the questions, each said as the focus reaches its first choice.
+    session.focus_window("Velmora - R12.04.07")
+    until("Tab to START", "Tab", lambda s: "Start push button" in s, 40)
+    press("START", ["Return"], lambda s: "Question 1 of 50: The Capital of : Alabama" in s)
+    press("an answer", ["space", "Return", "Return"],
+          lambda s: "Next push button" in s and ("Correct" in s or "Wrong, the answer is" in s))
+    started = time.monotonic()
+    said = press("NEXT", ["Return"], lambda s: "Question 2 of 50: The Capital of : Alaska" in s)
+    log("    the question said %.0f ms after the key" % (1000 * (time.monotonic() - started)))
+    for number in range(3, 51):
+        press("an answer", ["space", "Return", "Return"], lambda s: "Next push button" in s)
+        press("NEXT", ["Return"], lambda s: "Question %d of 50" % number in s)
+    press("the last answer", ["space", "Return", "Return"],
+          lambda s: "Test complete: " in s and " of 50 right, " in s)
+    results = os.path.join(session.home, "Test", "Tests", "Results")
+    if not any(n.endswith("Results.csv") for n in os.listdir(results)):
+        fail("no results file in " + results)
+    press("< in the review", ["space"],
+          lambda s: "Question 49 of 50: The Capital of : Wisconsin. Your choice: " in s)
     log("passed")
 finally:
     session.stop()
