@@ -69,6 +69,13 @@ class OrcaSession:
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GTK_A11Y="atspi")
         self.env.pop("QT_SCALE_FACTOR", None)
         self.env.pop("SESSION_MANAGER", None)
+        # The accessibility bus that the session bus starts puts its socket under
+        # XDG_RUNTIME_DIR, else under the home folder's .cache, which the tests of other
+        # builds running at once would share: it goes into this session's own folder.
+        os.environ["XDG_RUNTIME_DIR"] = runtime
+        if subprocess.run(["dbus-update-activation-environment", "XDG_RUNTIME_DIR=" + runtime],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
+            fail("dbus-update-activation-environment failed")
 
     def start(self):
         self._start_x()
