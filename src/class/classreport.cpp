@@ -86,7 +86,7 @@ QString classReportHtml(const ClassSnapshot& s) {
         for (const QuestionFigures& q : t.questions) {
             QStringList wrong;
             for (const auto& [choice, picked] : q.wrongChoices) {
-                wrong << QStringLiteral("%1 (%2)").arg(choice).arg(picked);
+                wrong << QStringLiteral("%1 (%2)").arg(choice, QString::number(picked));
             }
             items.push_back({q.shown, q.correctAnswer, QString::number(q.asked),
                              figureText(q.facility(), 3), figureText(q.discrimination, 3),

@@ -305,7 +305,8 @@ void ClassWindow::showStatus() {
     if (others > 0) {
         const Problem& first = s.problems[size_t(s.missingFolders.size())];
         const QString where =
-            first.line > 0 ? QStringLiteral("%1:%2").arg(first.file).arg(first.line) : first.file;
+            first.line > 0 ? QStringLiteral("%1:%2").arg(first.file, QString::number(first.line))
+                           : first.file;
         parts << tr("Could not be read: %1, the first: %2: %3")
                      .arg(QLocale().toString(others), where, first.message);
     }

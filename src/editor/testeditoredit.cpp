@@ -292,7 +292,7 @@ void TestEditor::showCheck(LiveCheck check) {
                                  .arg(name, check_.summary.mid(summaryPrefix.size()));
         }
         for (CellFinding& f : check_.findings) {
-            const QString prefix = QStringLiteral("%1:%2: ").arg(name).arg(f.line);
+            const QString prefix = QStringLiteral("%1:%2: ").arg(name, QString::number(f.line));
             if (!f.text.startsWith(prefix)) continue;
             const QString rest = f.text.mid(prefix.size());
             f.text =

@@ -130,6 +130,18 @@ TEST_F(ClassWindowUse, SaysAVanishedFolderAndReadsItWhenItReturns) {
         << status->text().toStdString();
 }
 
+// A file's name is shown as it stands, even where it holds what looks like a place for a number.
+TEST_F(ClassWindowUse, NamesAFileThatCouldNotBeReadAsItStands) {
+    const QLabel* status = window->findChild<QLabel*>(QStringLiteral("statusLine"));
+    folder.write(QStringLiteral("Eve%1_Results.csv"),
+                 resultsBlock(QStringLiteral("Eve"), stamp(7), Capitals, {true, true, true, true}) +
+                     QByteArray("a stray line\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QLatin1String("Could not be read")), 5000);
+    EXPECT_TRUE(status->text().contains(QLatin1String("Eve%1_Results.csv:")))
+        << status->text().toStdString();
+    EXPECT_FALSE(status->text().contains(QLatin1String("%2"))) << status->text().toStdString();
+}
+
 TEST_F(ClassWindowUse, OpensAStudentsAnswersWithEnter) {
     QTableView* attempts = table("attemptsTable");
     const int ben = int(column(attempts, 0).indexOf(QStringLiteral("Ben")));
