@@ -43,7 +43,10 @@ void Label::nameFromCaption() {
 }
 
 QString Label::spokenName(const QString& shown) const {
-    if (meaning_.isEmpty() || shown.isEmpty()) return meaning_.isEmpty() ? shown : meaning_;
+    // An empty label is named nothing, so a screen reader's review of the window passes it
+    // over instead of naming a number or a score that is not there.
+    if (shown.isEmpty()) return QString();
+    if (meaning_.isEmpty()) return shown;
     return meaning_ + QLatin1String(": ") + shown;
 }
 

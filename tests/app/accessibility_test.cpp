@@ -5,6 +5,8 @@
 
 #include "shell/colours.h"
 
+#include <QLabel>
+
 namespace velmora {
 
 namespace {
@@ -194,5 +196,22 @@ TEST_F(Accessible, ChooserTellsTheDriveAndEachFoldersDepthAndTheOpenOne) {
 }
 
 }  // namespace
+
+}  // namespace velmora
+
+namespace velmora {
+
+// A label showing nothing is named nothing, so a review of the window passes it over; at
+// the start the question's number, the score and the totals are empty.
+TEST_F(Accessible, EmptyLabelsAreNotNamed) {
+    int empty = 0;
+    for (const Heard& h : treeOf(main().form())) {
+        const auto* label = qobject_cast<const QLabel*>(h.object);
+        if (!label || !label->text().isEmpty()) continue;
+        ++empty;
+        EXPECT_EQ(h.name, QString()) << label->objectName().toStdString();
+    }
+    EXPECT_GT(empty, 0);
+}
 
 }  // namespace velmora
