@@ -106,8 +106,10 @@ class OrcaSession:
         with open(os.path.join(self.home, ".libao"), "w") as f:
             f.write("default_driver=null\n")
         socket = os.path.join(self.home, "speechd.sock")
+        # The server leaves the process it was started as, so it cannot be ended by it: it
+        # ends itself 30 s after its last client, Orca, has gone.
         self.procs.append(subprocess.Popen(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+            ["speech-dispatcher", "--run-single", "--timeout", "30", "--config-dir", conf,
              "--socket-path", socket, "--log-dir", self.home],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
