@@ -4,7 +4,7 @@
 
 #include "shell/colours.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 #include <cmath>
 
@@ -38,10 +38,10 @@ protected:
         for (TextBox& box : main().Text2) {
             if (box.foreColor() == Colours::black() || box.foreColor() == Colours::windowText())
                 continue;
-            auto* line = static_cast<QLineEdit*>(box.widget());
+            const QWidget* shown = box.widget();
             out.push_back({box.foreColor(),
-                           contrast(box.foreColor(), line->palette().color(QPalette::Base)),
-                           line->font().underline()});
+                           contrast(box.foreColor(), shown->palette().color(QPalette::Base)),
+                           shown->font().underline()});
         }
         return out;
     }
