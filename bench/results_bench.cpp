@@ -5,6 +5,7 @@
 // state. The sizes show whether the time grows linearly with the bytes; the memory benchmark
 // runs each reading in a fresh process for its peak; the comma benchmark sets a file of lines
 // that split in tens of thousands of ways against a usual file of as many lines.
+#include "pairedtimes.h"
 #include "results/classsummary.h"
 #include "results/resultsreader.h"
 #include "resultstree.h"
@@ -119,27 +120,13 @@ QString commaFile(int lines, bool hostile) {
 void BM_ReadCommaLines(benchmark::State& state) {
     const int lines = int(state.range(0));
     const QString hostile = commaFile(lines, true), usual = commaFile(lines, false);
-    double h = 0, u = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        ResultsRead a;
-        readResultsText(usual, QStringLiteral("usual"), a);
-        const qint64 tu = clock.nsecsElapsed();
-        clock.restart();
-        ResultsRead b;
-        readResultsText(hostile, QStringLiteral("hostile"), b);
-        const qint64 th = clock.nsecsElapsed();
-        if (a.attempts.size() != 1 || b.attempts.size() != 1) {
-            state.SkipWithError("a file was not read");
-            break;
-        }
-        state.SetIterationTime(double(th) / 1e9);
-        h += double(th);
-        u += double(tu);
-    }
-    state.counters["usual_ms"] = benchmark::Counter(u / 1e6, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = u > 0 ? h / u : 0;
+    const auto readsOne = [](const QString& text) {
+        ResultsRead read;
+        readResultsText(text, QStringLiteral("f"), read);
+        return read.attempts.size() == 1;
+    };
+    paired(
+        state, [&] { return readsOne(usual); }, [&] { return readsOne(hostile); });
 }
 
 }  // namespace
