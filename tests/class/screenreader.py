@@ -14,11 +14,13 @@ time limit.
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import start_xvfb, stop_processes  # noqa: E402
 
 program = os.path.abspath(sys.argv[1])
 procs = []
@@ -39,13 +41,7 @@ def fail(text):
 
 
 def stop_all():
-    for p in reversed(procs):
-        if p.poll() is None:
-            p.send_signal(signal.SIGTERM)
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    stop_processes(procs)
     shutil.rmtree(home, ignore_errors=True)
 
 
@@ -63,18 +59,10 @@ def write_attempt(student, second, rights):
 
 
 def start_x():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-         "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    procs.append(xvfb)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
+    display = start_xvfb(procs)
+    if not display:
         fail("Xvfb gave no display number")
-    os.environ["DISPLAY"] = ":" + number
+    os.environ["DISPLAY"] = display
 
 
 try:

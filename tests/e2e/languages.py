@@ -15,11 +15,13 @@ import glob
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import start_xvfb, stop_processes  # noqa: E402
 
 program = os.path.abspath(sys.argv[1])
 language = sys.argv[2]
@@ -80,30 +82,16 @@ def trace(text):
 
 
 def stop_all():
-    for p in reversed(procs):
-        if p.poll() is None:
-            p.send_signal(signal.SIGTERM)
-            try:
-                p.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+    stop_processes(procs)
     for h in homes:
         shutil.rmtree(h, ignore_errors=True)
 
 
 def start_x():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-         "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
-    procs.append(xvfb)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
+    display = start_xvfb(procs)
+    if not display:
         fail("Xvfb gave no display number")
-    os.environ["DISPLAY"] = ":" + number
+    os.environ["DISPLAY"] = display
 
 
 try:

@@ -13,13 +13,15 @@ import os
 import pty
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import tty
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xsession import start_xvfb, stop_processes  # noqa: E402
 
 
 def log(text):
@@ -83,17 +85,10 @@ class OrcaSession:
         self._start_orca()
 
     def _start_x(self):
-        read_end, write_end = os.pipe()
-        self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-             "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
+        display = start_xvfb(self.procs)
+        if not display:
             fail("Xvfb gave no display number")
-        self.env["DISPLAY"] = os.environ["DISPLAY"] = ":" + number
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = display
 
     def _start_speech(self):
         # The dummy module speaks nothing aloud, into libao's null device; the server takes
@@ -283,13 +278,7 @@ class OrcaSession:
         fail("no window '%s' on the screen" % title)
 
     def stop(self):
-        for p in reversed(self.procs):
-            if p.poll() is None:
-                p.send_signal(signal.SIGTERM)
-                try:
-                    p.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
+        stop_processes(self.procs)
         if os.environ.get("VELMORA_ORCA_KEEP"):
             log("Orca's debug output kept in " + os.path.join(self.home, "orca-debug.out"))
         else:
