@@ -14,8 +14,10 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <memory>
 #include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -89,8 +91,8 @@ bool closeChecked(int fd, QString* reason) {
 }
 
 // The rename that puts a complete file in place is only lasting once its folder is synced.
-void syncFolder(const QString& folder) {
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | OpenFlags);
+void syncFolder(const HeldFolder& folder) {
+    const int fd = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | OpenFlags);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -114,35 +116,46 @@ bool isLeftoverOf(const QString& name, const QString& stem) {
     return true;
 }
 
-// Removes the marked temporary files of the name that a killed save left: regular files
-// (never what a link leads to), unchanged since before this program started and for a while.
-void removeLeftovers(const QString& folder, const QString& stem) {
+// Removes the marked temporary files of the name that a killed save left in the held folder:
+// regular files (never what a link leads to), unchanged since before this program started and
+// for a while.
+void removeLeftovers(const HeldFolder& folder, const QString& stem) {
+    const int listed = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | OpenFlags);
+    if (listed < 0) return;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listed), ::closedir);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
     const std::time_t now = std::time(nullptr);
-    for (const QString& name : readFolderEntries(folder).files) {
-        if (!isLeftoverOf(name, stem)) continue;
-        const QByteArray path = native(folder + QLatin1Char('/') + name);
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!isLeftoverOf(decodeNativeName(entry->d_name), stem)) continue;
         struct stat st {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::fstatat(listed, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode)) {
+            continue;
+        }
         if (st.st_mtime < programStart && st.st_mtime + StaleAfterSeconds < now) {
-            ::unlink(path.constData());
+            ::unlinkat(listed, entry->d_name, 0);
         }
     }
 }
 
-// Makes a new marked temporary file beside the target, exclusively, for writing; its
-// descriptor and name, or -1 with the reason.
-int openTemporary(const QString& folder, const QString& stem, QString* name, QString* reason) {
+// Makes a new marked temporary file beside the target, in its held folder, exclusively, for
+// writing; its descriptor and name in that folder, or -1 with the reason.
+int openTemporary(const WriteTarget& target, const QString& stem, QByteArray* name,
+                  QString* reason) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = folder + QLatin1Char('/') + stem + QLatin1String(TemporaryMark);
+        *name = native(stem + QLatin1String(TemporaryMark));
         for (int i = 0; i < RandomLetters; ++i) {
-            *name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+            *name += letters[QRandomGenerator::global()->bounded(62)];
         }
-        const int fd =
-            ::open(native(*name).constData(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
+        const int fd = ::openat(target.held.fd(), name->constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) {
-            *reason = whyNotCreated(errno, folder);
+            *reason = whyNotCreated(errno, target.folder);
             return -1;
         }
     }
@@ -193,17 +206,17 @@ namespace {
 // gives, whatever stood at its name.
 enum class OldMode { Kept, Dropped };
 
-WriteOutcome replaceWith(const QString& requested, const StoppableChunkSource& chunks,
+WriteOutcome replaceWith(const WriteTarget& target, const StoppableChunkSource& chunks,
                          OldMode oldMode) {
-    const WriteTarget target = resolveWriteTarget(requested);
     if (const auto why = refusalOf(target)) return failure(*why);
+    if (!target.held.isHeld()) return failure(systemError(ENOENT));
     const QString stem = cutToFileNameBytes(QFileInfo(target.path).fileName(),
                                             FileNameMaxBytes - TemporarySuffixBytes);
-    removeLeftovers(target.folder, stem);
+    removeLeftovers(target.held, stem);
 
-    QString tempName;
+    QByteArray tempName;
     QString reason;
-    const int fd = openTemporary(target.folder, stem, &tempName, &reason);
+    const int fd = openTemporary(target, stem, &tempName, &reason);
     if (fd < 0) return failure(reason);
     // The disk is set to work on each few MiB written while the next are made, so that the
     // sync at the end has little left to wait for; only that sync's word counts.
@@ -212,7 +225,7 @@ WriteOutcome replaceWith(const QString& requested, const StoppableChunkSource& c
     auto abandon = [&](const QString& why, bool open = true) {
         disk.finish();
         if (open) ::close(fd);
-        ::unlink(native(tempName).constData());
+        ::unlinkat(target.held.fd(), tempName.constData(), 0);
         return failure(why);
     };
     if (target.kind == WriteTarget::Kind::Regular && oldMode == OldMode::Kept) {
@@ -236,16 +249,17 @@ WriteOutcome replaceWith(const QString& requested, const StoppableChunkSource& c
 
     // The old file's place: still what was found there (a link put there since is replaced
     // itself, never written through).
+    const int at = target.held.fd();
     if (target.kind == WriteTarget::Kind::Regular) {
-        const int old = ::open(native(target.path).constData(), O_PATH | OpenFlags);
+        const int old = ::openat(at, target.name.constData(), O_PATH | OpenFlags);
         const bool same = old >= 0 && isTargetOpened(old, target);
         if (old >= 0) ::close(old);
         if (!same) return abandon(changedWhileWriting(target.path), false);
     }
-    if (::rename(native(tempName).constData(), native(target.path).constData()) != 0) {
+    if (::renameat(at, tempName.constData(), at, target.name.constData()) != 0) {
         return abandon(systemError(errno), false);
     }
-    syncFolder(target.folder);
+    syncFolder(target.held);
     return {true, {}};
 }
 
@@ -253,7 +267,7 @@ WriteOutcome replaceWith(const QString& requested, const StoppableChunkSource& c
 
 WriteOutcome replaceNativeFileUnlessStopped(const QString& requested,
                                             const StoppableChunkSource& chunks) {
-    return replaceWith(requested, chunks, OldMode::Kept);
+    return replaceWith(resolveWriteTarget(requested), chunks, OldMode::Kept);
 }
 
 namespace {
@@ -261,7 +275,7 @@ namespace {
 // An append's open file, locked.
 struct Appending {
     int fd = -1;
-    QString path;
+    WriteTarget target;
     bool created = false;  // made by this append
     bool readable = false;
 };
@@ -270,9 +284,8 @@ struct Appending {
 // unless another program has written to it meanwhile.
 void dropIfMadeEmpty(const Appending& a) {
     struct stat st {};
-    if (a.created && ::fstat(a.fd, &st) == 0 && st.st_size == 0 &&
-        filelock::stillNamed(a.fd, a.path)) {
-        ::unlink(native(a.path).constData());
+    if (a.created && ::fstat(a.fd, &st) == 0 && st.st_size == 0 && isStillNamed(a.fd, a.target)) {
+        ::unlinkat(a.target.held.fd(), a.target.name.constData(), 0);
     }
 }
 
@@ -281,20 +294,22 @@ void dropIfMadeEmpty(const Appending& a) {
 // may not or cannot be opened or locked.
 std::optional<QString> openLocked(const QString& requested, Appending& a, int waitMs) {
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const WriteTarget target = resolveWriteTarget(requested);
+        a.target = resolveWriteTarget(requested);
+        const WriteTarget& target = a.target;
         if (const auto why = refusalOf(target)) return why;
-        a.path = target.path;
-        const QByteArray path = native(a.path);
+        if (!target.held.isHeld()) return systemError(ENOENT);
+        const char* name = target.name.constData();
         // Append mode also for a file made here: another program may take the lock first
         // and add its bytes before this one writes. Read access, where given, tells how the
         // file ends.
         auto openAs = [&](int access) {
-            a.fd = ::open(path.constData(), access | O_APPEND | O_CREAT | O_EXCL | OpenFlags, 0666);
+            a.fd = ::openat(target.held.fd(), name,
+                            access | O_APPEND | O_CREAT | O_EXCL | OpenFlags, 0666);
             a.created = a.fd >= 0;
             // Only the file that was found and passed the rules of shared folders is opened
             // as it stands; one put at the name since is looked at again first.
             if (a.fd < 0 && errno == EEXIST && target.kind == WriteTarget::Kind::Regular)
-                a.fd = ::open(path.constData(), access | O_APPEND | OpenFlags);
+                a.fd = ::openat(target.held.fd(), name, access | O_APPEND | OpenFlags);
             a.readable = a.fd >= 0 && access == O_RDWR;
         };
         openAs(O_RDWR);
@@ -302,7 +317,7 @@ std::optional<QString> openLocked(const QString& requested, Appending& a, int wa
         if (a.fd < 0) {
             // A link or another file put in place since it was looked at: look again.
             if (errno == ELOOP || errno == ENOENT || errno == ENXIO || errno == EEXIST) continue;
-            return whyNotOpened(errno, a.path, target.folder);
+            return whyNotOpened(errno, target.path, target.folder);
         }
         const bool same = isTargetOpened(a.fd, a.created ? WriteTarget{} : target);
         if (same) {
@@ -317,7 +332,7 @@ std::optional<QString> openLocked(const QString& requested, Appending& a, int wa
                            "another program kept the file in use for more than %1 seconds")
                     .arg(waitMs / 1000.0);
             }
-            if (filelock::stillNamed(a.fd, a.path)) return std::nullopt;
+            if (isStillNamed(a.fd, target)) return std::nullopt;
         }
         ::close(a.fd);  // replaced, or removed by a program whose first write failed: again
     }
@@ -357,7 +372,9 @@ WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& byte
     // held until then. A file made here that was still empty when the lock was taken holds
     // nothing another program wrote: it is removed, even when it cannot be emptied.
     if (a.created && oldSize == 0) {
-        if (filelock::stillNamed(a.fd, a.path)) ::unlink(native(a.path).constData());
+        if (isStillNamed(a.fd, a.target)) {
+            ::unlinkat(a.target.held.fd(), a.target.name.constData(), 0);
+        }
     } else if (::ftruncate(a.fd, oldSize) == 0) {
         QString ignored;
         syncToDisk(a.fd, &ignored);
@@ -408,12 +425,12 @@ WriteOutcome writeReportFile(const QString& requested, const ChunkSource& chunks
     if (!target.refusal.isEmpty()) return failure(target.refusal);
     if (target.kind != WriteTarget::Kind::Fifo && target.kind != WriteTarget::Kind::CharDevice) {
         return replaceWith(
-            target.path, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); },
+            target, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); },
             OldMode::Dropped);
     }
     // A FIFO or a device is written into, never replaced. The open does not wait for a
     // reader; once open, the writes wait for it to take the bytes.
-    const int fd = ::open(native(target.path).constData(), O_WRONLY | OpenFlags);
+    const int fd = ::openat(target.held.fd(), target.name.constData(), O_WRONLY | OpenFlags);
     if (fd < 0) {
         if (errno == ENXIO) {
             return failure(QStringLiteral("no program is reading from the FIFO %1")

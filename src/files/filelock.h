@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
 namespace velmora {
 
 // An exclusive lock on an open file, held until release or until the file is closed. Every
@@ -15,9 +13,6 @@ namespace filelock {
 // never gives one).
 int acquire(int fd, int waitMs);
 void release(int fd);
-// Whether the open file is still the one its name leads to (another program may have
-// removed it, after a failed first write, while this one waited for the lock).
-bool stillNamed(int fd, const QString& path);
 
 }  // namespace filelock
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <string_view>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,9 +44,10 @@ bool mayUse(const struct stat& entry, const struct stat& folder) {
     return entry.st_uid == ::geteuid() || !isShared(folder) || folder.st_uid == entry.st_uid;
 }
 
-QString linkText(const QByteArray& at, QString* reason) {
+// The text of the link held open as `link` (O_PATH, not followed).
+QString linkText(int link, QString* reason) {
     QByteArray buffer(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(at.constData(), buffer.data(), buffer.size());
+    const ssize_t n = ::readlinkat(link, "", buffer.data(), buffer.size());
     if (n < 0) {
         *reason = qt_error_string(errno);
         return {};
@@ -70,96 +72,122 @@ QString plantedBy(const QString& path, const char* what, uid_t owner) {
              QLatin1String(std::string_view(what) == "a symbolic link" ? "followed" : "used"));
 }
 
-// Where the walk of a path stands: the folder reached, its own status, and the parts still to
-// walk.
+// Where the walk of a path stands: the folder reached, held open, with its own status, and
+// the parts still to walk.
 struct PathWalk {
     QString folder = QStringLiteral("/");
+    HeldFolder held;
     struct stat holder {};
     QStringList rest;
     int links = 0;  // the links followed so far
 };
 
-// The walk stops at `at` in the folder reached; `t` says what stands there.
-void stopAt(WriteTarget& t, const QString& at, const PathWalk& walk) {
-    t.path = at;
-    t.folder = walk.folder;
+// Makes the folder, held open, the one the walk has reached, as the real path `at`.
+bool enter(PathWalk& walk, HeldFolder folder, const QString& at) {
+    if (!folder.isHeld() || ::fstat(folder.fd(), &walk.holder) != 0) return false;
+    walk.held = std::move(folder);
+    walk.folder = at;
+    return true;
 }
 
-// A link met at `at` on the walk: false, with `t` saying why, where it is not followed;
-// otherwise the walk goes on from where it leads.
-bool followLink(PathWalk& walk, const QString& at, const QByteArray& native, const struct stat& st,
+// The walk stops at `name` in the folder reached; `t` says what stands there.
+void stopAt(WriteTarget& t, const QString& name, const PathWalk& walk) {
+    t.path = joined(walk.folder, name);
+    t.folder = walk.folder;
+    t.held = walk.held;
+    t.name = encodeNativeName(name);
+}
+
+// A link met on the walk, held open as `link`: false, with `t` saying why, where it is not
+// followed; otherwise the walk goes on from where it leads.
+bool followLink(PathWalk& walk, const QString& name, int link, const struct stat& st,
                 WriteTarget& t) {
     if (!mayUse(st, walk.holder)) {
-        stopAt(t, at, walk);
-        t.refusal = plantedBy(at, "a symbolic link", st.st_uid);
+        stopAt(t, name, walk);
+        t.refusal = plantedBy(t.path, "a symbolic link", st.st_uid);
         return false;
     }
     if (++walk.links > MaxLinks) {
-        stopAt(t, at, walk);
+        stopAt(t, name, walk);
         t.refusal = qt_error_string(ELOOP);
         return false;
     }
-    const QString target = linkText(native, &t.refusal);
+    const QString target = linkText(link, &t.refusal);
     if (!t.refusal.isEmpty()) {
-        stopAt(t, at, walk);
+        stopAt(t, name, walk);
         return false;
     }
-    if (target.startsWith(QLatin1Char('/'))) {
-        walk.folder = QStringLiteral("/");
-        ::stat("/", &walk.holder);
+    if (st.st_uid != ::geteuid()) t.linkMakers.push_back(st.st_uid);
+    if (target.startsWith(QLatin1Char('/')) &&
+        !enter(walk, HeldFolder::root(), QStringLiteral("/"))) {
+        stopAt(t, name, walk);
+        t.refusal = qt_error_string(errno);
+        return false;
     }
     walk.rest = partsOf(target) + walk.rest;
     return true;
+}
+
+// What stands at the end of the walk, of the status `st`.
+void foundAt(WriteTarget& t, const QString& name, const PathWalk& walk, const struct stat& st) {
+    stopAt(t, name, walk);
+    t.kind = kindOf(st.st_mode);
+    t.device = st.st_dev;
+    t.inode = st.st_ino;
+    t.mode = st.st_mode;
+    if ((t.kind == WriteTarget::Kind::Regular || t.kind == WriteTarget::Kind::Fifo) &&
+        !mayUse(st, walk.holder)) {
+        t.refusal =
+            plantedBy(t.path, t.kind == WriteTarget::Kind::Fifo ? "a FIFO" : "a file", st.st_uid);
+    }
 }
 
 }  // namespace
 
 WriteTarget resolveWriteTarget(const QString& requested) {
     WriteTarget t;
-    // Each part of the path is looked at in turn from the root, as the kernel walks it: a link
-    // anywhere in it, the folders' as well as the name's, is followed only under the rule
+    // Each part of the path is looked at in turn from the root, as the kernel walks it, each
+    // opened relative to the folder before it, held open, and looked at as it was opened: a
+    // link anywhere in it, the folders' as well as the name's, is followed only under the rule
     // above, and what it leads to is walked the same way.
     PathWalk walk;
     walk.rest = partsOf(QFileInfo(requested).absoluteFilePath());
-    if (::stat("/", &walk.holder) != 0) return t;
+    if (!enter(walk, HeldFolder::root(), QStringLiteral("/"))) return t;
     while (!walk.rest.isEmpty()) {
         const QString name = walk.rest.takeFirst();
         if (name == QLatin1String(".")) continue;
-        if (name == QLatin1String("..")) {
-            walk.folder = parentOf(walk.folder);
-            ::stat(encodeNativeName(walk.folder).constData(), &walk.holder);
-            continue;
-        }
-        const QString at = joined(walk.folder, name);
-        const QByteArray native = encodeNativeName(at);
-        struct stat st {};
         const bool last = walk.rest.isEmpty();
-        const bool found = ::lstat(native.constData(), &st) == 0;
+        if (name == QLatin1String("..")) {
+            HeldFolder up(::openat(walk.held.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (enter(walk, std::move(up), parentOf(walk.folder))) continue;
+            t.path = joined(walk.folder, walk.rest.join(QLatin1Char('/')));
+            return t;
+        }
+        const HeldFolder entry(::openat(walk.held.fd(), encodeNativeName(name).constData(),
+                                        O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st {};
+        const bool found = entry.isHeld() && ::fstat(entry.fd(), &st) == 0;
         if (!found || (!last && !S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode))) {
             // Nothing there, or a path that cannot hold a file: the write tells which.
-            t.path = last ? at : joined(at, walk.rest.join(QLatin1Char('/')));
-            t.folder = last ? walk.folder : QFileInfo(t.path).absolutePath();
+            if (last) {
+                stopAt(t, name, walk);
+            } else {
+                t.path = joined(joined(walk.folder, name), walk.rest.join(QLatin1Char('/')));
+                t.folder = QFileInfo(t.path).absolutePath();
+            }
             return t;
         }
         if (S_ISLNK(st.st_mode)) {
-            if (!followLink(walk, at, native, st, t)) return t;
+            if (!followLink(walk, name, entry.fd(), st, t)) return t;
             continue;
         }
         if (!last) {
-            walk.folder = at;
+            walk.held = entry;
             walk.holder = st;
+            walk.folder = joined(walk.folder, name);
             continue;
         }
-        stopAt(t, at, walk);
-        t.kind = kindOf(st.st_mode);
-        t.device = st.st_dev;
-        t.inode = st.st_ino;
-        t.mode = st.st_mode;
-        if ((t.kind == WriteTarget::Kind::Regular || t.kind == WriteTarget::Kind::Fifo) &&
-            !mayUse(st, walk.holder)) {
-            t.refusal =
-                plantedBy(at, t.kind == WriteTarget::Kind::Fifo ? "a FIFO" : "a file", st.st_uid);
-        }
+        foundAt(t, name, walk, st);
         return t;
     }
     // The path named the root itself.
@@ -174,6 +202,14 @@ bool isTargetOpened(int fd, const WriteTarget& target) {
     if (target.kind == WriteTarget::Kind::Missing) return S_ISREG(st.st_mode);
     return kindOf(st.st_mode) == target.kind && st.st_dev == target.device &&
            st.st_ino == target.inode;
+}
+
+bool isStillNamed(int fd, const WriteTarget& target) {
+    struct stat open {};
+    struct stat named {};
+    return target.held.isHeld() && ::fstat(fd, &open) == 0 &&
+           ::fstatat(target.held.fd(), target.name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 QString kindName(WriteTarget::Kind kind) {
