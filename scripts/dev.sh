@@ -29,7 +29,8 @@ packages=(
 # real-window test and the start-up benchmark, the accessibility bus with its reader for the
 # screen-reader test with the real screen reader (Orca, speech-dispatcher speaking through
 # libao's null device), the browser and PDF tools of the printed report's test, xmllint for
-# the Moodle XML that the converter writes, and groff for checking the manual pages.
+# the Moodle XML that the converter writes, groff for checking the manual pages, and Qt's GTK
+# theme, under whose dark variant the windows must keep their contrast.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format
@@ -39,6 +40,7 @@ test_packages=(
     appstream desktop-file-utils lintian dpkg-dev fakeroot file
     chromium poppler-utils
     libxml2-utils groff-base
+    qt6-gtk-platformtheme
 )
 
 as_root() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/programstyle.h"
 
+#include "shell/lightpalette.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -97,16 +99,7 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
 }
 
 void installProgramPalette() {
-    QPalette light = QApplication::style()->standardPalette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
-            const auto r = QPalette::ColorRole(role);
-            if (r == QPalette::NoRole) continue;
-            light.setBrush(g, r, light.brush(g, r));
-        }
-    }
-    QApplication::setPalette(light);
+    QApplication::setPalette(lightPalette());
 }
 
 }  // namespace velmora

@@ -23,10 +23,11 @@ public:
                            const QWidget* widget = nullptr) const override;
 };
 
-// Gives the whole program the light colours of its style, whatever the desktop's theme. The
-// layouts fix text colours (black, green) and face colours; the backgrounds they were chosen
-// for are fixed with them, so that every text keeps its contrast on a dark desktop. Every
-// colour of every group is set, so a later change of the desktop's theme fills in none.
+// Gives the whole program, its message boxes and Qt's dialogs included, the light colours of
+// its style (lightPalette), whatever the desktop's theme. The layouts fix text colours (black,
+// green) and face colours; the backgrounds they were chosen for are fixed with them, so that
+// every text keeps its contrast on a dark desktop. Every colour of every group is set, so a
+// later change of the desktop's theme fills in none.
 void installProgramPalette();
 
 }  // namespace velmora

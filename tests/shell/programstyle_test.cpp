@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/programstyle.h"
 #include "shell/focusmark.h"
+#include "support/textcontrast.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace velmora {
@@ -83,18 +82,6 @@ TEST(ProgramStyle, OtherIconsAreFusionsOwn) {
     }
 }
 
-// The contrast of two colours as the accessibility guidelines work it out, from 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    auto lum = [](const QColor& c) {
-        auto lin = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double x = lum(a), y = lum(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 // A desktop with a dark theme: its colours are the program's until it fixes its own.
 TEST(ProgramPalette, ADarkDesktopGetsTheLightColoursWithTheirContrast) {
     const QPalette before = QApplication::palette();
@@ -108,11 +95,21 @@ TEST(ProgramPalette, ADarkDesktopGetsTheLightColoursWithTheirContrast) {
     installProgramPalette();
     const QPalette now = QApplication::palette();
     const QPalette light = QApplication::style()->standardPalette();
-    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
-                            QPalette::Button, QPalette::ButtonText, QPalette::Highlight}) {
-        EXPECT_EQ(now.color(QPalette::Active, role), light.color(QPalette::Active, role)) << role;
-        EXPECT_EQ(now.color(QPalette::Disabled, role), light.color(QPalette::Disabled, role))
-            << role;
+    // Fusion's own light colours (as it gives them on a light desktop, where these tests run),
+    // every role of every group, but for the darker highlight.
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto role = QPalette::ColorRole(r);
+            if (role == QPalette::NoRole) continue;
+            if (role == QPalette::Highlight && g != QPalette::Disabled) {
+                EXPECT_LT(now.color(g, role).lightness(), light.color(g, role).lightness());
+                continue;
+            }
+            // As painted: eight bits a channel.
+            EXPECT_EQ(now.color(g, role).rgba(), light.color(g, role).rgba())
+                << group << " " << role;
+        }
     }
     const QColor green(0, 255, 0), black(0, 0, 0);
     struct Pair {
@@ -128,8 +125,10 @@ TEST(ProgramPalette, ADarkDesktopGetsTheLightColoursWithTheirContrast) {
         {"button text", now.color(QPalette::ButtonText), now.color(QPalette::Button), 4.5},
         {"label text on green", now.color(QPalette::WindowText), green, 4.5},
         {"button text on green", now.color(QPalette::ButtonText), green, 4.5},
+        {"selected entry", now.color(QPalette::HighlightedText), now.color(QPalette::Highlight),
+         4.5},
     };
-    for (const Pair& p : pairs) EXPECT_GE(contrast(p.text, p.back), p.least) << p.what;
+    for (const Pair& p : pairs) EXPECT_GE(contrastRatio(p.text, p.back), p.least) << p.what;
 
     // The focus ring, as drawn, against the window around it and a green box inside it.
     QWidget window;
@@ -142,60 +141,12 @@ TEST(ProgramPalette, ADarkDesktopGetsTheLightColoursWithTheirContrast) {
     QApplication::processEvents();
     ASSERT_EQ(ring->marked(), box);
     const QColor drawn = ring->grab().toImage().pixelColor(0, 0);
-    EXPECT_GE(contrast(drawn, now.color(QPalette::Window)), 3.0);
-    EXPECT_GE(contrast(drawn, green), 3.0);
-    EXPECT_GE(contrast(drawn, now.color(QPalette::Base)), 3.0);
+    EXPECT_GE(contrastRatio(drawn, now.color(QPalette::Window)), 3.0);
+    EXPECT_GE(contrastRatio(drawn, green), 3.0);
+    EXPECT_GE(contrastRatio(drawn, now.color(QPalette::Base)), 3.0);
 
     QApplication::setPalette(before);
 }
-
-// Collects the texts a widget draws.
-class TextsDrawn : public QPaintDevice {
-public:
-    explicit TextsDrawn(QSize size) : size_(size) {}
-    QStringList texts() const { return engine_.texts; }
-    QPaintEngine* paintEngine() const override { return &engine_; }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth:
-                return size_.width();
-            case PdmHeight:
-                return size_.height();
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY:
-                return 96;
-            case PdmDepth:
-                return 32;
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return int(QPaintDevice::devicePixelRatioFScale());
-            default:
-                return 1;
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine {
-        Engine()
-            : QPaintEngine(QPaintEngine::PaintEngineFeatures(QPaintEngine::AllFeatures) &
-                           ~QPaintEngine::PaintEngineFeatures(QPaintEngine::PainterPaths)) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
-        QStringList texts;
-    };
-    mutable Engine engine_;
-    QSize size_;
-};
 
 // At any font size every menu item is drawn whole, never shortened with an ellipsis.
 TEST(ProgramStyle, MenuItemsAreNeverShortened) {
@@ -211,9 +162,7 @@ TEST(ProgramStyle, MenuItemsAreNeverShortened) {
             for (const char* item : {"Take &Test", "&Make Test", "&Combine Tests", "E&xit"})
                 menu.addAction(QString::fromLatin1(item));
             menu.adjustSize();
-            TextsDrawn drawn(menu.size());
-            menu.render(&drawn);
-            const QString all = drawn.texts().join(QString());
+            const QString all = textsPainted(&menu).join(QString());
             EXPECT_FALSE(all.contains(QChar(0x2026))) << points << " " << all.toStdString();
             EXPECT_TRUE(all.contains(QStringLiteral("Combine Tests")))
                 << points << " " << all.toStdString();
