@@ -20,5 +20,9 @@ int main(int argc, char* argv[]) {
     label.move(24, 24);
     QuitAfterFirstPaint quit(&window);
     window.show();
+    // As the program brings its window to the front: without a window manager, as under Xvfb,
+    // a window only shown does not become active.
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }

@@ -174,5 +174,9 @@ int main(int argc, char* argv[]) {
 
     QuitAfterFirstPaint quit(&window);
     window.show();
+    // As the program brings its window to the front: without a window manager, as under Xvfb,
+    // a window only shown does not become active.
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }
