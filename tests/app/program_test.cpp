@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 #include "support/samples.h"
@@ -72,6 +74,16 @@ TEST(Appearance, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.pixmap(256).size(), QSize(256, 256));
+    // The pixels the build made for it show as the icon's file does, the menu entry's icon.
+    const QImage file(QStringLiteral(VELMORA_ICON_FILE));
+    ASSERT_FALSE(file.isNull());
+    const QImage shown = icon.pixmap(256).toImage();
+    const QImage wanted = QPixmap::fromImage(file).toImage();
+    ASSERT_EQ(shown.format(), wanted.format());
+    ASSERT_EQ(shown.size(), wanted.size());
+    EXPECT_TRUE(QByteArrayView(shown.constBits(), shown.sizeInBytes()) ==
+                QByteArrayView(wanted.constBits(), wanted.sizeInBytes()))
+        << "the icon's pixels differ from its file's";
 }
 
 TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
