@@ -696,6 +696,441 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
 </context>
 <context>
+    <name>velmora::CheckFindings</name>
+    <message>
+        <source>ok</source>
+        <extracomment>The checker&apos;s verdict on a test file: the program takes it.</extracomment>
+        <translation>سليم</translation>
+    </message>
+    <message>
+        <source>ok with warnings</source>
+        <extracomment>The checker&apos;s verdict on a test file.</extracomment>
+        <translation>سليم مع تحذيرات</translation>
+    </message>
+    <message>
+        <source>cannot be taken as intended</source>
+        <extracomment>The checker&apos;s verdict: the program takes the test, but reads its records out of step with its lines.</extracomment>
+        <translation>لا يمكن إجراؤه كما هو مقصود</translation>
+    </message>
+    <message>
+        <source>cannot be taken</source>
+        <extracomment>The checker&apos;s verdict: the program does not take the test.</extracomment>
+        <translation>لا يمكن إجراؤه</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>مفصول بفواصل منقوطة</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>مفصول بعلامات جدولة</translation>
+    </message>
+    <message>
+        <source>test %1 without the number column</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>الاختبار %1 بلا عمود الأرقام</translation>
+    </message>
+    <message>
+        <source>no test</source>
+        <translation>ليس اختبارًا</translation>
+    </message>
+    <message numerus="yes">
+        <source>test %1, %2 question record(s), %3 used</source>
+        <extracomment>%1 is the test&apos;s name in quotes, %2 the question records read, %3 those the program uses.</extracomment>
+        <translation>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+            <numerusform>الاختبار %1، سجلات الأسئلة: %2، المستخدم منها: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no question</source>
+        <translation>لا سؤال</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of question numbers, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number to those before it, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 و%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between question numbers</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <extracomment>%1 is one question&apos;s number.</extracomment>
+        <translation>السؤال %1</translation>
+    </message>
+    <message>
+        <source>questions %1</source>
+        <extracomment>%1 lists question numbers, as in &quot;1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>الأسئلة %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A checker&apos;s verdict (%1) and what it says of the file (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A finding&apos;s kind (%1: error, warning or note) and its sentence (%2).
+----------
+A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; records stay out of step with the lines up to line %1</source>
+        <extracomment>Goes on a sentence on records out of step with the file&apos;s lines.</extracomment>
+        <translation>؛ وتبقى السجلات غير متوافقة مع الأسطر حتى السطر %1</translation>
+    </message>
+    <message>
+        <source>; save the file as CSV separated by commas, or make a test of its columns with velmora-convert --from sheet</source>
+        <extracomment>Goes on a sentence on a file separated by semicolons or tabs. Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>؛ احفظ الملف بصيغة CSV مفصولًا بفواصل، أو اصنع اختبارًا من أعمدته باستخدام velmora-convert --from sheet</translation>
+    </message>
+    <message>
+        <source>the file is empty: it is no test</source>
+        <translation>الملف فارغ: ليس اختبارًا</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the file is no test</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>الحقل الأول هو %1 وليس &quot;BOT&quot;: الملف ليس اختبارًا</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the program takes the file for no test, since letter case and spaces count</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>الحقل الأول هو %1 وليس &quot;BOT&quot;: لا يعدّ البرنامج الملف اختبارًا، لأن حالة الأحرف والمسافات معتبرة</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is longer than %2 characters: the program keeps only its first %2</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4), %2 the most characters the program keeps.</extracomment>
+        <translation>الحقل %1 من هذا السجل أطول من %2 حرفًا: لا يحتفظ البرنامج إلا بأول %2 منها</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break, which the results file cannot hold: the program writes the texts of each question unquoted on one line of it</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>الحقل %1 من هذا السجل فيه فاصل أسطر لا يتسع له ملف النتائج: يكتب البرنامج نصوص كل سؤال بلا علامات تنصيص في سطر واحد منه</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>الحقل %1 من هذا السجل فيه فاصل أسطر</translation>
+    </message>
+    <message>
+        <source>the text %1 after the closing quote of field %2 is dropped (a double quote inside a quoted field is written as two)</source>
+        <extracomment>%1 is the text dropped, in quotes; %2 a field&apos;s number (1 to 4).</extracomment>
+        <translation>النص %1 بعد علامة التنصيص الخاتمة للحقل %2 مُسقَط (علامة التنصيص داخل حقل منصَّص تُكتب مرتين)</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;EOT&quot;: this record is read as a question, not as the end of the questions</source>
+        <extracomment>%1 is the field in quotes; &quot;EOT&quot;, the file&apos;s end record, is kept.</extracomment>
+        <translation>الحقل الأول هو %1 وليس &quot;EOT&quot;: يُقرأ هذا السجل سؤالًا لا نهايةً للأسئلة</translation>
+    </message>
+    <message>
+        <source>the first line is separated by semicolons, not commas: the program reads only commas as separators</source>
+        <translation>السطر الأول مفصول بفواصل منقوطة لا بفواصل: لا يقرأ البرنامج فاصلًا إلا الفاصلة</translation>
+    </message>
+    <message>
+        <source>the first line is separated by tabs, not commas: the program reads only commas as separators</source>
+        <translation>السطر الأول مفصول بعلامات جدولة لا بفواصل: لا يقرأ البرنامج فاصلًا إلا الفاصلة</translation>
+    </message>
+    <message>
+        <source>field %1 of the header is &quot;EOT&quot;: the questions end at the header itself, so the test has no questions</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>الحقل %1 من الترويسة هو &quot;EOT&quot;: تنتهي الأسئلة عند الترويسة نفسها، فليس في الاختبار أسئلة</translation>
+    </message>
+    <message>
+        <source>the questions end at the end record</source>
+        <translation>تنتهي الأسئلة عند سجل النهاية</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is &quot;EOT&quot;: the questions end here, and this record is no question</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>الحقل %1 من هذا السجل هو &quot;EOT&quot;: تنتهي الأسئلة هنا، وليس هذا السجل سؤالًا</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record, which is therefore no question</source>
+        <translation>ينتهي الملف داخل هذا السجل، فليس سؤالًا</translation>
+    </message>
+    <message>
+        <source>the file ends here without an end record (&quot;EOT&quot;,,,); the questions end with it</source>
+        <extracomment>(&quot;EOT&quot;,,,) is the end record as the file holds it, kept.</extracomment>
+        <translation>ينتهي الملف هنا بلا سجل نهاية (&quot;EOT&quot;,,,)؛ وتنتهي الأسئلة بانتهائه</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text from here on (%1 line(s)) comes after the end of the questions and is never read</source>
+        <extracomment>%1 is the number of lines.</extracomment>
+        <translation>
+            <numerusform>النص من هنا (%1 سطر) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+            <numerusform>النص من هنا (%1 سطر) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+            <numerusform>النص من هنا (%1 سطران) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+            <numerusform>النص من هنا (%1 أسطر) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+            <numerusform>النص من هنا (%1 سطرًا) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+            <numerusform>النص من هنا (%1 سطر) يأتي بعد نهاية الأسئلة ولا يُقرأ أبدًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the test has %1 question(s), fewer than %2: the program ends when the test is loaded</source>
+        <extracomment>%1 is the test&apos;s questions, %2 the fewest a test needs.</extracomment>
+        <translation>
+            <numerusform>في الاختبار %1 سؤال، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>في الاختبار %1 سؤال، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>في الاختبار %1 سؤالان، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>في الاختبار %1 أسئلة، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>في الاختبار %1 سؤالًا، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>في الاختبار %1 سؤال، أي أقل من %2: ينتهي البرنامج عند تحميل الاختبار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: question %2, from here on, is left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 the question left out.</extracomment>
+        <translation>لا يستخدم البرنامج إلا أول %1 سؤال: السؤال %2، من هنا، متروك</translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: the %2 questions from here on (%3 to %4) are left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 how many are left out, %3 and %4 the first and last of them.</extracomment>
+        <translation>لا يستخدم البرنامج إلا أول %1 سؤال: الأسئلة الـ%2 من هنا (من %3 إلى %4) متروكة</translation>
+    </message>
+    <message>
+        <source>the text is read as %1</source>
+        <extracomment>%1 names a text encoding, such as UTF-8.</extracomment>
+        <translation>يُقرأ النص بترميز %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>too few different answers: %1 cannot be offered three wrong choices that differ from its (their) own answer and from each other (the answers hold %2 different non-empty texts); the program ends when the test is loaded</source>
+        <extracomment>%1 names the questions (&quot;questions 1 to 3&quot;), %2 is a number of answers.</extracomment>
+        <translation>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجاباتها وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجابته وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجابتيهما وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجاباتها وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجاباتها وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+            <numerusform>الإجابات المختلفة قليلة جدًا: لا يمكن أن يُعرض على %1 ثلاثة اختيارات خاطئة تختلف عن إجاباتها وفيما بينها (في الإجابات %2 نصوص غير فارغة مختلفة)؛ ينتهي البرنامج عند تحميل الاختبار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 have the same fluid part %2: the program records the answer of question %3, %4, as the correct answer of each of them</source>
+        <extracomment>%1 names the questions (&quot;questions 2 and 5&quot;), %2 their fluid part in quotes, %3 the last of them and %4 its answer in quotes.</extracomment>
+        <translation>في %1 الجزء المتغير نفسه %2: يسجّل البرنامج إجابة السؤال %3، %4، إجابةً صحيحة لكل منها</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: neither is offered it as a wrong choice</source>
+        <extracomment>%1 names two questions (&quot;questions 2 and 5&quot;), %2 their answer in quotes.</extracomment>
+        <translation>في %1 الإجابة نفسها %2: لا تُعرض على أيٍّ منهما اختيارًا خاطئًا</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: none is offered it as a wrong choice</source>
+        <extracomment>%1 names three or more questions, %2 their answer in quotes.</extracomment>
+        <translation>في %1 الإجابة نفسها %2: لا تُعرض على أيٍّ منها اختيارًا خاطئًا</translation>
+    </message>
+    <message>
+        <source>line %1 holds fewer than four fields: this record takes its missing fields from line %2</source>
+        <extracomment>%1 and %2 are line numbers.</extracomment>
+        <translation>في السطر %1 أقل من أربعة حقول: يأخذ هذا السجل حقوله الناقصة من السطر %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields: this record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>في السطر %1 أكثر من أربعة حقول: يبدأ هذا السجل بعد الرابع</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields and those after the fourth are not all empty: the next record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>في السطر %1 أكثر من أربعة حقول، وما بعد الرابع منها ليس فارغًا كله: يبدأ السجل التالي بعد الرابع</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers names %1, which is the number of no question (the questions are 1 to %2)</source>
+        <extracomment>%1 is the number the record gives, in quotes; %2 the number of questions.</extracomment>
+        <translation>يذكر سجل الإجابات الخاطئة %1، وليس رقم أي سؤال (الأسئلة من ١ إلى %2)</translation>
+    </message>
+    <message>
+        <source>a second record of wrong answers for question %1</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>سجل ثانٍ للإجابات الخاطئة للسؤال %1</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers for question %1 has an empty wrong answer (at least one, the given ones first)</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>في سجل الإجابات الخاطئة للسؤال %1 إجابة خاطئة فارغة (واحدة على الأقل، والمعطاة أولًا)</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 of question %2 is its right answer</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>الإجابة الخاطئة %1 للسؤال %2 هي إجابته الصحيحة</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 is given twice for question %2</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>الإجابة الخاطئة %1 معطاة مرتين للسؤال %2</translation>
+    </message>
+    <message>
+        <source>this record of wrong answers is not one line of four fields</source>
+        <translation>ليس سجل الإجابات الخاطئة هذا سطرًا من أربعة حقول</translation>
+    </message>
+    <message>
+        <source>the file ends before the end of the wrong answers (&quot;EOW&quot;,,,): the block is cut</source>
+        <extracomment>(&quot;EOW&quot;,,,) ends the wrong answers in the file, kept.</extracomment>
+        <translation>ينتهي الملف قبل نهاية الإجابات الخاطئة (&quot;EOW&quot;,,,): الكتلة مبتورة</translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers of %1 question(s) follow the end record: each is offered its own, and draws only the ones it lacks</source>
+        <extracomment>%1 is a number of questions.</extracomment>
+        <translation>
+            <numerusform>الإجابات الخاطئة لـ%1 سؤال تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+            <numerusform>الإجابات الخاطئة لـ%1 سؤال تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+            <numerusform>الإجابات الخاطئة لـ%1 سؤالين تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+            <numerusform>الإجابات الخاطئة لـ%1 أسئلة تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+            <numerusform>الإجابات الخاطئة لـ%1 سؤالًا تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+            <numerusform>الإجابات الخاطئة لـ%1 سؤال تلي سجل النهاية: يُعرض على كلٍّ إجاباته، ولا يُسحب له إلا ما ينقصه</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more flaws in the wrong answers</source>
+        <extracomment>%1 is a number of flaws not listed.</extracomment>
+        <translation>
+            <numerusform>و%1 عيب أخرى في الإجابات الخاطئة</numerusform>
+            <numerusform>و%1 عيب أخرى في الإجابات الخاطئة</numerusform>
+            <numerusform>و%1 عيبان أخرى في الإجابات الخاطئة</numerusform>
+            <numerusform>و%1 عيوب أخرى في الإجابات الخاطئة</numerusform>
+            <numerusform>و%1 عيبًا أخرى في الإجابات الخاطئة</numerusform>
+            <numerusform>و%1 عيب أخرى في الإجابات الخاطئة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers after the end record have %1 flaw(s): the program leaves them all out and draws every question&apos;s wrong choices from the other questions&apos; answers</source>
+        <extracomment>%1 is a number of flaws.</extracomment>
+        <translation>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيب: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيب: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيبان: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيوب: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيبًا: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+            <numerusform>في الإجابات الخاطئة بعد سجل النهاية %1 عيب: يتركها البرنامج كلها ويسحب الاختيارات الخاطئة لكل سؤال من إجابات الأسئلة الأخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more like the one on line %2</source>
+        <extracomment>%1 is a number of findings not listed, %2 a line number.</extracomment>
+        <translation>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+            <numerusform>و%1 غيره مثل الذي في السطر %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number column seems to be missing: every question line holds three fields, and the program reads four to a record (number, stationary part, fluid part, answer), so the records run across the lines</source>
+        <translation>يبدو أن عمود الأرقام مفقود: في كل سطر سؤال ثلاثة حقول، ويقرأ البرنامج أربعة لكل سجل (الرقم، الجزء الثابت، الجزء المتغير، الإجابة)، فتمتد السجلات عبر الأسطر</translation>
+    </message>
+    <message>
+        <source>the file looks like questions and answers in columns: velmora-convert --from sheet makes a test of it</source>
+        <extracomment>Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>يبدو الملف أسئلةً وإجابات في أعمدة: يصنع منه velmora-convert --from sheet اختبارًا</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between line numbers</comment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2 more</source>
+        <extracomment>%1 lists line numbers, %2 is how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 و%2 غيره</numerusform>
+            <numerusform>%1 و%2 غيره</numerusform>
+            <numerusform>%1 و%2 غيرهما</numerusform>
+            <numerusform>%1 و%2 غيرها</numerusform>
+            <numerusform>%1 و%2 غيرها</numerusform>
+            <numerusform>%1 و%2 غيره</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 is (are) empty: the program reads an empty line as one empty field, so the records after it are out of step with the lines</source>
+        <extracomment>%1 lists line numbers.</extracomment>
+        <translation>
+            <numerusform>الأسطر %1 فارغة: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعدها غير متوافقة مع الأسطر</numerusform>
+            <numerusform>السطر %1 فارغ: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعده غير متوافقة مع الأسطر</numerusform>
+            <numerusform>السطران %1 فارغان: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعدهما غير متوافقة مع الأسطر</numerusform>
+            <numerusform>الأسطر %1 فارغة: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعدها غير متوافقة مع الأسطر</numerusform>
+            <numerusform>الأسطر %1 فارغة: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعدها غير متوافقة مع الأسطر</numerusform>
+            <numerusform>الأسطر %1 فارغة: يقرأ البرنامج السطر الفارغ حقلًا فارغًا واحدًا، فتصير السجلات بعدها غير متوافقة مع الأسطر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>الجزء الثابت من السؤال %1 فارغ</translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>الجزء الثابت من السؤال %1، %2، في أوله أو آخره مسافة</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>الجزء المتغير من السؤال %1 فارغ</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>الجزء المتغير من السؤال %1، %2، في أوله أو آخره مسافة</translation>
+    </message>
+    <message>
+        <source>the answer of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>إجابة السؤال %1 فارغة</translation>
+    </message>
+    <message>
+        <source>the answer of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>إجابة السؤال %1، %2، في أولها أو آخرها مسافة</translation>
+    </message>
+    <message>
+        <source>the test name is empty</source>
+        <translation>اسم الاختبار فارغ</translation>
+    </message>
+    <message>
+        <source>the test name, %1, has a space at its start or end</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>في أول اسم الاختبار، %1، أو آخره مسافة</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A file&apos;s name (%1), a line of it (%2) and a finding there (%3), as a compiler writes its messages.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>

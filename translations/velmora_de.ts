@@ -680,6 +680,401 @@ Wiederholen schreibt sie erneut (etwa sobald auf dem Datenträger Platz ist), Sp
     </message>
 </context>
 <context>
+    <name>velmora::CheckFindings</name>
+    <message>
+        <source>ok</source>
+        <extracomment>The checker&apos;s verdict on a test file: the program takes it.</extracomment>
+        <translation>in Ordnung</translation>
+    </message>
+    <message>
+        <source>ok with warnings</source>
+        <extracomment>The checker&apos;s verdict on a test file.</extracomment>
+        <translation>in Ordnung, mit Warnungen</translation>
+    </message>
+    <message>
+        <source>cannot be taken as intended</source>
+        <extracomment>The checker&apos;s verdict: the program takes the test, but reads its records out of step with its lines.</extracomment>
+        <translation>kann nicht wie gedacht abgelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot be taken</source>
+        <extracomment>The checker&apos;s verdict: the program does not take the test.</extracomment>
+        <translation>kann nicht abgelegt werden</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>durch Semikolons getrennt</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>durch Tabulatoren getrennt</translation>
+    </message>
+    <message>
+        <source>test %1 without the number column</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>Test %1 ohne die Nummernspalte</translation>
+    </message>
+    <message>
+        <source>no test</source>
+        <translation>kein Test</translation>
+    </message>
+    <message numerus="yes">
+        <source>test %1, %2 question record(s), %3 used</source>
+        <extracomment>%1 is the test&apos;s name in quotes, %2 the question records read, %3 those the program uses.</extracomment>
+        <translation>
+            <numerusform>Test %1, Fragedatensätze: %2, davon verwendet: %3</numerusform>
+            <numerusform>Test %1, Fragedatensätze: %2, davon verwendet: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no question</source>
+        <translation>keine Frage</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of question numbers, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number to those before it, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between question numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <extracomment>%1 is one question&apos;s number.</extracomment>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>questions %1</source>
+        <extracomment>%1 lists question numbers, as in &quot;1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>die Fragen %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A checker&apos;s verdict (%1) and what it says of the file (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A finding&apos;s kind (%1: error, warning or note) and its sentence (%2).
+----------
+A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; records stay out of step with the lines up to line %1</source>
+        <extracomment>Goes on a sentence on records out of step with the file&apos;s lines.</extracomment>
+        <translation>; die Datensätze bleiben bis Zeile %1 gegen die Zeilen verschoben</translation>
+    </message>
+    <message>
+        <source>; save the file as CSV separated by commas, or make a test of its columns with velmora-convert --from sheet</source>
+        <extracomment>Goes on a sentence on a file separated by semicolons or tabs. Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>; speichern Sie die Datei als CSV mit Kommas, oder machen Sie mit velmora-convert --from sheet einen Test aus ihren Spalten</translation>
+    </message>
+    <message>
+        <source>the file is empty: it is no test</source>
+        <translation>die Datei ist leer: sie ist kein Test</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the file is no test</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>das erste Feld ist %1, nicht &quot;BOT&quot;: die Datei ist kein Test</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the program takes the file for no test, since letter case and spaces count</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>das erste Feld ist %1, nicht &quot;BOT&quot;: das Programm hält die Datei für keinen Test, da Groß- und Kleinschreibung und Leerzeichen zählen</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is longer than %2 characters: the program keeps only its first %2</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4), %2 the most characters the program keeps.</extracomment>
+        <translation>Feld %1 dieses Datensatzes ist länger als %2 Zeichen: das Programm behält nur die ersten %2</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break, which the results file cannot hold: the program writes the texts of each question unquoted on one line of it</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>Feld %1 dieses Datensatzes enthält einen Zeilenumbruch, den die Ergebnisdatei nicht aufnehmen kann: das Programm schreibt die Texte jeder Frage ohne Anführungszeichen in eine Zeile von ihr</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>Feld %1 dieses Datensatzes enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>the text %1 after the closing quote of field %2 is dropped (a double quote inside a quoted field is written as two)</source>
+        <extracomment>%1 is the text dropped, in quotes; %2 a field&apos;s number (1 to 4).</extracomment>
+        <translation>der Text %1 nach dem schließenden Anführungszeichen von Feld %2 entfällt (ein Anführungszeichen in einem Feld in Anführungszeichen wird doppelt geschrieben)</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;EOT&quot;: this record is read as a question, not as the end of the questions</source>
+        <extracomment>%1 is the field in quotes; &quot;EOT&quot;, the file&apos;s end record, is kept.</extracomment>
+        <translation>das erste Feld ist %1, nicht &quot;EOT&quot;: dieser Datensatz wird als Frage gelesen, nicht als Ende der Fragen</translation>
+    </message>
+    <message>
+        <source>the first line is separated by semicolons, not commas: the program reads only commas as separators</source>
+        <translation>die erste Zeile ist durch Semikolons getrennt, nicht durch Kommas: das Programm liest nur Kommas als Trennzeichen</translation>
+    </message>
+    <message>
+        <source>the first line is separated by tabs, not commas: the program reads only commas as separators</source>
+        <translation>die erste Zeile ist durch Tabulatoren getrennt, nicht durch Kommas: das Programm liest nur Kommas als Trennzeichen</translation>
+    </message>
+    <message>
+        <source>field %1 of the header is &quot;EOT&quot;: the questions end at the header itself, so the test has no questions</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>Feld %1 des Kopfes ist &quot;EOT&quot;: die Fragen enden schon am Kopf, der Test hat also keine Fragen</translation>
+    </message>
+    <message>
+        <source>the questions end at the end record</source>
+        <translation>die Fragen enden am Schlussdatensatz</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is &quot;EOT&quot;: the questions end here, and this record is no question</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>Feld %1 dieses Datensatzes ist &quot;EOT&quot;: die Fragen enden hier, und dieser Datensatz ist keine Frage</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record, which is therefore no question</source>
+        <translation>die Datei endet mitten in diesem Datensatz, der darum keine Frage ist</translation>
+    </message>
+    <message>
+        <source>the file ends here without an end record (&quot;EOT&quot;,,,); the questions end with it</source>
+        <extracomment>(&quot;EOT&quot;,,,) is the end record as the file holds it, kept.</extracomment>
+        <translation>die Datei endet hier ohne Schlussdatensatz (&quot;EOT&quot;,,,); die Fragen enden mit ihr</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text from here on (%1 line(s)) comes after the end of the questions and is never read</source>
+        <extracomment>%1 is the number of lines.</extracomment>
+        <translation>
+            <numerusform>der Text ab hier (%1 Zeile) folgt auf das Ende der Fragen und wird nie gelesen</numerusform>
+            <numerusform>der Text ab hier (%1 Zeilen) folgt auf das Ende der Fragen und wird nie gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the test has %1 question(s), fewer than %2: the program ends when the test is loaded</source>
+        <extracomment>%1 is the test&apos;s questions, %2 the fewest a test needs.</extracomment>
+        <translation>
+            <numerusform>der Test hat %1 Frage, weniger als %2: das Programm endet, wenn der Test geladen wird</numerusform>
+            <numerusform>der Test hat %1 Fragen, weniger als %2: das Programm endet, wenn der Test geladen wird</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: question %2, from here on, is left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 the question left out.</extracomment>
+        <translation>das Programm verwendet nur die ersten %1 Fragen: Frage %2 ab hier bleibt weg</translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: the %2 questions from here on (%3 to %4) are left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 how many are left out, %3 and %4 the first and last of them.</extracomment>
+        <translation>das Programm verwendet nur die ersten %1 Fragen: die %2 Fragen ab hier (%3 bis %4) bleiben weg</translation>
+    </message>
+    <message>
+        <source>the text is read as %1</source>
+        <extracomment>%1 names a text encoding, such as UTF-8.</extracomment>
+        <translation>der Text wird als %1 gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>too few different answers: %1 cannot be offered three wrong choices that differ from its (their) own answer and from each other (the answers hold %2 different non-empty texts); the program ends when the test is loaded</source>
+        <extracomment>%1 names the questions (&quot;questions 1 to 3&quot;), %2 is a number of answers.</extracomment>
+        <translation>
+            <numerusform>zu wenige verschiedene Antworten: %1 können keine drei falschen Auswahlen angeboten werden, die sich von der eigenen Antwort und voneinander unterscheiden (die Antworten enthalten %2 verschiedene nicht leere Texte); das Programm endet, wenn der Test geladen wird</numerusform>
+            <numerusform>zu wenige verschiedene Antworten: %1 können keine drei falschen Auswahlen angeboten werden, die sich von der eigenen Antwort und voneinander unterscheiden (die Antworten enthalten %2 verschiedene nicht leere Texte); das Programm endet, wenn der Test geladen wird</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 have the same fluid part %2: the program records the answer of question %3, %4, as the correct answer of each of them</source>
+        <extracomment>%1 names the questions (&quot;questions 2 and 5&quot;), %2 their fluid part in quotes, %3 the last of them and %4 its answer in quotes.</extracomment>
+        <translation>%1 haben denselben wechselnden Teil %2: das Programm trägt die Antwort von Frage %3, %4, als richtige Antwort jeder von ihnen ein</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: neither is offered it as a wrong choice</source>
+        <extracomment>%1 names two questions (&quot;questions 2 and 5&quot;), %2 their answer in quotes.</extracomment>
+        <translation>%1 haben dieselbe Antwort %2: keiner der beiden wird sie als falsche Auswahl angeboten</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: none is offered it as a wrong choice</source>
+        <extracomment>%1 names three or more questions, %2 their answer in quotes.</extracomment>
+        <translation>%1 haben dieselbe Antwort %2: keiner von ihnen wird sie als falsche Auswahl angeboten</translation>
+    </message>
+    <message>
+        <source>line %1 holds fewer than four fields: this record takes its missing fields from line %2</source>
+        <extracomment>%1 and %2 are line numbers.</extracomment>
+        <translation>Zeile %1 enthält weniger als vier Felder: dieser Datensatz nimmt seine fehlenden Felder aus Zeile %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields: this record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Zeile %1 enthält mehr als vier Felder: dieser Datensatz beginnt nach dem vierten</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields and those after the fourth are not all empty: the next record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>Zeile %1 enthält mehr als vier Felder, und die nach dem vierten sind nicht alle leer: der nächste Datensatz beginnt nach dem vierten</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers names %1, which is the number of no question (the questions are 1 to %2)</source>
+        <extracomment>%1 is the number the record gives, in quotes; %2 the number of questions.</extracomment>
+        <translation>der Datensatz falscher Antworten nennt %1, die Nummer keiner Frage (die Fragen sind 1 bis %2)</translation>
+    </message>
+    <message>
+        <source>a second record of wrong answers for question %1</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>ein zweiter Datensatz falscher Antworten für Frage %1</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers for question %1 has an empty wrong answer (at least one, the given ones first)</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>der Datensatz falscher Antworten für Frage %1 hat eine leere falsche Antwort (mindestens eine, die gegebenen zuerst)</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 of question %2 is its right answer</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>die falsche Antwort %1 von Frage %2 ist ihre richtige Antwort</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 is given twice for question %2</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>die falsche Antwort %1 ist für Frage %2 zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>this record of wrong answers is not one line of four fields</source>
+        <translation>dieser Datensatz falscher Antworten ist keine Zeile aus vier Feldern</translation>
+    </message>
+    <message>
+        <source>the file ends before the end of the wrong answers (&quot;EOW&quot;,,,): the block is cut</source>
+        <extracomment>(&quot;EOW&quot;,,,) ends the wrong answers in the file, kept.</extracomment>
+        <translation>die Datei endet vor dem Ende der falschen Antworten (&quot;EOW&quot;,,,): der Block ist abgeschnitten</translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers of %1 question(s) follow the end record: each is offered its own, and draws only the ones it lacks</source>
+        <extracomment>%1 is a number of questions.</extracomment>
+        <translation>
+            <numerusform>die falschen Antworten von %1 Frage folgen dem Schlussdatensatz: jeder werden ihre eigenen angeboten, und sie zieht nur die fehlenden</numerusform>
+            <numerusform>die falschen Antworten von %1 Fragen folgen dem Schlussdatensatz: jeder werden ihre eigenen angeboten, und sie zieht nur die fehlenden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more flaws in the wrong answers</source>
+        <extracomment>%1 is a number of flaws not listed.</extracomment>
+        <translation>
+            <numerusform>und %1 weiterer Fehler in den falschen Antworten</numerusform>
+            <numerusform>und %1 weitere Fehler in den falschen Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers after the end record have %1 flaw(s): the program leaves them all out and draws every question&apos;s wrong choices from the other questions&apos; answers</source>
+        <extracomment>%1 is a number of flaws.</extracomment>
+        <translation>
+            <numerusform>die falschen Antworten nach dem Schlussdatensatz haben %1 Fehler: das Programm lässt sie alle weg und zieht die falschen Auswahlen jeder Frage aus den Antworten der anderen Fragen</numerusform>
+            <numerusform>die falschen Antworten nach dem Schlussdatensatz haben %1 Fehler: das Programm lässt sie alle weg und zieht die falschen Auswahlen jeder Frage aus den Antworten der anderen Fragen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more like the one on line %2</source>
+        <extracomment>%1 is a number of findings not listed, %2 a line number.</extracomment>
+        <translation>
+            <numerusform>und %1 weiterer wie der in Zeile %2</numerusform>
+            <numerusform>und %1 weitere wie der in Zeile %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number column seems to be missing: every question line holds three fields, and the program reads four to a record (number, stationary part, fluid part, answer), so the records run across the lines</source>
+        <translation>die Nummernspalte scheint zu fehlen: jede Fragezeile enthält drei Felder, und das Programm liest vier je Datensatz (Nummer, fester Teil, wechselnder Teil, Antwort), sodass die Datensätze über die Zeilen laufen</translation>
+    </message>
+    <message>
+        <source>the file looks like questions and answers in columns: velmora-convert --from sheet makes a test of it</source>
+        <extracomment>Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>die Datei sieht nach Fragen und Antworten in Spalten aus: velmora-convert --from sheet macht einen Test daraus</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between line numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2 more</source>
+        <extracomment>%1 lists line numbers, %2 is how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 und %2 weitere</numerusform>
+            <numerusform>%1 und %2 weitere</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 is (are) empty: the program reads an empty line as one empty field, so the records after it are out of step with the lines</source>
+        <extracomment>%1 lists line numbers.</extracomment>
+        <translation>
+            <numerusform>Zeile %1 ist leer: das Programm liest eine leere Zeile als ein leeres Feld, sodass die Datensätze danach gegen die Zeilen verschoben sind</numerusform>
+            <numerusform>die Zeilen %1 sind leer: das Programm liest eine leere Zeile als ein leeres Feld, sodass die Datensätze danach gegen die Zeilen verschoben sind</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>der feste Teil von Frage %1 ist leer</translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>der feste Teil von Frage %1, %2, hat ein Leerzeichen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>der wechselnde Teil von Frage %1 ist leer</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>der wechselnde Teil von Frage %1, %2, hat ein Leerzeichen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>the answer of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>die Antwort von Frage %1 ist leer</translation>
+    </message>
+    <message>
+        <source>the answer of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>die Antwort von Frage %1, %2, hat ein Leerzeichen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>the test name is empty</source>
+        <translation>der Testname ist leer</translation>
+    </message>
+    <message>
+        <source>the test name, %1, has a space at its start or end</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>der Testname, %1, hat ein Leerzeichen am Anfang oder Ende</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A file&apos;s name (%1), a line of it (%2) and a finding there (%3), as a compiler writes its messages.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>

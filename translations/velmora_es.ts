@@ -680,6 +680,401 @@ Reintentar los escribe de nuevo (por ejemplo, cuando el disco tenga espacio), Gu
     </message>
 </context>
 <context>
+    <name>velmora::CheckFindings</name>
+    <message>
+        <source>ok</source>
+        <extracomment>The checker&apos;s verdict on a test file: the program takes it.</extracomment>
+        <translation>correcta</translation>
+    </message>
+    <message>
+        <source>ok with warnings</source>
+        <extracomment>The checker&apos;s verdict on a test file.</extracomment>
+        <translation>correcta, con advertencias</translation>
+    </message>
+    <message>
+        <source>cannot be taken as intended</source>
+        <extracomment>The checker&apos;s verdict: the program takes the test, but reads its records out of step with its lines.</extracomment>
+        <translation>no puede hacerse como se pretende</translation>
+    </message>
+    <message>
+        <source>cannot be taken</source>
+        <extracomment>The checker&apos;s verdict: the program does not take the test.</extracomment>
+        <translation>no puede hacerse</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>separado por punto y coma</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>test %1 without the number column</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>prueba %1 sin la columna de números</translation>
+    </message>
+    <message>
+        <source>no test</source>
+        <translation>ninguna prueba</translation>
+    </message>
+    <message numerus="yes">
+        <source>test %1, %2 question record(s), %3 used</source>
+        <extracomment>%1 is the test&apos;s name in quotes, %2 the question records read, %3 those the program uses.</extracomment>
+        <translation>
+            <numerusform>prueba %1, registros de preguntas: %2, usados: %3</numerusform>
+            <numerusform>prueba %1, registros de preguntas: %2, usados: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no question</source>
+        <translation>ninguna pregunta</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of question numbers, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number to those before it, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between question numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <extracomment>%1 is one question&apos;s number.</extracomment>
+        <translation>la pregunta %1</translation>
+    </message>
+    <message>
+        <source>questions %1</source>
+        <extracomment>%1 lists question numbers, as in &quot;1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>las preguntas %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A checker&apos;s verdict (%1) and what it says of the file (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A finding&apos;s kind (%1: error, warning or note) and its sentence (%2).
+----------
+A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; records stay out of step with the lines up to line %1</source>
+        <extracomment>Goes on a sentence on records out of step with the file&apos;s lines.</extracomment>
+        <translation>; los registros siguen desfasados respecto de las líneas hasta la línea %1</translation>
+    </message>
+    <message>
+        <source>; save the file as CSV separated by commas, or make a test of its columns with velmora-convert --from sheet</source>
+        <extracomment>Goes on a sentence on a file separated by semicolons or tabs. Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>; guarde el archivo como CSV separado por comas, o haga una prueba con sus columnas mediante velmora-convert --from sheet</translation>
+    </message>
+    <message>
+        <source>the file is empty: it is no test</source>
+        <translation>el archivo está vacío: no es una prueba</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the file is no test</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>el primer campo es %1, no &quot;BOT&quot;: el archivo no es una prueba</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the program takes the file for no test, since letter case and spaces count</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>el primer campo es %1, no &quot;BOT&quot;: el programa no toma el archivo por una prueba, pues cuentan las mayúsculas y los espacios</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is longer than %2 characters: the program keeps only its first %2</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4), %2 the most characters the program keeps.</extracomment>
+        <translation>el campo %1 de este registro tiene más de %2 caracteres: el programa solo conserva los primeros %2</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break, which the results file cannot hold: the program writes the texts of each question unquoted on one line of it</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>el campo %1 de este registro contiene un salto de línea, que el archivo de resultados no puede contener: el programa escribe los textos de cada pregunta sin comillas en una sola línea</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>el campo %1 de este registro contiene un salto de línea</translation>
+    </message>
+    <message>
+        <source>the text %1 after the closing quote of field %2 is dropped (a double quote inside a quoted field is written as two)</source>
+        <extracomment>%1 is the text dropped, in quotes; %2 a field&apos;s number (1 to 4).</extracomment>
+        <translation>el texto %1 tras las comillas de cierre del campo %2 se descarta (unas comillas dentro de un campo entre comillas se escriben dobles)</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;EOT&quot;: this record is read as a question, not as the end of the questions</source>
+        <extracomment>%1 is the field in quotes; &quot;EOT&quot;, the file&apos;s end record, is kept.</extracomment>
+        <translation>el primer campo es %1, no &quot;EOT&quot;: este registro se lee como una pregunta, no como el fin de las preguntas</translation>
+    </message>
+    <message>
+        <source>the first line is separated by semicolons, not commas: the program reads only commas as separators</source>
+        <translation>la primera línea está separada por punto y coma, no por comas: el programa solo lee comas como separadores</translation>
+    </message>
+    <message>
+        <source>the first line is separated by tabs, not commas: the program reads only commas as separators</source>
+        <translation>la primera línea está separada por tabuladores, no por comas: el programa solo lee comas como separadores</translation>
+    </message>
+    <message>
+        <source>field %1 of the header is &quot;EOT&quot;: the questions end at the header itself, so the test has no questions</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>el campo %1 de la cabecera es &quot;EOT&quot;: las preguntas terminan en la propia cabecera, así que la prueba no tiene preguntas</translation>
+    </message>
+    <message>
+        <source>the questions end at the end record</source>
+        <translation>las preguntas terminan en el registro final</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is &quot;EOT&quot;: the questions end here, and this record is no question</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>el campo %1 de este registro es &quot;EOT&quot;: las preguntas terminan aquí, y este registro no es una pregunta</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record, which is therefore no question</source>
+        <translation>el archivo termina dentro de este registro, que por tanto no es una pregunta</translation>
+    </message>
+    <message>
+        <source>the file ends here without an end record (&quot;EOT&quot;,,,); the questions end with it</source>
+        <extracomment>(&quot;EOT&quot;,,,) is the end record as the file holds it, kept.</extracomment>
+        <translation>el archivo termina aquí sin registro final (&quot;EOT&quot;,,,); las preguntas terminan con él</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text from here on (%1 line(s)) comes after the end of the questions and is never read</source>
+        <extracomment>%1 is the number of lines.</extracomment>
+        <translation>
+            <numerusform>el texto desde aquí (%1 línea) viene tras el fin de las preguntas y nunca se lee</numerusform>
+            <numerusform>el texto desde aquí (%1 líneas) viene tras el fin de las preguntas y nunca se lee</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the test has %1 question(s), fewer than %2: the program ends when the test is loaded</source>
+        <extracomment>%1 is the test&apos;s questions, %2 the fewest a test needs.</extracomment>
+        <translation>
+            <numerusform>la prueba tiene %1 pregunta, menos de %2: el programa termina al cargar la prueba</numerusform>
+            <numerusform>la prueba tiene %1 preguntas, menos de %2: el programa termina al cargar la prueba</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: question %2, from here on, is left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 the question left out.</extracomment>
+        <translation>el programa solo usa las primeras %1 preguntas: la pregunta %2, desde aquí, queda fuera</translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: the %2 questions from here on (%3 to %4) are left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 how many are left out, %3 and %4 the first and last of them.</extracomment>
+        <translation>el programa solo usa las primeras %1 preguntas: las %2 preguntas desde aquí (%3 a %4) quedan fuera</translation>
+    </message>
+    <message>
+        <source>the text is read as %1</source>
+        <extracomment>%1 names a text encoding, such as UTF-8.</extracomment>
+        <translation>el texto se lee como %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>too few different answers: %1 cannot be offered three wrong choices that differ from its (their) own answer and from each other (the answers hold %2 different non-empty texts); the program ends when the test is loaded</source>
+        <extracomment>%1 names the questions (&quot;questions 1 to 3&quot;), %2 is a number of answers.</extracomment>
+        <translation>
+            <numerusform>muy pocas respuestas distintas: a %1 no se le pueden ofrecer tres opciones incorrectas distintas de su propia respuesta y entre sí (las respuestas tienen %2 textos no vacíos distintos); el programa termina al cargar la prueba</numerusform>
+            <numerusform>muy pocas respuestas distintas: a %1 no se les pueden ofrecer tres opciones incorrectas distintas de su propia respuesta y entre sí (las respuestas tienen %2 textos no vacíos distintos); el programa termina al cargar la prueba</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 have the same fluid part %2: the program records the answer of question %3, %4, as the correct answer of each of them</source>
+        <extracomment>%1 names the questions (&quot;questions 2 and 5&quot;), %2 their fluid part in quotes, %3 the last of them and %4 its answer in quotes.</extracomment>
+        <translation>%1 tienen la misma parte variable %2: el programa registra la respuesta de la pregunta %3, %4, como la respuesta correcta de cada una</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: neither is offered it as a wrong choice</source>
+        <extracomment>%1 names two questions (&quot;questions 2 and 5&quot;), %2 their answer in quotes.</extracomment>
+        <translation>%1 tienen la misma respuesta %2: a ninguna de las dos se le ofrece como opción incorrecta</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: none is offered it as a wrong choice</source>
+        <extracomment>%1 names three or more questions, %2 their answer in quotes.</extracomment>
+        <translation>%1 tienen la misma respuesta %2: a ninguna se le ofrece como opción incorrecta</translation>
+    </message>
+    <message>
+        <source>line %1 holds fewer than four fields: this record takes its missing fields from line %2</source>
+        <extracomment>%1 and %2 are line numbers.</extracomment>
+        <translation>la línea %1 tiene menos de cuatro campos: este registro toma los campos que le faltan de la línea %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields: this record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la línea %1 tiene más de cuatro campos: este registro empieza después del cuarto</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields and those after the fourth are not all empty: the next record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la línea %1 tiene más de cuatro campos y los que siguen al cuarto no están todos vacíos: el registro siguiente empieza después del cuarto</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers names %1, which is the number of no question (the questions are 1 to %2)</source>
+        <extracomment>%1 is the number the record gives, in quotes; %2 the number of questions.</extracomment>
+        <translation>el registro de respuestas incorrectas nombra %1, que no es el número de ninguna pregunta (las preguntas van de 1 a %2)</translation>
+    </message>
+    <message>
+        <source>a second record of wrong answers for question %1</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>un segundo registro de respuestas incorrectas para la pregunta %1</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers for question %1 has an empty wrong answer (at least one, the given ones first)</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>el registro de respuestas incorrectas de la pregunta %1 tiene una respuesta incorrecta vacía (al menos una, las dadas primero)</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 of question %2 is its right answer</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>la respuesta incorrecta %1 de la pregunta %2 es su respuesta correcta</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 is given twice for question %2</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>la respuesta incorrecta %1 aparece dos veces para la pregunta %2</translation>
+    </message>
+    <message>
+        <source>this record of wrong answers is not one line of four fields</source>
+        <translation>este registro de respuestas incorrectas no es una línea de cuatro campos</translation>
+    </message>
+    <message>
+        <source>the file ends before the end of the wrong answers (&quot;EOW&quot;,,,): the block is cut</source>
+        <extracomment>(&quot;EOW&quot;,,,) ends the wrong answers in the file, kept.</extracomment>
+        <translation>el archivo termina antes del fin de las respuestas incorrectas (&quot;EOW&quot;,,,): el bloque está cortado</translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers of %1 question(s) follow the end record: each is offered its own, and draws only the ones it lacks</source>
+        <extracomment>%1 is a number of questions.</extracomment>
+        <translation>
+            <numerusform>las respuestas incorrectas de %1 pregunta siguen al registro final: a cada una se le ofrecen las suyas, y solo sortea las que le faltan</numerusform>
+            <numerusform>las respuestas incorrectas de %1 preguntas siguen al registro final: a cada una se le ofrecen las suyas, y solo sortea las que le faltan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more flaws in the wrong answers</source>
+        <extracomment>%1 is a number of flaws not listed.</extracomment>
+        <translation>
+            <numerusform>y %1 defecto más en las respuestas incorrectas</numerusform>
+            <numerusform>y %1 defectos más en las respuestas incorrectas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers after the end record have %1 flaw(s): the program leaves them all out and draws every question&apos;s wrong choices from the other questions&apos; answers</source>
+        <extracomment>%1 is a number of flaws.</extracomment>
+        <translation>
+            <numerusform>las respuestas incorrectas tras el registro final tienen %1 defecto: el programa las deja todas fuera y sortea las opciones incorrectas de cada pregunta entre las respuestas de las demás</numerusform>
+            <numerusform>las respuestas incorrectas tras el registro final tienen %1 defectos: el programa las deja todas fuera y sortea las opciones incorrectas de cada pregunta entre las respuestas de las demás</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more like the one on line %2</source>
+        <extracomment>%1 is a number of findings not listed, %2 a line number.</extracomment>
+        <translation>
+            <numerusform>y %1 más como el de la línea %2</numerusform>
+            <numerusform>y %1 más como el de la línea %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number column seems to be missing: every question line holds three fields, and the program reads four to a record (number, stationary part, fluid part, answer), so the records run across the lines</source>
+        <translation>parece faltar la columna de números: cada línea de pregunta tiene tres campos, y el programa lee cuatro por registro (número, parte fija, parte variable, respuesta), así que los registros se extienden por varias líneas</translation>
+    </message>
+    <message>
+        <source>the file looks like questions and answers in columns: velmora-convert --from sheet makes a test of it</source>
+        <extracomment>Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>el archivo parece tener preguntas y respuestas en columnas: velmora-convert --from sheet hace una prueba con él</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between line numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2 more</source>
+        <extracomment>%1 lists line numbers, %2 is how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 y %2 más</numerusform>
+            <numerusform>%1 y %2 más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 is (are) empty: the program reads an empty line as one empty field, so the records after it are out of step with the lines</source>
+        <extracomment>%1 lists line numbers.</extracomment>
+        <translation>
+            <numerusform>la línea %1 está vacía: el programa lee una línea vacía como un campo vacío, así que los registros que la siguen quedan desfasados respecto de las líneas</numerusform>
+            <numerusform>las líneas %1 están vacías: el programa lee una línea vacía como un campo vacío, así que los registros que las siguen quedan desfasados respecto de las líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la parte fija de la pregunta %1 está vacía</translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la parte fija de la pregunta %1, %2, tiene un espacio al principio o al final</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la parte variable de la pregunta %1 está vacía</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la parte variable de la pregunta %1, %2, tiene un espacio al principio o al final</translation>
+    </message>
+    <message>
+        <source>the answer of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la respuesta de la pregunta %1 está vacía</translation>
+    </message>
+    <message>
+        <source>the answer of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la respuesta de la pregunta %1, %2, tiene un espacio al principio o al final</translation>
+    </message>
+    <message>
+        <source>the test name is empty</source>
+        <translation>el nombre de la prueba está vacío</translation>
+    </message>
+    <message>
+        <source>the test name, %1, has a space at its start or end</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>el nombre de la prueba, %1, tiene un espacio al principio o al final</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A file&apos;s name (%1), a line of it (%2) and a finding there (%3), as a compiler writes its messages.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>

@@ -680,6 +680,401 @@ Réessayer les écrit de nouveau (par exemple quand le disque a de la place), En
     </message>
 </context>
 <context>
+    <name>velmora::CheckFindings</name>
+    <message>
+        <source>ok</source>
+        <extracomment>The checker&apos;s verdict on a test file: the program takes it.</extracomment>
+        <translation>bon</translation>
+    </message>
+    <message>
+        <source>ok with warnings</source>
+        <extracomment>The checker&apos;s verdict on a test file.</extracomment>
+        <translation>bon, avec des avertissements</translation>
+    </message>
+    <message>
+        <source>cannot be taken as intended</source>
+        <extracomment>The checker&apos;s verdict: the program takes the test, but reads its records out of step with its lines.</extracomment>
+        <translation>ne peut pas être passé comme prévu</translation>
+    </message>
+    <message>
+        <source>cannot be taken</source>
+        <extracomment>The checker&apos;s verdict: the program does not take the test.</extracomment>
+        <translation>ne peut pas être passé</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>avertissement</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>remarque</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>séparé par des points-virgules</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>test %1 without the number column</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>test %1 sans la colonne des numéros</translation>
+    </message>
+    <message>
+        <source>no test</source>
+        <translation>aucun test</translation>
+    </message>
+    <message numerus="yes">
+        <source>test %1, %2 question record(s), %3 used</source>
+        <extracomment>%1 is the test&apos;s name in quotes, %2 the question records read, %3 those the program uses.</extracomment>
+        <translation>
+            <numerusform>test %1, enregistrements de questions : %2, utilisés : %3</numerusform>
+            <numerusform>test %1, enregistrements de questions : %2, utilisés : %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no question</source>
+        <translation>aucune question</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of question numbers, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number to those before it, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between question numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <extracomment>%1 is one question&apos;s number.</extracomment>
+        <translation>la question %1</translation>
+    </message>
+    <message>
+        <source>questions %1</source>
+        <extracomment>%1 lists question numbers, as in &quot;1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>les questions %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A checker&apos;s verdict (%1) and what it says of the file (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A finding&apos;s kind (%1: error, warning or note) and its sentence (%2).
+----------
+A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>; records stay out of step with the lines up to line %1</source>
+        <extracomment>Goes on a sentence on records out of step with the file&apos;s lines.</extracomment>
+        <translation> ; les enregistrements restent décalés par rapport aux lignes jusqu’à la ligne %1</translation>
+    </message>
+    <message>
+        <source>; save the file as CSV separated by commas, or make a test of its columns with velmora-convert --from sheet</source>
+        <extracomment>Goes on a sentence on a file separated by semicolons or tabs. Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation> ; enregistrez le fichier en CSV séparé par des virgules, ou faites un test de ses colonnes avec velmora-convert --from sheet</translation>
+    </message>
+    <message>
+        <source>the file is empty: it is no test</source>
+        <translation>le fichier est vide : ce n’est pas un test</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the file is no test</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>le premier champ est %1, et non &quot;BOT&quot; : le fichier n’est pas un test</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the program takes the file for no test, since letter case and spaces count</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>le premier champ est %1, et non &quot;BOT&quot; : le programme ne prend pas le fichier pour un test, car la casse et les espaces comptent</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is longer than %2 characters: the program keeps only its first %2</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4), %2 the most characters the program keeps.</extracomment>
+        <translation>le champ %1 de cet enregistrement dépasse %2 caractères : le programme n’en garde que les %2 premiers</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break, which the results file cannot hold: the program writes the texts of each question unquoted on one line of it</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>le champ %1 de cet enregistrement contient un saut de ligne, que le fichier de résultats ne peut pas contenir : le programme y écrit les textes de chaque question sans guillemets sur une seule ligne</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>le champ %1 de cet enregistrement contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>the text %1 after the closing quote of field %2 is dropped (a double quote inside a quoted field is written as two)</source>
+        <extracomment>%1 is the text dropped, in quotes; %2 a field&apos;s number (1 to 4).</extracomment>
+        <translation>le texte %1 après le guillemet fermant du champ %2 est ignoré (un guillemet à l’intérieur d’un champ entre guillemets s’écrit doublé)</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;EOT&quot;: this record is read as a question, not as the end of the questions</source>
+        <extracomment>%1 is the field in quotes; &quot;EOT&quot;, the file&apos;s end record, is kept.</extracomment>
+        <translation>le premier champ est %1, et non &quot;EOT&quot; : cet enregistrement est lu comme une question, pas comme la fin des questions</translation>
+    </message>
+    <message>
+        <source>the first line is separated by semicolons, not commas: the program reads only commas as separators</source>
+        <translation>la première ligne est séparée par des points-virgules, et non par des virgules : le programme ne lit que les virgules comme séparateurs</translation>
+    </message>
+    <message>
+        <source>the first line is separated by tabs, not commas: the program reads only commas as separators</source>
+        <translation>la première ligne est séparée par des tabulations, et non par des virgules : le programme ne lit que les virgules comme séparateurs</translation>
+    </message>
+    <message>
+        <source>field %1 of the header is &quot;EOT&quot;: the questions end at the header itself, so the test has no questions</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>le champ %1 de l’en-tête est &quot;EOT&quot; : les questions s’arrêtent à l’en-tête même, le test n’a donc aucune question</translation>
+    </message>
+    <message>
+        <source>the questions end at the end record</source>
+        <translation>les questions s’arrêtent à l’enregistrement de fin</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is &quot;EOT&quot;: the questions end here, and this record is no question</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>le champ %1 de cet enregistrement est &quot;EOT&quot; : les questions s’arrêtent ici, et cet enregistrement n’est pas une question</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record, which is therefore no question</source>
+        <translation>le fichier se termine au milieu de cet enregistrement, qui n’est donc pas une question</translation>
+    </message>
+    <message>
+        <source>the file ends here without an end record (&quot;EOT&quot;,,,); the questions end with it</source>
+        <extracomment>(&quot;EOT&quot;,,,) is the end record as the file holds it, kept.</extracomment>
+        <translation>le fichier se termine ici sans enregistrement de fin (&quot;EOT&quot;,,,) ; les questions s’arrêtent avec lui</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text from here on (%1 line(s)) comes after the end of the questions and is never read</source>
+        <extracomment>%1 is the number of lines.</extracomment>
+        <translation>
+            <numerusform>le texte à partir d’ici (%1 ligne) vient après la fin des questions et n’est jamais lu</numerusform>
+            <numerusform>le texte à partir d’ici (%1 lignes) vient après la fin des questions et n’est jamais lu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the test has %1 question(s), fewer than %2: the program ends when the test is loaded</source>
+        <extracomment>%1 is the test&apos;s questions, %2 the fewest a test needs.</extracomment>
+        <translation>
+            <numerusform>le test a %1 question, moins de %2 : le programme s’arrête au chargement du test</numerusform>
+            <numerusform>le test a %1 questions, moins de %2 : le programme s’arrête au chargement du test</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: question %2, from here on, is left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 the question left out.</extracomment>
+        <translation>le programme n’utilise que les %1 premières questions : la question %2, à partir d’ici, est laissée de côté</translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: the %2 questions from here on (%3 to %4) are left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 how many are left out, %3 and %4 the first and last of them.</extracomment>
+        <translation>le programme n’utilise que les %1 premières questions : les %2 questions à partir d’ici (%3 à %4) sont laissées de côté</translation>
+    </message>
+    <message>
+        <source>the text is read as %1</source>
+        <extracomment>%1 names a text encoding, such as UTF-8.</extracomment>
+        <translation>le texte est lu en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>too few different answers: %1 cannot be offered three wrong choices that differ from its (their) own answer and from each other (the answers hold %2 different non-empty texts); the program ends when the test is loaded</source>
+        <extracomment>%1 names the questions (&quot;questions 1 to 3&quot;), %2 is a number of answers.</extracomment>
+        <translation>
+            <numerusform>trop peu de réponses différentes : on ne peut pas proposer à %1 trois choix faux différents de sa propre réponse et entre eux (les réponses comptent %2 textes non vides différents) ; le programme s’arrête au chargement du test</numerusform>
+            <numerusform>trop peu de réponses différentes : on ne peut pas proposer à %1 trois choix faux différents de leur propre réponse et entre eux (les réponses comptent %2 textes non vides différents) ; le programme s’arrête au chargement du test</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 have the same fluid part %2: the program records the answer of question %3, %4, as the correct answer of each of them</source>
+        <extracomment>%1 names the questions (&quot;questions 2 and 5&quot;), %2 their fluid part in quotes, %3 the last of them and %4 its answer in quotes.</extracomment>
+        <translation>%1 ont la même partie variable %2 : le programme enregistre la réponse de la question %3, %4, comme la bonne réponse de chacune</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: neither is offered it as a wrong choice</source>
+        <extracomment>%1 names two questions (&quot;questions 2 and 5&quot;), %2 their answer in quotes.</extracomment>
+        <translation>%1 ont la même réponse %2 : elle n’est proposée comme choix faux à aucune des deux</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: none is offered it as a wrong choice</source>
+        <extracomment>%1 names three or more questions, %2 their answer in quotes.</extracomment>
+        <translation>%1 ont la même réponse %2 : elle n’est proposée comme choix faux à aucune d’elles</translation>
+    </message>
+    <message>
+        <source>line %1 holds fewer than four fields: this record takes its missing fields from line %2</source>
+        <extracomment>%1 and %2 are line numbers.</extracomment>
+        <translation>la ligne %1 contient moins de quatre champs : cet enregistrement prend ses champs manquants à la ligne %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields: this record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la ligne %1 contient plus de quatre champs : cet enregistrement commence après le quatrième</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields and those after the fourth are not all empty: the next record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>la ligne %1 contient plus de quatre champs et ceux après le quatrième ne sont pas tous vides : l’enregistrement suivant commence après le quatrième</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers names %1, which is the number of no question (the questions are 1 to %2)</source>
+        <extracomment>%1 is the number the record gives, in quotes; %2 the number of questions.</extracomment>
+        <translation>l’enregistrement de mauvaises réponses nomme %1, qui n’est le numéro d’aucune question (les questions vont de 1 à %2)</translation>
+    </message>
+    <message>
+        <source>a second record of wrong answers for question %1</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>un second enregistrement de mauvaises réponses pour la question %1</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers for question %1 has an empty wrong answer (at least one, the given ones first)</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>l’enregistrement de mauvaises réponses de la question %1 a une mauvaise réponse vide (au moins une, celles données d’abord)</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 of question %2 is its right answer</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>la mauvaise réponse %1 de la question %2 est sa bonne réponse</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 is given twice for question %2</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>la mauvaise réponse %1 est donnée deux fois pour la question %2</translation>
+    </message>
+    <message>
+        <source>this record of wrong answers is not one line of four fields</source>
+        <translation>cet enregistrement de mauvaises réponses n’est pas une ligne de quatre champs</translation>
+    </message>
+    <message>
+        <source>the file ends before the end of the wrong answers (&quot;EOW&quot;,,,): the block is cut</source>
+        <extracomment>(&quot;EOW&quot;,,,) ends the wrong answers in the file, kept.</extracomment>
+        <translation>le fichier se termine avant la fin des mauvaises réponses (&quot;EOW&quot;,,,) : le bloc est coupé</translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers of %1 question(s) follow the end record: each is offered its own, and draws only the ones it lacks</source>
+        <extracomment>%1 is a number of questions.</extracomment>
+        <translation>
+            <numerusform>les mauvaises réponses de %1 question suivent l’enregistrement de fin : chacune se voit proposer les siennes, et ne tire que celles qui lui manquent</numerusform>
+            <numerusform>les mauvaises réponses de %1 questions suivent l’enregistrement de fin : chacune se voit proposer les siennes, et ne tire que celles qui lui manquent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more flaws in the wrong answers</source>
+        <extracomment>%1 is a number of flaws not listed.</extracomment>
+        <translation>
+            <numerusform>et %1 autre défaut dans les mauvaises réponses</numerusform>
+            <numerusform>et %1 autres défauts dans les mauvaises réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers after the end record have %1 flaw(s): the program leaves them all out and draws every question&apos;s wrong choices from the other questions&apos; answers</source>
+        <extracomment>%1 is a number of flaws.</extracomment>
+        <translation>
+            <numerusform>les mauvaises réponses après l’enregistrement de fin ont %1 défaut : le programme les laisse toutes de côté et tire les choix faux de chaque question des réponses des autres questions</numerusform>
+            <numerusform>les mauvaises réponses après l’enregistrement de fin ont %1 défauts : le programme les laisse toutes de côté et tire les choix faux de chaque question des réponses des autres questions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more like the one on line %2</source>
+        <extracomment>%1 is a number of findings not listed, %2 a line number.</extracomment>
+        <translation>
+            <numerusform>et %1 autre comme celui de la ligne %2</numerusform>
+            <numerusform>et %1 autres comme celui de la ligne %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number column seems to be missing: every question line holds three fields, and the program reads four to a record (number, stationary part, fluid part, answer), so the records run across the lines</source>
+        <translation>la colonne des numéros semble manquer : chaque ligne de question contient trois champs, et le programme en lit quatre par enregistrement (numéro, partie fixe, partie variable, réponse), si bien que les enregistrements chevauchent les lignes</translation>
+    </message>
+    <message>
+        <source>the file looks like questions and answers in columns: velmora-convert --from sheet makes a test of it</source>
+        <extracomment>Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>le fichier ressemble à des questions et réponses en colonnes : velmora-convert --from sheet en fait un test</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between line numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2 more</source>
+        <extracomment>%1 lists line numbers, %2 is how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 et %2 autre</numerusform>
+            <numerusform>%1 et %2 autres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 is (are) empty: the program reads an empty line as one empty field, so the records after it are out of step with the lines</source>
+        <extracomment>%1 lists line numbers.</extracomment>
+        <translation>
+            <numerusform>la ligne %1 est vide : le programme lit une ligne vide comme un champ vide, si bien que les enregistrements qui suivent sont décalés par rapport aux lignes</numerusform>
+            <numerusform>les lignes %1 sont vides : le programme lit une ligne vide comme un champ vide, si bien que les enregistrements qui suivent sont décalés par rapport aux lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la partie fixe de la question %1 est vide</translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la partie fixe de la question %1, %2, a un espace au début ou à la fin</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la partie variable de la question %1 est vide</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la partie variable de la question %1, %2, a un espace au début ou à la fin</translation>
+    </message>
+    <message>
+        <source>the answer of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>la réponse de la question %1 est vide</translation>
+    </message>
+    <message>
+        <source>the answer of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>la réponse de la question %1, %2, a un espace au début ou à la fin</translation>
+    </message>
+    <message>
+        <source>the test name is empty</source>
+        <translation>le nom du test est vide</translation>
+    </message>
+    <message>
+        <source>the test name, %1, has a space at its start or end</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>le nom du test, %1, a un espace au début ou à la fin</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A file&apos;s name (%1), a line of it (%2) and a finding there (%3), as a compiler writes its messages.</extracomment>
+        <translation>%1:%2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>

@@ -680,6 +680,401 @@ Tentar de novo grava-os outra vez (por exemplo, quando houver espaço no disco),
     </message>
 </context>
 <context>
+    <name>velmora::CheckFindings</name>
+    <message>
+        <source>ok</source>
+        <extracomment>The checker&apos;s verdict on a test file: the program takes it.</extracomment>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>ok with warnings</source>
+        <extracomment>The checker&apos;s verdict on a test file.</extracomment>
+        <translation>ok, com avisos</translation>
+    </message>
+    <message>
+        <source>cannot be taken as intended</source>
+        <extracomment>The checker&apos;s verdict: the program takes the test, but reads its records out of step with its lines.</extracomment>
+        <translation>não pode ser feita como pretendido</translation>
+    </message>
+    <message>
+        <source>cannot be taken</source>
+        <extracomment>The checker&apos;s verdict: the program does not take the test.</extracomment>
+        <translation>não pode ser feita</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>erro</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>aviso</translation>
+    </message>
+    <message>
+        <source>note</source>
+        <extracomment>The kind of a checker&apos;s finding, as a compiler says it.</extracomment>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <source>separated by semicolons</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>separado por ponto e vírgula</translation>
+    </message>
+    <message>
+        <source>separated by tabs</source>
+        <extracomment>Stands in the verdict line for the test&apos;s name and counts.</extracomment>
+        <translation>separado por tabulações</translation>
+    </message>
+    <message>
+        <source>test %1 without the number column</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>prova %1 sem a coluna de números</translation>
+    </message>
+    <message>
+        <source>no test</source>
+        <translation>nenhuma prova</translation>
+    </message>
+    <message numerus="yes">
+        <source>test %1, %2 question record(s), %3 used</source>
+        <extracomment>%1 is the test&apos;s name in quotes, %2 the question records read, %3 those the program uses.</extracomment>
+        <translation>
+            <numerusform>prova %1, registros de questões: %2, usados: %3</numerusform>
+            <numerusform>prova %1, registros de questões: %2, usados: %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no question</source>
+        <translation>nenhuma questão</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A run of question numbers, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last number to those before it, as in &quot;questions 1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between question numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <extracomment>%1 is one question&apos;s number.</extracomment>
+        <translation>a questão %1</translation>
+    </message>
+    <message>
+        <source>questions %1</source>
+        <extracomment>%1 lists question numbers, as in &quot;1 to 3, 7 and 9&quot;.</extracomment>
+        <translation>as questões %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A checker&apos;s verdict (%1) and what it says of the file (%2).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A finding&apos;s kind (%1: error, warning or note) and its sentence (%2).
+----------
+A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; records stay out of step with the lines up to line %1</source>
+        <extracomment>Goes on a sentence on records out of step with the file&apos;s lines.</extracomment>
+        <translation>; os registros continuam fora de compasso com as linhas até a linha %1</translation>
+    </message>
+    <message>
+        <source>; save the file as CSV separated by commas, or make a test of its columns with velmora-convert --from sheet</source>
+        <extracomment>Goes on a sentence on a file separated by semicolons or tabs. Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>; salve o arquivo como CSV separado por vírgulas, ou faça uma prova com suas colunas usando velmora-convert --from sheet</translation>
+    </message>
+    <message>
+        <source>the file is empty: it is no test</source>
+        <translation>o arquivo está vazio: não é uma prova</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the file is no test</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>o primeiro campo é %1, não &quot;BOT&quot;: o arquivo não é uma prova</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;BOT&quot;: the program takes the file for no test, since letter case and spaces count</source>
+        <extracomment>%1 is the file&apos;s first field in quotes; &quot;BOT&quot; is a word of the file, kept.</extracomment>
+        <translation>o primeiro campo é %1, não &quot;BOT&quot;: o programa não toma o arquivo por uma prova, pois maiúsculas e espaços contam</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is longer than %2 characters: the program keeps only its first %2</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4), %2 the most characters the program keeps.</extracomment>
+        <translation>o campo %1 deste registro tem mais de %2 caracteres: o programa guarda só os primeiros %2</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break, which the results file cannot hold: the program writes the texts of each question unquoted on one line of it</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>o campo %1 deste registro contém uma quebra de linha, que o arquivo de resultados não comporta: o programa escreve os textos de cada questão sem aspas numa só linha dele</translation>
+    </message>
+    <message>
+        <source>field %1 of this record holds a line break</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4).</extracomment>
+        <translation>o campo %1 deste registro contém uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>the text %1 after the closing quote of field %2 is dropped (a double quote inside a quoted field is written as two)</source>
+        <extracomment>%1 is the text dropped, in quotes; %2 a field&apos;s number (1 to 4).</extracomment>
+        <translation>o texto %1 após as aspas de fechamento do campo %2 é descartado (aspas dentro de um campo entre aspas escrevem-se duplas)</translation>
+    </message>
+    <message>
+        <source>the first field is %1, not &quot;EOT&quot;: this record is read as a question, not as the end of the questions</source>
+        <extracomment>%1 is the field in quotes; &quot;EOT&quot;, the file&apos;s end record, is kept.</extracomment>
+        <translation>o primeiro campo é %1, não &quot;EOT&quot;: este registro é lido como uma questão, não como o fim das questões</translation>
+    </message>
+    <message>
+        <source>the first line is separated by semicolons, not commas: the program reads only commas as separators</source>
+        <translation>a primeira linha está separada por ponto e vírgula, não por vírgulas: o programa lê apenas vírgulas como separadores</translation>
+    </message>
+    <message>
+        <source>the first line is separated by tabs, not commas: the program reads only commas as separators</source>
+        <translation>a primeira linha está separada por tabulações, não por vírgulas: o programa lê apenas vírgulas como separadores</translation>
+    </message>
+    <message>
+        <source>field %1 of the header is &quot;EOT&quot;: the questions end at the header itself, so the test has no questions</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>o campo %1 do cabeçalho é &quot;EOT&quot;: as questões terminam no próprio cabeçalho, então a prova não tem questões</translation>
+    </message>
+    <message>
+        <source>the questions end at the end record</source>
+        <translation>as questões terminam no registro final</translation>
+    </message>
+    <message>
+        <source>field %1 of this record is &quot;EOT&quot;: the questions end here, and this record is no question</source>
+        <extracomment>%1 is a field&apos;s number (1 to 4); &quot;EOT&quot; is a word of the file, kept.</extracomment>
+        <translation>o campo %1 deste registro é &quot;EOT&quot;: as questões terminam aqui, e este registro não é uma questão</translation>
+    </message>
+    <message>
+        <source>the file ends inside this record, which is therefore no question</source>
+        <translation>o arquivo termina dentro deste registro, que por isso não é uma questão</translation>
+    </message>
+    <message>
+        <source>the file ends here without an end record (&quot;EOT&quot;,,,); the questions end with it</source>
+        <extracomment>(&quot;EOT&quot;,,,) is the end record as the file holds it, kept.</extracomment>
+        <translation>o arquivo termina aqui sem registro final (&quot;EOT&quot;,,,); as questões terminam com ele</translation>
+    </message>
+    <message numerus="yes">
+        <source>the text from here on (%1 line(s)) comes after the end of the questions and is never read</source>
+        <extracomment>%1 is the number of lines.</extracomment>
+        <translation>
+            <numerusform>o texto daqui em diante (%1 linha) vem depois do fim das questões e nunca é lido</numerusform>
+            <numerusform>o texto daqui em diante (%1 linhas) vem depois do fim das questões e nunca é lido</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the test has %1 question(s), fewer than %2: the program ends when the test is loaded</source>
+        <extracomment>%1 is the test&apos;s questions, %2 the fewest a test needs.</extracomment>
+        <translation>
+            <numerusform>a prova tem %1 questão, menos de %2: o programa termina ao carregar a prova</numerusform>
+            <numerusform>a prova tem %1 questões, menos de %2: o programa termina ao carregar a prova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: question %2, from here on, is left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 the question left out.</extracomment>
+        <translation>o programa usa só as primeiras %1 questões: a questão %2, daqui em diante, fica de fora</translation>
+    </message>
+    <message>
+        <source>the program uses only the first %1 questions: the %2 questions from here on (%3 to %4) are left out</source>
+        <extracomment>%1 is the most questions the program uses, %2 how many are left out, %3 and %4 the first and last of them.</extracomment>
+        <translation>o programa usa só as primeiras %1 questões: as %2 questões daqui em diante (%3 a %4) ficam de fora</translation>
+    </message>
+    <message>
+        <source>the text is read as %1</source>
+        <extracomment>%1 names a text encoding, such as UTF-8.</extracomment>
+        <translation>o texto é lido como %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>too few different answers: %1 cannot be offered three wrong choices that differ from its (their) own answer and from each other (the answers hold %2 different non-empty texts); the program ends when the test is loaded</source>
+        <extracomment>%1 names the questions (&quot;questions 1 to 3&quot;), %2 is a number of answers.</extracomment>
+        <translation>
+            <numerusform>poucas respostas diferentes: não é possível oferecer a %1 três opções erradas diferentes da própria resposta e entre si (as respostas têm %2 textos não vazios diferentes); o programa termina ao carregar a prova</numerusform>
+            <numerusform>poucas respostas diferentes: não é possível oferecer a %1 três opções erradas diferentes da própria resposta e entre si (as respostas têm %2 textos não vazios diferentes); o programa termina ao carregar a prova</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 have the same fluid part %2: the program records the answer of question %3, %4, as the correct answer of each of them</source>
+        <extracomment>%1 names the questions (&quot;questions 2 and 5&quot;), %2 their fluid part in quotes, %3 the last of them and %4 its answer in quotes.</extracomment>
+        <translation>%1 têm a mesma parte variável %2: o programa registra a resposta da questão %3, %4, como a resposta certa de cada uma</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: neither is offered it as a wrong choice</source>
+        <extracomment>%1 names two questions (&quot;questions 2 and 5&quot;), %2 their answer in quotes.</extracomment>
+        <translation>%1 têm a mesma resposta %2: a nenhuma das duas ela é oferecida como opção errada</translation>
+    </message>
+    <message>
+        <source>%1 have the same answer %2: none is offered it as a wrong choice</source>
+        <extracomment>%1 names three or more questions, %2 their answer in quotes.</extracomment>
+        <translation>%1 têm a mesma resposta %2: a nenhuma delas ela é oferecida como opção errada</translation>
+    </message>
+    <message>
+        <source>line %1 holds fewer than four fields: this record takes its missing fields from line %2</source>
+        <extracomment>%1 and %2 are line numbers.</extracomment>
+        <translation>a linha %1 tem menos de quatro campos: este registro toma os campos que faltam da linha %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields: this record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>a linha %1 tem mais de quatro campos: este registro começa depois do quarto</translation>
+    </message>
+    <message>
+        <source>line %1 holds more than four fields and those after the fourth are not all empty: the next record begins after the fourth</source>
+        <extracomment>%1 is a line number.</extracomment>
+        <translation>a linha %1 tem mais de quatro campos e os depois do quarto não estão todos vazios: o registro seguinte começa depois do quarto</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers names %1, which is the number of no question (the questions are 1 to %2)</source>
+        <extracomment>%1 is the number the record gives, in quotes; %2 the number of questions.</extracomment>
+        <translation>o registro de respostas erradas cita %1, que não é o número de nenhuma questão (as questões vão de 1 a %2)</translation>
+    </message>
+    <message>
+        <source>a second record of wrong answers for question %1</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>um segundo registro de respostas erradas para a questão %1</translation>
+    </message>
+    <message>
+        <source>the record of wrong answers for question %1 has an empty wrong answer (at least one, the given ones first)</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>o registro de respostas erradas da questão %1 tem uma resposta errada vazia (pelo menos uma, as dadas primeiro)</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 of question %2 is its right answer</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>a resposta errada %1 da questão %2 é a sua resposta certa</translation>
+    </message>
+    <message>
+        <source>the wrong answer %1 is given twice for question %2</source>
+        <extracomment>%1 is the wrong answer in quotes, %2 a question&apos;s number.</extracomment>
+        <translation>a resposta errada %1 aparece duas vezes para a questão %2</translation>
+    </message>
+    <message>
+        <source>this record of wrong answers is not one line of four fields</source>
+        <translation>este registro de respostas erradas não é uma linha de quatro campos</translation>
+    </message>
+    <message>
+        <source>the file ends before the end of the wrong answers (&quot;EOW&quot;,,,): the block is cut</source>
+        <extracomment>(&quot;EOW&quot;,,,) ends the wrong answers in the file, kept.</extracomment>
+        <translation>o arquivo termina antes do fim das respostas erradas (&quot;EOW&quot;,,,): o bloco está cortado</translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers of %1 question(s) follow the end record: each is offered its own, and draws only the ones it lacks</source>
+        <extracomment>%1 is a number of questions.</extracomment>
+        <translation>
+            <numerusform>as respostas erradas de %1 questão seguem o registro final: a cada uma são oferecidas as suas, e ela sorteia só as que faltam</numerusform>
+            <numerusform>as respostas erradas de %1 questões seguem o registro final: a cada uma são oferecidas as suas, e ela sorteia só as que faltam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more flaws in the wrong answers</source>
+        <extracomment>%1 is a number of flaws not listed.</extracomment>
+        <translation>
+            <numerusform>e mais %1 defeito nas respostas erradas</numerusform>
+            <numerusform>e mais %1 defeitos nas respostas erradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the wrong answers after the end record have %1 flaw(s): the program leaves them all out and draws every question&apos;s wrong choices from the other questions&apos; answers</source>
+        <extracomment>%1 is a number of flaws.</extracomment>
+        <translation>
+            <numerusform>as respostas erradas após o registro final têm %1 defeito: o programa deixa todas de fora e sorteia as opções erradas de cada questão entre as respostas das outras</numerusform>
+            <numerusform>as respostas erradas após o registro final têm %1 defeitos: o programa deixa todas de fora e sorteia as opções erradas de cada questão entre as respostas das outras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %1 more like the one on line %2</source>
+        <extracomment>%1 is a number of findings not listed, %2 a line number.</extracomment>
+        <translation>
+            <numerusform>e mais %1 como o da linha %2</numerusform>
+            <numerusform>e mais %1 como o da linha %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the number column seems to be missing: every question line holds three fields, and the program reads four to a record (number, stationary part, fluid part, answer), so the records run across the lines</source>
+        <translation>a coluna de números parece faltar: cada linha de questão tem três campos, e o programa lê quatro por registro (número, parte fixa, parte variável, resposta), então os registros atravessam as linhas</translation>
+    </message>
+    <message>
+        <source>the file looks like questions and answers in columns: velmora-convert --from sheet makes a test of it</source>
+        <extracomment>Keep &quot;velmora-convert --from sheet&quot;, a command.</extracomment>
+        <translation>o arquivo parece ter questões e respostas em colunas: velmora-convert --from sheet faz uma prova com ele</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between line numbers</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2 more</source>
+        <extracomment>%1 lists line numbers, %2 is how many more there are.</extracomment>
+        <translation>
+            <numerusform>%1 e mais %2</numerusform>
+            <numerusform>%1 e mais %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>line(s) %1 is (are) empty: the program reads an empty line as one empty field, so the records after it are out of step with the lines</source>
+        <extracomment>%1 lists line numbers.</extracomment>
+        <translation>
+            <numerusform>a linha %1 está vazia: o programa lê uma linha vazia como um campo vazio, então os registros depois dela ficam fora de compasso com as linhas</numerusform>
+            <numerusform>as linhas %1 estão vazias: o programa lê uma linha vazia como um campo vazio, então os registros depois delas ficam fora de compasso com as linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>a parte fixa da questão %1 está vazia</translation>
+    </message>
+    <message>
+        <source>the stationary part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>a parte fixa da questão %1, %2, tem um espaço no início ou no fim</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>a parte variável da questão %1 está vazia</translation>
+    </message>
+    <message>
+        <source>the fluid part of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>a parte variável da questão %1, %2, tem um espaço no início ou no fim</translation>
+    </message>
+    <message>
+        <source>the answer of question %1 is empty</source>
+        <extracomment>%1 is a question&apos;s number.</extracomment>
+        <translation>a resposta da questão %1 está vazia</translation>
+    </message>
+    <message>
+        <source>the answer of question %1, %2, has a space at its start or end</source>
+        <extracomment>%1 is a question&apos;s number, %2 the text in quotes.</extracomment>
+        <translation>a resposta da questão %1, %2, tem um espaço no início ou no fim</translation>
+    </message>
+    <message>
+        <source>the test name is empty</source>
+        <translation>o nome da prova está vazio</translation>
+    </message>
+    <message>
+        <source>the test name, %1, has a space at its start or end</source>
+        <extracomment>%1 is the test&apos;s name in quotes.</extracomment>
+        <translation>o nome da prova, %1, tem um espaço no início ou no fim</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A file&apos;s name (%1), a line of it (%2) and a finding there (%3), as a compiler writes its messages.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ClassReport</name>
     <message>
         <source>Class report</source>

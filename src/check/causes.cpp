@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/causes.h"
 
-#include "check/showntext.h"
-
 #include "takingrules/testlimits.h"
 
 #include <algorithm>
@@ -30,8 +28,9 @@ bool followsFromLayout(FindingKind kind) {
     }
 }
 
-void addCause(CheckResult& result, FindingKind kind, qsizetype line, const QString& message) {
-    result.findings.push_back(makeFinding(kind, line, message));
+void addCause(CheckResult& result, FindingKind kind, qsizetype line, FindingWording wording,
+              std::vector<qsizetype> numbers = {}) {
+    result.findings.push_back(makeFinding(kind, line, wording, {}, std::move(numbers)));
 }
 
 // Drops the findings from `line` on that `follows` says come from the cause named there.
@@ -41,15 +40,12 @@ void dropFrom(CheckResult& result, qsizetype line, Follows follows) {
                   [&](const Finding& f) { return f.line >= line && follows(f.kind); });
 }
 
-QString lineList(const LineShapes& s) {
-    QStringList numbers;
+// The count of empty lines, then the first five of them.
+std::vector<qsizetype> emptyLineNumbers(const LineShapes& s) {
+    std::vector<qsizetype> numbers{s.emptyLineCount};
     const qsizetype shown = std::min<qsizetype>(qsizetype(s.emptyLines.size()), 5);
-    for (qsizetype i = 0; i < shown; ++i) numbers << QString::number(s.emptyLines[size_t(i)]);
-    QString text = numbers.join(QStringLiteral(", "));
-    if (s.emptyLineCount > shown) {
-        text += QStringLiteral(" and %1 more").arg(s.emptyLineCount - shown);
-    }
-    return text;
+    numbers.insert(numbers.end(), s.emptyLines.begin(), s.emptyLines.begin() + shown);
+    return numbers;
 }
 
 bool separatedOtherwise(const CheckResult& result) {
@@ -67,34 +63,21 @@ void nameCauses(const LineShapes& s, CheckResult& result) {
         });
         for (Finding& f : result.findings) {
             if (f.kind != FindingKind::OtherSeparator) continue;
-            f.message += QStringLiteral(
-                "; save the file as CSV separated by commas, or make a test of its columns with "
-                "velmora-convert --from sheet");
+            f.addition = FindingAddition::SaveWithCommas;
         }
-        result.summary = s.firstTabs > s.firstSemicolons
-                             ? QStringLiteral("separated by tabs")
-                             : QStringLiteral("separated by semicolons");
+        result.summary = s.firstTabs > s.firstSemicolons ? Summary::SeparatedByTabs
+                                                         : Summary::SeparatedBySemicolons;
     } else if (result.isTest && s.questionLines >= 2 && s.questionLinesOfThree == s.questionLines) {
         dropFrom(result, 2, followsFromLayout);
-        addCause(result, FindingKind::NumberColumnMissing, 2,
-                 QStringLiteral("the number column seems to be missing: every question line holds "
-                                "three fields, and the program reads four to a record (number, "
-                                "stationary part, fluid part, answer), so the records run across "
-                                "the lines"));
-        result.summary =
-            QStringLiteral("test %1 without the number column").arg(shownText(result.testName));
+        addCause(result, FindingKind::NumberColumnMissing, 2, FindingWording::NumberColumnMissing);
+        result.summary = Summary::NoNumberColumn;
     } else if (result.isTest && s.emptyLineCount > 0) {
         const qsizetype first = s.emptyLines.front();
         dropFrom(result, first, followsFromLayout);
-        addCause(result, FindingKind::EmptyLine, first,
-                 QStringLiteral("line%1 %2 %3 empty: the program reads an empty line as one empty "
-                                "field, so the records after it are out of step with the lines")
-                     .arg(s.emptyLineCount == 1 ? QString() : QStringLiteral("s"), lineList(s),
-                          s.emptyLineCount == 1 ? QStringLiteral("is") : QStringLiteral("are")));
+        addCause(result, FindingKind::EmptyLine, first, FindingWording::EmptyLines,
+                 emptyLineNumbers(s));
     } else if (!result.isTest && s.linesWithText >= 2 && s.linesOfSheetColumns == s.linesWithText) {
-        addCause(result, FindingKind::QuestionsInColumns, 1,
-                 QStringLiteral("the file looks like questions and answers in columns: "
-                                "velmora-convert --from sheet makes a test of it"));
+        addCause(result, FindingKind::QuestionsInColumns, 1, FindingWording::QuestionsInColumns);
     }
     std::stable_sort(result.findings.begin(), result.findings.end(),
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkreport.h"
 
-#include "check/showntext.h"
+#include "check/findingmessage.h"
 #include "terminal/terminaltext.h"
 
 namespace velmora {
@@ -33,24 +33,13 @@ QString severityText(Severity severity) {
 }
 
 QString formatReport(const QString& name, const CheckResult& result) {
-    QString summary;
-    if (!result.summary.isEmpty()) {
-        summary = result.summary;
-    } else if (result.isTest) {
-        // One arg() over all the parts: a text holding "%1" stays as it is.
-        summary = QStringLiteral("test %1, %2 question record%3, %4 used")
-                      .arg(shownText(result.testName), QString::number(result.questionRecords),
-                           result.questionRecords == 1 ? QString() : QStringLiteral("s"),
-                           QString::number(result.questionsUsed));
-    } else {
-        summary = QStringLiteral("no test");
-    }
     const QString shownName = terminalText(name);
-    QString text =
-        QStringLiteral("%1: %2 (%3)\n").arg(shownName, verdictText(result.verdict), summary);
+    QString text = QStringLiteral("%1: %2 (%3)\n")
+                       .arg(shownName, verdictText(result.verdict), summaryText(result));
     for (const Finding& f : result.findings) {
         text += QStringLiteral("%1:%2: %3: %4\n")
-                    .arg(shownName, QString::number(f.line), severityText(f.severity), f.message);
+                    .arg(shownName, QString::number(f.line), severityText(f.severity),
+                         findingMessage(f));
     }
     return text;
 }

@@ -12,6 +12,10 @@ namespace velmora {
 
 enum class Verdict { Ok, OkWithWarnings, CannotBeTakenAsIntended, CannotBeTaken };
 
+// What the verdict line says of the file: the test's name and counts, or, where a cause named
+// in the findings makes those meaningless, that cause.
+enum class Summary { Counts, SeparatedBySemicolons, SeparatedByTabs, NoNumberColumn };
+
 // What the program makes of one test file, and why.
 struct CheckResult {
     // False when the file could not be read; readError then says why and nothing else is set.
@@ -27,9 +31,7 @@ struct CheckResult {
     qsizetype questionRecords = 0;
     qsizetype questionsUsed = 0;
 
-    // When not empty, stands in the verdict line for the test's name and counts, which a cause
-    // named in the findings makes meaningless.
-    QString summary;
+    Summary summary = Summary::Counts;
 
     Verdict verdict = Verdict::CannotBeTaken;
     // In the order of their lines.

@@ -30,19 +30,14 @@ bool hasText(const TestRecord& r) {
 
 Finding notATest(const TestRecord& first, bool emptyFile) {
     const QString field = first.fields[0];
-    QString message;
     if (emptyFile) {
-        message = QStringLiteral("the file is empty: it is no test");
-    } else if (field.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0) {
-        message = QStringLiteral(
-                      "the first field is %1, not \"BOT\": the program takes the file "
-                      "for no test, since letter case and spaces count")
-                      .arg(shownText(field));
-    } else {
-        message = QStringLiteral("the first field is %1, not \"BOT\": the file is no test")
-                      .arg(shownText(field));
+        return makeFinding(FindingKind::NotATest, first.lines[0], FindingWording::EmptyFile);
     }
-    return makeFinding(FindingKind::NotATest, first.lines[0], message);
+    const bool nearly = field.trimmed().compare(QLatin1String("BOT"), Qt::CaseInsensitive) == 0;
+    return makeFinding(
+        FindingKind::NotATest, first.lines[0],
+        nearly ? FindingWording::FirstFieldNearlyBot : FindingWording::FirstFieldNotBot,
+        {shownText(field)});
 }
 
 // What reading the header and the question loop gives, gathered record by record.
@@ -67,11 +62,8 @@ constexpr qsizetype CheckedTextLength = MaximumTextLength + 1;
 void addCutTexts(const TestRecord& r, std::vector<Finding>& out) {
     for (int f = 0; f < RecordFieldCount; ++f) {
         if (r.fields[f].size() <= MaximumTextLength) continue;
-        out.push_back(makeFinding(
-            FindingKind::TextCut, r.lines[f],
-            QStringLiteral("field %1 of this record is longer than %2 characters: the program "
-                           "keeps only its first %2")
-                .arg(QString::number(f + 1), QString::number(MaximumTextLength))));
+        out.push_back(makeFinding(FindingKind::TextCut, r.lines[f], FindingWording::TextCut, {},
+                                  {f + 1, MaximumTextLength}));
     }
 }
 
@@ -99,28 +91,21 @@ void addLineBreak(const TestRecord& r, bool writtenToResults, std::vector<Findin
     if (r.brokenField < 0) return;
     for (int f = 1; writtenToResults && f < RecordFieldCount; ++f) {
         if (r.fields[f].contains(QLatin1Char('\n')) || r.fields[f].contains(QLatin1Char('\r'))) {
-            out.push_back(makeFinding(
-                FindingKind::LineBreakInResults, r.lines[f],
-                QStringLiteral("field %1 of this record holds a line break, which the results "
-                               "file cannot hold: the program writes the texts of each question "
-                               "unquoted on one line of it")
-                    .arg(f + 1)));
+            out.push_back(makeFinding(FindingKind::LineBreakInResults, r.lines[f],
+                                      FindingWording::LineBreakInResults, {}, {f + 1}));
             return;
         }
     }
-    out.push_back(makeFinding(
-        FindingKind::RecordsOffLines, r.lines[r.brokenField],
-        QStringLiteral("field %1 of this record holds a line break").arg(r.brokenField + 1)));
+    out.push_back(makeFinding(FindingKind::RecordsOffLines, r.lines[r.brokenField],
+                              FindingWording::LineBreak, {}, {r.brokenField + 1}));
 }
 
 void addDroppedText(const TestRecord& r, std::vector<Finding>& out) {
     for (int f = 0; f < RecordFieldCount; ++f) {
         if (r.dropped[f].isEmpty()) continue;
-        out.push_back(makeFinding(
-            FindingKind::TextAfterQuote, r.lines[f],
-            QStringLiteral("the text %1 after the closing quote of field %2 is dropped (a double "
-                           "quote inside a quoted field is written as two)")
-                .arg(shownText(r.dropped[f]), QString::number(f + 1))));
+        out.push_back(makeFinding(FindingKind::TextAfterQuote, r.lines[f],
+                                  FindingWording::TextAfterQuote, {shownText(r.dropped[f])},
+                                  {f + 1}));
     }
 }
 
@@ -131,12 +116,9 @@ void addEndTextInWrongCase(const TestRecord& r, qsizetype question, std::vector<
     if (first.size() < 3) return;
     if (first.size() > 3 && !first.front().isSpace() && !first.back().isSpace()) return;
     if (QStringView(first).trimmed().compare(QLatin1String("EOT"), Qt::CaseInsensitive) == 0) {
-        out.push_back(makeFinding(
-            FindingKind::EndTextInWrongCase, r.lines[0],
-            QStringLiteral("the first field is %1, not \"EOT\": this record is read as a "
-                           "question, not as the end of the questions")
-                .arg(shownText(first)),
-            {question}));
+        out.push_back(makeFinding(FindingKind::EndTextInWrongCase, r.lines[0],
+                                  FindingWording::FirstFieldNearlyEot, {shownText(first)}, {},
+                                  {question}));
     }
 }
 
@@ -148,11 +130,9 @@ void addOtherSeparator(const TestRecord& header, std::vector<Finding>& out) {
     const qsizetype semicolons = line1.count(QLatin1Char(';'));
     const qsizetype tabs = line1.count(QLatin1Char('\t'));
     if (std::max(semicolons, tabs) < 3) return;
-    out.push_back(makeFinding(
-        FindingKind::OtherSeparator, 1,
-        QStringLiteral("the first line is separated by %1, not commas: the program reads only "
-                       "commas as separators")
-            .arg(semicolons >= tabs ? QStringLiteral("semicolons") : QStringLiteral("tabs"))));
+    out.push_back(makeFinding(FindingKind::OtherSeparator, 1,
+                              semicolons >= tabs ? FindingWording::SeparatedBySemicolons
+                                                 : FindingWording::SeparatedByTabs));
 }
 
 // Reads the header and the question loop as the loader does, keeping only the loader's rows
@@ -248,35 +228,25 @@ std::vector<OwnWrongAnswers> addEndFindings(const QuestionPart& part, RecordRead
         const int field = endFieldIndex(last);
         stopLine = last.lines[field];
         if (part.recordsRead == 0) {
-            out.push_back(makeFinding(
-                FindingKind::EndFieldInRecord, stopLine,
-                QStringLiteral("field %1 of the header is \"EOT\": the questions end at the "
-                               "header itself, so the test has no questions")
-                    .arg(field + 1)));
+            out.push_back(makeFinding(FindingKind::EndFieldInRecord, stopLine,
+                                      FindingWording::EndFieldInHeader, {}, {field + 1}));
         } else if (field == 0) {
-            out.push_back(makeFinding(FindingKind::EndRecord, stopLine,
-                                      QStringLiteral("the questions end at the end record")));
+            out.push_back(makeFinding(FindingKind::EndRecord, stopLine, FindingWording::EndRecord));
         } else {
-            out.push_back(makeFinding(
-                FindingKind::EndFieldInRecord, stopLine,
-                QStringLiteral("field %1 of this record is \"EOT\": the questions end here, "
-                               "and this record is no question")
-                    .arg(field + 1)));
+            out.push_back(makeFinding(FindingKind::EndFieldInRecord, stopLine,
+                                      FindingWording::EndFieldInRecord, {}, {field + 1}));
         }
     } else {
         // The file ended before an end record. The loop stopped at the record its end cut
         // short, which is empty when the file ends at a line end.
         if (hasText(last)) {
             stopLine = last.lines[0];
-            out.push_back(makeFinding(FindingKind::RecordCutShort, stopLine,
-                                      QStringLiteral("the file ends inside this record, which "
-                                                     "is therefore no question")));
+            out.push_back(
+                makeFinding(FindingKind::RecordCutShort, stopLine, FindingWording::RecordCutShort));
         } else {
             stopLine = part.recordsRead >= 2 ? part.lineBeforeLast : part.header.lines[3];
         }
-        out.push_back(makeFinding(FindingKind::NoEndRecord, stopLine,
-                                  QStringLiteral("the file ends here without an end record "
-                                                 "(\"EOT\",,,); the questions end with it")));
+        out.push_back(makeFinding(FindingKind::NoEndRecord, stopLine, FindingWording::NoEndRecord));
     }
 
     std::optional<TestRecord> following;
@@ -304,23 +274,14 @@ std::vector<OwnWrongAnswers> addEndFindings(const QuestionPart& part, RecordRead
         count(r);
     }
     if (unreadLines > 0) {
-        const qsizetype n = unreadLines;
-        out.push_back(makeFinding(
-            FindingKind::UnreadRecords, firstUnread,
-            QStringLiteral("the text from here on (%1 line%2) comes after the end of the "
-                           "questions and is never read")
-                .arg(n)
-                .arg(n == 1 ? QString() : QStringLiteral("s"))));
+        out.push_back(makeFinding(FindingKind::UnreadRecords, firstUnread,
+                                  FindingWording::UnreadLines, {}, {unreadLines}));
     }
 
     if (result.questionsUsed < MinimumQuestions) {
-        out.push_back(makeFinding(
-            FindingKind::TooFewQuestions, stopLine,
-            QStringLiteral("the test has %1 question%2, fewer than %3: the program ends when the "
-                           "test is loaded")
-                .arg(result.questionsUsed)
-                .arg(result.questionsUsed == 1 ? QString() : QStringLiteral("s"))
-                .arg(MinimumQuestions)));
+        out.push_back(makeFinding(FindingKind::TooFewQuestions, stopLine,
+                                  FindingWording::TooFewQuestions, {},
+                                  {result.questionsUsed, MinimumQuestions}));
     }
     return usedOwnWrongAnswers(block, result.questionsUsed);
 }
@@ -329,17 +290,12 @@ void addDroppedQuestions(const QuestionPart& part, CheckResult& result) {
     if (result.questionRecords <= result.questionsUsed) return;
     const qsizetype dropped = result.questionRecords - result.questionsUsed;
     const qsizetype first = result.questionsUsed + 1;
-    const QString which =
-        dropped == 1 ? QStringLiteral("question %1, from here on, is left out").arg(first)
-                     : QStringLiteral("the %1 questions from here on (%2 to %3) are left out")
-                           .arg(dropped)
-                           .arg(first)
-                           .arg(result.questionRecords);
     result.findings.push_back(
-        makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
-                    QStringLiteral("the program uses only the first %1 questions: %2")
-                        .arg(MaximumQuestions)
-                        .arg(which)));
+        dropped == 1 ? makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
+                                   FindingWording::QuestionDropped, {}, {MaximumQuestions, first})
+                     : makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
+                                   FindingWording::QuestionsDropped, {},
+                                   {MaximumQuestions, dropped, first, result.questionRecords}));
 }
 
 Verdict verdictOf(const std::vector<Finding>& findings) {
@@ -386,9 +342,8 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
 
     CheckResult result;
     result.encoding = file.encoding();
-    result.findings.push_back(
-        makeFinding(FindingKind::Encoding, 1,
-                    QStringLiteral("the text is read as %1").arg(encodingName(result.encoding))));
+    result.findings.push_back(makeFinding(FindingKind::Encoding, 1, FindingWording::Encoding,
+                                          {encodingName(result.encoding)}));
     result.findings.insert(result.findings.end(), part.findings.begin(), part.findings.end());
     if (!part.isTest) {
         result.findings.push_back(notATest(part.last, part.emptyFile));
@@ -400,8 +355,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
         result.questionRecords = std::max<qsizetype>(part.recordsRead - 1, 0);
         const std::vector<TestRecord> questions(part.rows.begin(),
                                                 part.rows.begin() + result.questionsUsed);
-        addFieldNotes(QStringLiteral("the test name"), part.header.fields[1], part.header.lines[1],
-                      result.findings);
+        addFieldNotes(0, part.header.fields[1], part.header.lines[1], result.findings);
         addDroppedQuestions(part, result);
         const std::vector<OwnWrongAnswers> own = addEndFindings(part, file.reader, result);
         addQuestionFindings(questions, result.findings, own);

@@ -33,9 +33,17 @@ bool takenButNotAsIntended(FindingKind kind) {
            kind == FindingKind::EmptyLine;
 }
 
-Finding makeFinding(FindingKind kind, qsizetype line, QString message,
+Finding makeFinding(FindingKind kind, qsizetype line, FindingWording wording,
+                    std::vector<QString> texts, std::vector<qsizetype> numbers,
                     std::vector<qsizetype> questions) {
-    return Finding{severityOf(kind), kind, line, std::move(message), std::move(questions)};
+    return Finding{severityOf(kind),
+                   kind,
+                   line,
+                   wording,
+                   std::move(texts),
+                   std::move(numbers),
+                   std::move(questions),
+                   FindingAddition::None};
 }
 
 }  // namespace velmora

@@ -49,6 +49,61 @@ enum class FindingKind {
     QuestionsInColumns,   // note: no test, but a sheet that velmora-convert reads
 };
 
+// The wording of a finding: the sentence it says, its arguments in the finding's `texts`,
+// `numbers` and `questions` as each entry notes. velmora-check words them in English
+// (findingMessage), the editor in the language of its window.
+enum class FindingWording : quint8 {
+    EmptyFile,
+    FirstFieldNotBot,          // texts: the field
+    FirstFieldNearlyBot,       // texts: the field, which only case or spaces keep from "BOT"
+    TextCut,                   // numbers: the field (from 1), the length kept
+    LineBreakInResults,        // numbers: the field
+    LineBreak,                 // numbers: the field
+    TextAfterQuote,            // texts: the text dropped; numbers: the field
+    FirstFieldNearlyEot,       // texts: the field
+    SeparatedBySemicolons,     //
+    SeparatedByTabs,           //
+    EndFieldInHeader,          // numbers: the field
+    EndRecord,                 //
+    EndFieldInRecord,          // numbers: the field
+    RecordCutShort,            //
+    NoEndRecord,               //
+    UnreadLines,               // numbers: the lines
+    TooFewQuestions,           // numbers: the questions, the fewest a test needs
+    QuestionDropped,           // numbers: the questions used, the one left out
+    QuestionsDropped,          // numbers: the questions used, those left out, the first, the last
+    Encoding,                  // texts: the encoding's name
+    TooFewAnswers,             // questions; numbers: the different non-empty answers
+    SharedFluidPart,           // questions; texts: the fluid part, the answer recorded
+    SharedAnswer,              // questions; texts: the answer
+    FieldEmpty,                // numbers: the part (0 the test name, 1 to 3); questions: its own
+    FieldSpaces,               // as FieldEmpty; texts: the text
+    FewerThanFourFields,       // numbers: the line, the line of the fourth field
+    MoreThanFourFieldsBefore,  // numbers: the line
+    MoreThanFourFields,        // numbers: the line
+    WrongAnswersNoQuestion,    // texts: the number given; numbers: the questions there are
+    WrongAnswersTwice,         // numbers: the question
+    WrongAnswerEmpty,          // numbers: the question
+    WrongAnswerIsAnswer,       // texts: the wrong answer; numbers: the question
+    WrongAnswerGivenTwice,     // texts: the wrong answer; numbers: the question
+    WrongAnswersOffLine,       //
+    WrongAnswersCut,           //
+    OwnWrongAnswers,           // numbers: the questions that have them
+    MoreFlaws,                 // numbers: the flaws beyond those shown
+    WrongAnswersUnused,        // numbers: the flaws
+    MoreLikeLine,              // numbers: the findings beyond, the line of the last shown
+    NumberColumnMissing,       //
+    EmptyLines,                // numbers: the empty lines, then the first five of them
+    QuestionsInColumns,        //
+};
+
+// What a finding's sentence goes on with.
+enum class FindingAddition : quint8 {
+    None,
+    OutOfStepUpTo,   // the records stay out of step up to the line that is the last number
+    SaveWithCommas,  // how to make a test of a file separated otherwise
+};
+
 Severity severityOf(FindingKind kind);
 // Whether an error of this kind leaves the test taken by the program, only not as intended.
 bool takenButNotAsIntended(FindingKind kind);
@@ -58,12 +113,17 @@ struct Finding {
     FindingKind kind = FindingKind::Encoding;
     // Line of the file, from 1.
     qsizetype line = 1;
-    QString message;
+    FindingWording wording = FindingWording::Encoding;
+    // Texts of the file as a message shows them (shownText), and numbers, as `wording` says.
+    std::vector<QString> texts;
+    std::vector<qsizetype> numbers;
     // The questions concerned, numbered from 1 in file order as the program numbers them.
     std::vector<qsizetype> questions;
+    FindingAddition addition = FindingAddition::None;
 };
 
-Finding makeFinding(FindingKind kind, qsizetype line, QString message,
+Finding makeFinding(FindingKind kind, qsizetype line, FindingWording wording,
+                    std::vector<QString> texts = {}, std::vector<qsizetype> numbers = {},
                     std::vector<qsizetype> questions = {});
 
 }  // namespace velmora

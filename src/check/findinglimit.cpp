@@ -30,12 +30,10 @@ std::vector<Finding> FindingLimit::moreFindings() const {
     for (const auto& [kind, beyond] : beyond_) {
         const auto kept = kept_.find(kind);
         const qsizetype shown = kept == kept_.end() ? beyond.firstLine : kept->second.lastLine;
-        more.push_back(Finding{beyond.severity,
-                               FindingKind::MoreOfAKind,
-                               beyond.firstLine,
-                               QStringLiteral("and %1 more like the one on line %2")
-                                   .arg(QString::number(beyond.count), QString::number(shown)),
-                               {}});
+        Finding f = makeFinding(FindingKind::MoreOfAKind, beyond.firstLine,
+                                FindingWording::MoreLikeLine, {}, {beyond.count, shown});
+        f.severity = beyond.severity;
+        more.push_back(std::move(f));
     }
     return more;
 }

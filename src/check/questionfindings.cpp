@@ -48,15 +48,8 @@ void addChoiceFindings(const std::vector<TestRecord>& questions, std::vector<Fin
     distinct.remove(QString());
     std::vector<qsizetype> numbers;
     for (qsizetype i : lacking) numbers.push_back(i + 1);
-    out.push_back(makeFinding(
-        FindingKind::TooFewAnswers, questions[lacking.front()].lines[3],
-        QStringLiteral("too few different answers: %1 cannot be offered three wrong choices "
-                       "that differ from %2 own answer and from each other (the answers hold "
-                       "%3 different non-empty texts); the program ends when the test is loaded")
-            .arg(questionsText(numbers),
-                 numbers.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"))
-            .arg(distinct.size()),
-        numbers));
+    out.push_back(makeFinding(FindingKind::TooFewAnswers, questions[lacking.front()].lines[3],
+                              FindingWording::TooFewAnswers, {}, {distinct.size()}, numbers));
 }
 
 void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<Finding>& out) {
@@ -67,12 +60,8 @@ void addSharedFluidParts(const std::vector<TestRecord>& questions, std::vector<F
         // With one answer among them, recording the later one's changes nothing.
         if (answers.size() < 2) continue;
         out.push_back(makeFinding(
-            FindingKind::SharedFluidPart, later.lines[2],
-            QStringLiteral("%1 have the same fluid part %2: the program records the answer of "
-                           "question %3, %4, as the correct answer of each of them")
-                .arg(questionsText(group), shownText(later.fields[2]),
-                     QString::number(group.back()), shownText(later.fields[3])),
-            group));
+            FindingKind::SharedFluidPart, later.lines[2], FindingWording::SharedFluidPart,
+            {shownText(later.fields[2]), shownText(later.fields[3])}, {}, group));
     }
 }
 
@@ -85,26 +74,25 @@ void addSharedAnswers(const std::vector<TestRecord>& questions, std::vector<Find
         drawsNothing[i] = ownWrongCount(own[i]) == OwnWrongAnswerCount;
     for (const auto& group : sharedTexts(questions, 3, true, drawsNothing)) {
         const TestRecord& later = questions[group.back() - 1];
-        out.push_back(makeFinding(
-            FindingKind::SharedAnswer, later.lines[3],
-            QStringLiteral("%1 have the same answer %2: %3 is offered it as a wrong choice")
-                .arg(questionsText(group), shownText(later.fields[3]),
-                     group.size() == 2 ? QStringLiteral("neither") : QStringLiteral("none")),
-            group));
+        out.push_back(makeFinding(FindingKind::SharedAnswer, later.lines[3],
+                                  FindingWording::SharedAnswer, {shownText(later.fields[3])}, {},
+                                  group));
     }
 }
 
 }  // namespace
 
-void addFieldNotes(const QString& what, const QString& text, qsizetype line,
-                   std::vector<Finding>& out, FindingKind empty) {
+void addFieldNotes(int part, const QString& text, qsizetype line, std::vector<Finding>& out,
+                   FindingKind empty, qsizetype question) {
+    std::vector<qsizetype> questions;
+    if (question > 0) questions.push_back(question);
     if (text.isEmpty()) {
-        out.push_back(makeFinding(empty, line, what + QStringLiteral(" is empty")));
+        out.push_back(
+            makeFinding(empty, line, FindingWording::FieldEmpty, {}, {part}, std::move(questions)));
     } else if (text.front().isSpace() || text.back().isSpace()) {
         // Texts are compared exactly, so "Paris " and "Paris" are different answers.
-        out.push_back(makeFinding(
-            FindingKind::SpacesAroundField, line,
-            QStringLiteral("%1, %2, has a space at its start or end").arg(what, shownText(text))));
+        out.push_back(makeFinding(FindingKind::SpacesAroundField, line, FindingWording::FieldSpaces,
+                                  {shownText(text)}, {part}, std::move(questions)));
     }
 }
 
@@ -117,7 +105,6 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
     // An empty part of a question is a warning of its own kind: the question shows a blank box
     // or, for the answer, offers an empty choice. A test whose questions all stand in the
     // right box alone (as the converter writes them) has no stationary parts, which is noted.
-    static const char* const Parts[] = {nullptr, "stationary part", "fluid part", "answer"};
     const bool stationaryParts =
         std::any_of(questions.begin(), questions.end(),
                     [](const TestRecord& q) { return !q.fields[1].isEmpty(); });
@@ -127,11 +114,7 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
         FindingKind::EmptyFluid, FindingKind::EmptyAnswer};
     for (qsizetype i = 0; i < qsizetype(questions.size()); ++i) {
         for (int f = 1; f < RecordFieldCount; ++f) {
-            const qsizetype count = qsizetype(out.size());
-            addFieldNotes(
-                QStringLiteral("the %1 of question %2").arg(QLatin1String(Parts[f])).arg(i + 1),
-                questions[i].fields[f], questions[i].lines[f], out, Empty[f]);
-            if (qsizetype(out.size()) > count) out.back().questions = {i + 1};
+            addFieldNotes(f, questions[i].fields[f], questions[i].lines[f], out, Empty[f], i + 1);
         }
     }
 }

@@ -17,9 +17,9 @@ void addQuestionFindings(const std::vector<TestRecord>& questions, std::vector<F
                          const std::vector<OwnWrongAnswers>& own = {});
 
 // Findings on one text: empty (of kind `empty`), or with a space at its start or end (a note).
-// `what` names it in the finding.
-void addFieldNotes(const QString& what, const QString& text, qsizetype line,
-                   std::vector<Finding>& out, FindingKind empty = FindingKind::EmptyField);
+// `part` is the test name (0) or the field of question `question` (1 to 3) it is.
+void addFieldNotes(int part, const QString& text, qsizetype line, std::vector<Finding>& out,
+                   FindingKind empty = FindingKind::EmptyField, qsizetype question = 0);
 
 // "question 4", "questions 2 and 5", "questions 1 to 3, 7 and 9": numbers in ascending order.
 QString questionsText(const std::vector<qsizetype>& numbers);

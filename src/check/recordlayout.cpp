@@ -8,22 +8,14 @@ namespace {
 Finding startOf(const TestRecord& r, bool sharesLine) {
     if (r.shortLineField >= 0 && !sharesLine) {
         return makeFinding(FindingKind::RecordOverLineEnd, r.lines[0],
-                           QStringLiteral("line %1 holds fewer than four fields: this record "
-                                          "takes its missing fields from line %2")
-                               .arg(r.lines[0])
-                               .arg(r.lines[3]));
+                           FindingWording::FewerThanFourFields, {}, {r.lines[0], r.lines[3]});
     }
     if (sharesLine) {
         return makeFinding(FindingKind::LineWithExtraFields, r.lines[0],
-                           QStringLiteral("line %1 holds more than four fields: this record "
-                                          "begins after the fourth")
-                               .arg(r.lines[0]));
+                           FindingWording::MoreThanFourFieldsBefore, {}, {r.lines[0]});
     }
     return makeFinding(FindingKind::LineWithExtraFields, r.lines[3],
-                       QStringLiteral("line %1 holds more than four fields and those after the "
-                                      "fourth are not all empty: the next record begins after "
-                                      "the fourth")
-                           .arg(r.lines[3]));
+                       FindingWording::MoreThanFourFields, {}, {r.lines[3]});
 }
 
 }  // namespace
@@ -48,8 +40,8 @@ void RecordLayout::finish(std::vector<Finding>& out) {
     if (!run_) return;
     Finding f = run_->first;
     if (run_->longer) {
-        f.message += QStringLiteral("; records stay out of step with the lines up to line %1")
-                         .arg(run_->lastLine);
+        f.addition = FindingAddition::OutOfStepUpTo;
+        f.numbers.push_back(run_->lastLine);
     }
     out.push_back(std::move(f));
     run_.reset();

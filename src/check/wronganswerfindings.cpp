@@ -7,36 +7,32 @@ namespace velmora {
 
 namespace {
 
-QString flawText(const WrongAnswerProblem& p, qsizetype questionCount) {
-    const QString number = QString::number(p.question);
+Finding flawFinding(const WrongAnswerProblem& p, qsizetype questionCount) {
+    std::vector<qsizetype> questions;
+    if (p.question > 0) questions.push_back(p.question);
+    const auto make = [&](FindingWording wording, std::vector<QString> texts,
+                          std::vector<qsizetype> numbers) {
+        return makeFinding(FindingKind::WrongAnswerFlaw, p.line, wording, std::move(texts),
+                           std::move(numbers), questions);
+    };
     switch (p.flaw) {
         case WrongAnswerFlaw::NotAQuestion:
-            return QStringLiteral(
-                       "the record of wrong answers names %1, which is the number of "
-                       "no question (the questions are 1 to %2)")
-                .arg(shownText(p.text))
-                .arg(questionCount);
+            return make(FindingWording::WrongAnswersNoQuestion, {shownText(p.text)},
+                        {questionCount});
         case WrongAnswerFlaw::DuplicateRecord:
-            return QStringLiteral("a second record of wrong answers for question %1").arg(number);
+            return make(FindingWording::WrongAnswersTwice, {}, {p.question});
         case WrongAnswerFlaw::EmptyWrongAnswer:
-            return QStringLiteral(
-                       "the record of wrong answers for question %1 has an empty "
-                       "wrong answer (at least one, the given ones first)")
-                .arg(number);
+            return make(FindingWording::WrongAnswerEmpty, {}, {p.question});
         case WrongAnswerFlaw::SameAsAnswer:
-            return QStringLiteral("the wrong answer %1 of question %2 is its right answer")
-                .arg(shownText(p.text), number);
+            return make(FindingWording::WrongAnswerIsAnswer, {shownText(p.text)}, {p.question});
         case WrongAnswerFlaw::SameAsOther:
-            return QStringLiteral("the wrong answer %1 is given twice for question %2")
-                .arg(shownText(p.text), number);
+            return make(FindingWording::WrongAnswerGivenTwice, {shownText(p.text)}, {p.question});
         case WrongAnswerFlaw::OffItsLine:
-            return QStringLiteral("this record of wrong answers is not one line of four fields");
+            return make(FindingWording::WrongAnswersOffLine, {}, {});
         case WrongAnswerFlaw::BlockCut:
-            return QStringLiteral(
-                "the file ends before the end of the wrong answers "
-                "(\"EOW\",,,): the block is cut");
+            break;
     }
-    return {};
+    return make(FindingWording::WrongAnswersCut, {}, {});
 }
 
 }  // namespace
@@ -46,34 +42,22 @@ void addWrongAnswerFindings(const WrongAnswerBlock& block, qsizetype questionCou
     if (!block.present) return;
     if (block.usable()) {
         const auto n = qsizetype(block.entries.size());
-        out.push_back(makeFinding(
-            FindingKind::OwnWrongAnswers, block.headerLine,
-            QStringLiteral("the wrong answers of %1 question%2 follow the end record: each is "
-                           "offered its own, and draws only the ones it lacks")
-                .arg(n)
-                .arg(n == 1 ? QString() : QStringLiteral("s"))));
+        out.push_back(makeFinding(FindingKind::OwnWrongAnswers, block.headerLine,
+                                  FindingWording::OwnWrongAnswers, {}, {n}));
         return;
     }
     for (const WrongAnswerProblem& p : block.problems) {
-        out.push_back(makeFinding(
-            FindingKind::WrongAnswerFlaw, p.line, flawText(p, questionCount),
-            p.question > 0 ? std::vector<qsizetype>{p.question} : std::vector<qsizetype>{}));
+        out.push_back(flawFinding(p, questionCount));
     }
     const qsizetype beyond = block.problemCount - qsizetype(block.problems.size());
     if (beyond > 0) {
-        out.push_back(Finding{Severity::Warning,
-                              FindingKind::MoreOfAKind,
-                              block.problems.back().line,
-                              QStringLiteral("and %1 more flaws in the wrong answers").arg(beyond),
-                              {}});
+        Finding more = makeFinding(FindingKind::MoreOfAKind, block.problems.back().line,
+                                   FindingWording::MoreFlaws, {}, {beyond});
+        more.severity = Severity::Warning;
+        out.push_back(std::move(more));
     }
-    out.push_back(makeFinding(
-        FindingKind::WrongAnswersUnused, block.headerLine,
-        QStringLiteral("the wrong answers after the end record have %1 flaw%2: the program "
-                       "leaves them all out and draws every question's wrong choices from the "
-                       "other questions' answers")
-            .arg(block.problemCount)
-            .arg(block.problemCount == 1 ? QString() : QStringLiteral("s"))));
+    out.push_back(makeFinding(FindingKind::WrongAnswersUnused, block.headerLine,
+                              FindingWording::WrongAnswersUnused, {}, {block.problemCount}));
 }
 
 std::vector<OwnWrongAnswers> usedOwnWrongAnswers(const WrongAnswerBlock& block, qsizetype count) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/livecheck.h"
 
-#include "check/checkreport.h"
 #include "check/checktestfile.h"
+#include "editor/checkfindings.h"
 #include "editor/testdocument.h"
+#include "platform/language.h"
 
 #include <QBuffer>
 
@@ -30,8 +31,10 @@ int columnOf(const Finding& f) {
             return QuestionColumn;
         case FindingKind::EmptyField:
         case FindingKind::SpacesAroundField:
-            if (f.message.startsWith(QLatin1String("the fluid part"))) return QuestionColumn;
-            if (f.message.startsWith(QLatin1String("the answer"))) return AnswerColumn;
+            // Its first number is the part of the question it is about.
+            if (f.numbers.empty()) return StationaryColumn;
+            if (f.numbers.front() == 2) return QuestionColumn;
+            if (f.numbers.front() == 3) return AnswerColumn;
             return StationaryColumn;
         default:
             return StationaryColumn;
@@ -49,8 +52,9 @@ LiveCheck checkRows(const QString& name, const QString& title, const std::vector
     LiveCheck check;
     check.verdict = result.verdict;
     check.canBeTaken = result.takenAsIntended();
-    const QStringList lines = formatReport(name, result).split(QLatin1Char('\n'));
-    check.summary = lines.value(0);
+    check.verdictSaid = CheckFindings::verdictLine(result);
+    //: A file's name (%1) and the checker's verdict on it (%2).
+    check.summary = CheckFindings::tr("%1: %2").arg(name, check.verdictSaid);
     check.findings.reserve(result.findings.size());
     for (size_t i = 0; i < result.findings.size(); ++i) {
         const Finding& f = result.findings[i];
@@ -59,8 +63,12 @@ LiveCheck checkRows(const QString& name, const QString& title, const std::vector
         const qsizetype row =
             afterEnd ? (f.questions.empty() ? -1 : f.questions.front() - 1) : f.line - 2;
         const bool inTable = row >= 0 && row < qsizetype(rows.size());
-        check.findings.push_back({f.severity, f.line, inTable ? int(row) : -1,
-                                  inTable ? columnOf(f) : 0, lines.value(qsizetype(i) + 1)});
+        const QString said = CheckFindings::said(f);
+        //: A file's name (%1), a line of it (%2) and a finding there (%3), as a compiler
+        //: writes its messages.
+        const QString text = CheckFindings::tr("%1:%2: %3").arg(name, shownNumber(f.line), said);
+        check.findings.push_back(
+            {f.severity, f.line, inTable ? int(row) : -1, inTable ? columnOf(f) : 0, said, text});
     }
     return check;
 }

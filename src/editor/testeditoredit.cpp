@@ -4,6 +4,7 @@
 
 #include "editor/editortableview.h"
 #include "editor/tsv.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -285,23 +286,13 @@ void TestEditor::showCheck(LiveCheck check) {
     // A question bank of another format is checked as the test it would be saved as: its
     // findings say so, and name that test's lines and questions, not the bank's.
     if (path_.isEmpty() && !importedFrom_.isEmpty()) {
-        const QString name = displayName();
-        const QString summaryPrefix = name + QStringLiteral(": ");
-        if (check_.summary.startsWith(summaryPrefix)) {
-            check_.summary = tr("The test %1 would be saved as: %2")
-                                 .arg(name, check_.summary.mid(summaryPrefix.size()));
-        }
+        check_.summary =
+            tr("The test %1 would be saved as: %2").arg(displayName(), check_.verdictSaid);
         for (CellFinding& f : check_.findings) {
-            const QString prefix = QStringLiteral("%1:%2: ").arg(name, QString::number(f.line));
-            if (!f.text.startsWith(prefix)) continue;
-            const QString rest = f.text.mid(prefix.size());
-            f.text =
-                f.row >= 0
-                    ? tr("In the test as it would be saved, line %1 (question %2): %3")
-                          .arg(f.line)
-                          .arg(f.row + 1)
-                          .arg(rest)
-                    : tr("In the test as it would be saved, line %1: %2").arg(f.line).arg(rest);
+            f.text = f.row >= 0 ? tr("In the test as it would be saved, line %1 (question %2): %3")
+                                      .arg(shownNumber(f.line), shownNumber(f.row + 1), f.said)
+                                : tr("In the test as it would be saved, line %1: %2")
+                                      .arg(shownNumber(f.line), f.said);
         }
     }
     verdict_->setText(check_.summary);
@@ -312,7 +303,9 @@ void TestEditor::showCheck(LiveCheck check) {
         item->setData(FindingRole, i);
     }
     if (int(check_.findings.size()) > shown) {
-        new QListWidgetItem(tr("... and %1 more").arg(check_.findings.size() - shown), findings_);
+        new QListWidgetItem(
+            tr("... and %1 more").arg(shownNumber(qsizetype(check_.findings.size()) - shown)),
+            findings_);
     }
 }
 

@@ -3,9 +3,9 @@
 // are not saved, and a save writes the program's own bytes through the safe write.
 #include "editor/testeditor.h"
 
-#include "check/checkreport.h"
 #include "convert/bankexport.h"
 #include "convert/repeatablerandom.h"
+#include "editor/checkfindings.h"
 #include "editor/editortableview.h"
 #include "files/atomicwrite.h"
 #include "files/datafolders.h"
@@ -303,7 +303,7 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
     if (!check.canBeTaken) {
         QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
                         tr("Velmora would not take this test as it stands: %1.")
-                            .arg(verdictText(check.verdict)),
+                            .arg(CheckFindings::verdict(check.verdict)),
                         QMessageBox::Cancel, this);
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(

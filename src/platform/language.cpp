@@ -101,6 +101,12 @@ QLocale shownLocale() {
     return loaded().shown.value_or(QLocale());
 }
 
+QString shownNumber(qint64 number) {
+    QLocale locale = shownLocale();
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(number);
+}
+
 QString loadDesktopLanguage() {
     const QLocale desktop = QLocale::system();
     const QString language = chooseLanguage(desktop.uiLanguages(), translatedLanguages());

@@ -26,6 +26,10 @@ QLocale localeFor(const QString& language, const QLocale& desktop);
 // Files keep QLocale()'s forms whatever the language.
 QLocale shownLocale();
 
+// A number as the windows show it: in the digits of shownLocale(), without group separators
+// (so "1000" in English, "١٠٠٠" in Arabic).
+QString shownNumber(qint64 number);
+
 // Loads the catalogue of `language` and Qt's own for its dialogs, in place of any loaded
 // before: "en" the English plural forms, an empty language none at all. Returns false when
 // the program's catalogue is missing. Needs a QCoreApplication.

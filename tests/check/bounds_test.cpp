@@ -4,6 +4,7 @@
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
 #include "check/findinglimit.h"
+#include "check/findingmessage.h"
 #include "support/toolrun.h"
 #include "testfile/recordreader.h"
 
@@ -92,7 +93,7 @@ TEST_P(FindingsPerKindTable, KeepsTheFirstOfEachKindAndCountsTheRest) {
             QStringLiteral("and %1 more like the one on line %2")
                 .arg(QString::number(e.total - FindingsPerKind), QString::number(e.lastShown));
         const auto found = std::find_if(more.begin(), more.end(), [&](const Finding* f) {
-            return f->message == message && f->line == e.firstLeftOut &&
+            return findingMessage(*f) == message && f->line == e.firstLeftOut &&
                    f->severity == severityOf(e.kind);
         });
         EXPECT_NE(found, more.end()) << message.toStdString() << "\n"
@@ -117,8 +118,8 @@ TEST(CheckBounds, ATextLongerThanTheProgramKeepsIsToldAndCut) {
                                   [](const Finding& f) { return f.kind == FindingKind::TextCut; });
     ASSERT_NE(cut, r.findings.end());
     EXPECT_EQ(cut->line, 4);
-    EXPECT_TRUE(cut->message.startsWith("field 4 of this record is longer than 16777216"))
-        << cut->message.toStdString();
+    EXPECT_TRUE(findingMessage(*cut).startsWith("field 4 of this record is longer than 16777216"))
+        << findingMessage(*cut).toStdString();
 }
 
 QString putFile(const QTemporaryDir& folder, const QString& name, qsizetype size,

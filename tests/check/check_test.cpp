@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkreport.h"
 #include "check/checktestfile.h"
+#include "check/findingmessage.h"
 #include "check/fixtures.h"
 #include "check/questionfindings.h"
 #include "check/showntext.h"
@@ -66,15 +67,15 @@ TEST(CheckFindings, NameWhatTheyConcern) {
     const Finding* lacking = findingOf(answers, FindingKind::TooFewAnswers);
     ASSERT_TRUE(lacking);
     EXPECT_EQ(lacking->questions, (std::vector<qsizetype>{1, 2, 3}));
-    EXPECT_TRUE(lacking->message.contains(QStringLiteral("questions 1 to 3")))
-        << lacking->message.toStdString();
+    EXPECT_TRUE(findingMessage(*lacking).contains(QStringLiteral("questions 1 to 3")))
+        << findingMessage(*lacking).toStdString();
 
     const CheckResult fluid = checkFixture("SharedFluidPart");
     const Finding* shared = findingOf(fluid, FindingKind::SharedFluidPart);
     ASSERT_TRUE(shared);
     EXPECT_EQ(shared->questions, (std::vector<qsizetype>{2, 5}));
-    EXPECT_TRUE(shared->message.contains(QStringLiteral("\"Anchorage\"")))
-        << shared->message.toStdString();
+    EXPECT_TRUE(findingMessage(*shared).contains(QStringLiteral("\"Anchorage\"")))
+        << findingMessage(*shared).toStdString();
 
     const CheckResult answer = checkFixture("SharedAnswer");
     ASSERT_TRUE(findingOf(answer, FindingKind::SharedAnswer));
@@ -83,18 +84,18 @@ TEST(CheckFindings, NameWhatTheyConcern) {
 
     const CheckResult bot = checkFixture("LowerCaseBot");
     EXPECT_FALSE(bot.isTest);
-    EXPECT_TRUE(findingOf(bot, FindingKind::NotATest)->message.contains(QStringLiteral("\"bot\"")));
+    EXPECT_TRUE(
+        findingMessage(*findingOf(bot, FindingKind::NotATest)).contains(QStringLiteral("\"bot\"")));
 
     const CheckResult eot = checkFixture("EotInFluidPart");
-    EXPECT_TRUE(
-        findingOf(eot, FindingKind::EndFieldInRecord)->message.contains(QStringLiteral("field 3")));
+    EXPECT_TRUE(findingMessage(*findingOf(eot, FindingKind::EndFieldInRecord))
+                    .contains(QStringLiteral("field 3")));
     EXPECT_EQ(eot.questionRecords, 6);
 
     const CheckResult many = checkFixture("SixHundred");
     EXPECT_EQ(many.questionRecords, 600);
-    EXPECT_TRUE(
-        findingOf(many, FindingKind::QuestionsDropped)
-            ->message.contains(QStringLiteral("the 102 questions from here on (499 to 600)")));
+    EXPECT_TRUE(findingMessage(*findingOf(many, FindingKind::QuestionsDropped))
+                    .contains(QStringLiteral("the 102 questions from here on (499 to 600)")));
 }
 
 TEST(CheckFindings, SharedFluidPartWithOneAnswerIsNoWarning) {
@@ -116,8 +117,8 @@ TEST(CheckFindings, EveryQuestionSharingAFluidPartIsNamed) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->line, 8);
     EXPECT_EQ(f->questions, (std::vector<qsizetype>{1, 4, 7}));
-    EXPECT_TRUE(f->message.contains(QStringLiteral("question 7, \"a7\"")))
-        << f->message.toStdString();
+    EXPECT_TRUE(findingMessage(*f).contains(QStringLiteral("question 7, \"a7\"")))
+        << findingMessage(*f).toStdString();
 }
 
 struct EncodingCase {
@@ -137,8 +138,8 @@ TEST(CheckFindings, ReportTheEncodingAndReadTheTextInIt) {
         const CheckResult r = checkTestBytes(c.bytes);
         EXPECT_EQ(r.encoding, c.encoding);
         EXPECT_EQ(r.testName, QString::fromUtf8(c.name));
-        EXPECT_TRUE(r.findings.front().message.contains(encodingName(c.encoding)))
-            << r.findings.front().message.toStdString();
+        EXPECT_TRUE(findingMessage(r.findings.front()).contains(encodingName(c.encoding)))
+            << findingMessage(r.findings.front()).toStdString();
         EXPECT_EQ(r.verdict, Verdict::Ok);
     }
 }
@@ -239,16 +240,18 @@ TEST(CheckFindings, NameTheTextDroppedAndTheSeparatorSeen) {
         if (name == "quote-not-doubled.csv") {
             const Finding* dropped = findingOf(r, FindingKind::TextAfterQuote);
             ASSERT_TRUE(dropped);
-            EXPECT_TRUE(dropped->message.contains(QStringLiteral("\"the capital\"\"\"")))
-                << dropped->message.toStdString();
+            EXPECT_TRUE(findingMessage(*dropped).contains(QStringLiteral("\"the capital\"\"\"")))
+                << findingMessage(*dropped).toStdString();
         } else if (name == "semicolons.csv" || name == "utf16-tabs.csv") {
             const Finding* other = findingOf(r, FindingKind::OtherSeparator);
             ASSERT_TRUE(other);
             const QString seen = QStringLiteral("the first line is separated by %1, not commas")
                                      .arg(name == "semicolons.csv" ? "semicolons" : "tabs");
-            EXPECT_TRUE(other->message.startsWith(seen)) << other->message.toStdString();
+            EXPECT_TRUE(findingMessage(*other).startsWith(seen))
+                << findingMessage(*other).toStdString();
         } else if (name == "utf16-be.csv") {
-            EXPECT_TRUE(r.findings.front().message.contains(QStringLiteral("UTF-16 big endian")));
+            EXPECT_TRUE(
+                findingMessage(r.findings.front()).contains(QStringLiteral("UTF-16 big endian")));
         }
     }
 }

@@ -3,6 +3,7 @@
 // where plain lines are read in one go and those past the loader's rows passed over, or a few
 // bytes at a time, where every record is read field by field.
 #include "check/checktestfile.h"
+#include "check/findingmessage.h"
 #include "takingrules/testlimits.h"
 
 #include <QBuffer>
@@ -29,9 +30,10 @@ QString described(const CheckResult& r) {
                        .arg(r.questionRecords)
                        .arg(r.questionsUsed)
                        .arg(int(r.encoding))
-                       .arg(r.testName, r.summary);
+                       .arg(r.testName)
+                       .arg(int(r.summary));
     for (const Finding& f : r.findings) {
-        text += QStringLiteral("%1 %2 %3:").arg(int(f.kind)).arg(f.line).arg(f.message);
+        text += QStringLiteral("%1 %2 %3:").arg(int(f.kind)).arg(f.line).arg(findingMessage(f));
         for (const qsizetype q : f.questions) text += QStringLiteral(" %1").arg(q);
         text += u'\n';
     }

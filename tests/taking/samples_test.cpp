@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/samples.h"
 #include "check/checktestfile.h"
+#include "check/findingmessage.h"
 #include "support/velmoraprobe.h"
 #include "testfile/sampletests.h"
 #include "velmorafixture.h"
@@ -48,7 +49,7 @@ TEST_F(Samples, AFreshHomeGetsSamplesThatTheCheckerPasses) {
         // Only what every clean file gets: its encoding and where its questions end.
         for (const Finding& f : r.findings) {
             EXPECT_TRUE(f.kind == FindingKind::Encoding || f.kind == FindingKind::EndRecord)
-                << e.file << ":" << f.line << ": " << f.message.toStdString();
+                << e.file << ":" << f.line << ": " << findingMessage(f).toStdString();
         }
     }
     // The fifty states, beginning with the six of the program's own example, as written.
