@@ -1800,10 +1800,6 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
         <translation>&amp;ملف</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>الأدوات</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;جديد</translation>
     </message>
@@ -2173,6 +2169,27 @@ Your changes are kept; save again once the problem is fixed, or save as another 
     <message>
         <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
         <translation>كُتبت الإجابات الخاطئة الخاصة بكل سؤال، وسُحب ما ينقصه منها من إجابات الأسئلة الأخرى.</translation>
+    </message>
+    <message>
+        <source>File Tools</source>
+        <extracomment>The names of the tool bars, in the menu that shows or hides them.</extracomment>
+        <translation>أدوات الملف</translation>
+    </message>
+    <message>
+        <source>Undo Tools</source>
+        <translation>أدوات التراجع</translation>
+    </message>
+    <message>
+        <source>Clipboard Tools</source>
+        <translation>أدوات الحافظة</translation>
+    </message>
+    <message>
+        <source>Row Tools</source>
+        <translation>أدوات الصفوف</translation>
+    </message>
+    <message>
+        <source>Find Tools</source>
+        <translation>أدوات البحث</translation>
     </message>
 </context>
 </TS>

@@ -1744,10 +1744,6 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -2089,6 +2085,27 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald das Problem beho
     <message>
         <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
         <translation>Die eigenen falschen Antworten jeder Frage wurden geschrieben, die fehlenden aus den Antworten der anderen Fragen gezogen.</translation>
+    </message>
+    <message>
+        <source>File Tools</source>
+        <extracomment>The names of the tool bars, in the menu that shows or hides them.</extracomment>
+        <translation>Dateiwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Undo Tools</source>
+        <translation>Rückgängig-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Clipboard Tools</source>
+        <translation>Zwischenablage-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Row Tools</source>
+        <translation>Zeilenwerkzeuge</translation>
+    </message>
+    <message>
+        <source>Find Tools</source>
+        <translation>Suchwerkzeuge</translation>
     </message>
 </context>
 </TS>

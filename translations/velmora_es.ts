@@ -1744,10 +1744,6 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nuevo</translation>
     </message>
@@ -2089,6 +2085,27 @@ Sus cambios se conservan; guarde de nuevo cuando el problema esté resuelto, o g
     <message>
         <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
         <translation>Se escribieron las respuestas incorrectas propias de cada pregunta, y las que le faltan se sacaron de las respuestas de las demás preguntas.</translation>
+    </message>
+    <message>
+        <source>File Tools</source>
+        <extracomment>The names of the tool bars, in the menu that shows or hides them.</extracomment>
+        <translation>Herramientas de archivo</translation>
+    </message>
+    <message>
+        <source>Undo Tools</source>
+        <translation>Herramientas de deshacer</translation>
+    </message>
+    <message>
+        <source>Clipboard Tools</source>
+        <translation>Herramientas del portapapeles</translation>
+    </message>
+    <message>
+        <source>Row Tools</source>
+        <translation>Herramientas de filas</translation>
+    </message>
+    <message>
+        <source>Find Tools</source>
+        <translation>Herramientas de búsqueda</translation>
     </message>
 </context>
 </TS>

@@ -1744,10 +1744,6 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
@@ -2089,6 +2085,27 @@ Vos modifications sont conservées ; enregistrez de nouveau une fois le problèm
     <message>
         <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
         <translation>Les mauvaises réponses propres à chaque question ont été écrites, et celles qui lui manquent tirées des réponses des autres questions.</translation>
+    </message>
+    <message>
+        <source>File Tools</source>
+        <extracomment>The names of the tool bars, in the menu that shows or hides them.</extracomment>
+        <translation>Outils de fichier</translation>
+    </message>
+    <message>
+        <source>Undo Tools</source>
+        <translation>Outils d’annulation</translation>
+    </message>
+    <message>
+        <source>Clipboard Tools</source>
+        <translation>Outils du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Row Tools</source>
+        <translation>Outils de lignes</translation>
+    </message>
+    <message>
+        <source>Find Tools</source>
+        <translation>Outils de recherche</translation>
     </message>
 </context>
 </TS>

@@ -1744,10 +1744,6 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
         <source>&amp;New</source>
         <translation>&amp;Novo</translation>
     </message>
@@ -2089,6 +2085,27 @@ Suas alterações foram mantidas; salve de novo quando o problema for resolvido,
     <message>
         <source>Each question&apos;s own wrong answers were written, and those it lacks drawn from the other questions&apos; answers.</source>
         <translation>As respostas erradas próprias de cada questão foram escritas, e as que faltam foram tiradas das respostas das outras questões.</translation>
+    </message>
+    <message>
+        <source>File Tools</source>
+        <extracomment>The names of the tool bars, in the menu that shows or hides them.</extracomment>
+        <translation>Ferramentas de arquivo</translation>
+    </message>
+    <message>
+        <source>Undo Tools</source>
+        <translation>Ferramentas de desfazer</translation>
+    </message>
+    <message>
+        <source>Clipboard Tools</source>
+        <translation>Ferramentas da área de transferência</translation>
+    </message>
+    <message>
+        <source>Row Tools</source>
+        <translation>Ferramentas de linhas</translation>
+    </message>
+    <message>
+        <source>Find Tools</source>
+        <translation>Ferramentas de busca</translation>
     </message>
 </context>
 </TS>

@@ -56,7 +56,7 @@ TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidg
             [this] { updateActions(); });
 
     newTest();
-    resize(1000, 640);
+    resize(DefaultWidth, 640);
 }
 
 TestEditor::~TestEditor() {
@@ -165,9 +165,6 @@ QAction* TestEditor::action(const QString& text, const QKeySequence& key, Run ru
 
 void TestEditor::buildActions() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    QToolBar* tools = addToolBar(tr("Tools"));
-    tools->setObjectName(QStringLiteral("tools"));
-    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     QAction* newAction = action(tr("&New"), QKeySequence::New, &TestEditor::newTest);
     QAction* open = action(tr("&Open..."), QKeySequence::Open, &TestEditor::openChosen);
@@ -234,17 +231,33 @@ void TestEditor::buildActions() {
         rows->addAction(a);
     }
 
-    for (QAction* a : {newAction, open, saveAction_, saveAsAction}) tools->addAction(a);
-    tools->addSeparator();
-    for (QAction* a : {undo, redo}) tools->addAction(a);
-    tools->addSeparator();
-    for (QAction* a : {cut, copy, paste, pasteRows}) tools->addAction(a);
-    tools->addSeparator();
-    for (QAction* a : {above, below, deleteAction_, moveUpAction_, moveDownAction_}) {
-        tools->addAction(a);
+    //: The names of the tool bars, in the menu that shows or hides them.
+    addToolBars({{"fileTools", tr("File Tools"), {newAction, open, saveAction_, saveAsAction}},
+                 {"undoTools", tr("Undo Tools"), {undo, redo}},
+                 {"clipboardTools", tr("Clipboard Tools"), {cut, copy, paste, pasteRows}},
+                 {"rowTools",
+                  tr("Row Tools"),
+                  {above, below, deleteAction_, moveUpAction_, moveDownAction_}},
+                 {"findTools", tr("Find Tools"), {findAction}}});
+}
+
+void TestEditor::addToolBars(const std::vector<ToolGroup>& groups) {
+    // One tool bar a group, in as many rows as the window's width needs in the language
+    // shown, so that every action stays in sight instead of in an extension menu.
+    int rowWidth = 0;
+    for (const ToolGroup& group : groups) {
+        auto* bar = new QToolBar(group.name, this);
+        bar->setObjectName(QLatin1String(group.id));
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (QAction* a : group.actions) bar->addAction(a);
+        const int wide = bar->sizeHint().width() + ToolBarSpacing;
+        if (rowWidth > 0 && rowWidth + wide > DefaultWidth) {
+            addToolBarBreak();
+            rowWidth = 0;
+        }
+        addToolBar(bar);
+        rowWidth += wide;
     }
-    tools->addSeparator();
-    tools->addAction(findAction);
 }
 
 QString TestEditor::displayName() const {

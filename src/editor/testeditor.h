@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -68,8 +69,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window's width when it opens.
+    static constexpr int DefaultWidth = 1000;
+    // What the window puts between two tool bars of a row, besides their own width.
+    static constexpr int ToolBarSpacing = 8;
+    struct ToolGroup {
+        const char* id;
+        QString name;
+        std::vector<QAction*> actions;
+    };
     void buildWindow();
     void buildActions();
+    void addToolBars(const std::vector<ToolGroup>& groups);
     template <class Run>
     QAction* action(const QString& text, const QKeySequence& key, Run run);
     void showTitle();

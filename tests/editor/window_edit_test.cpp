@@ -240,14 +240,15 @@ TEST_F(EditorWindow, FindingsShowLiveAndLeadToTheirCell) {
     }));
 }
 
-// Every action of the tool bar is in a menu too, and shows its key.
+// Every action of the tool bars is in a menu too, and shows its key.
 TEST_F(EditorWindow, TheToolBarsActionsShowTheirKeysAndAreInTheMenus) {
     QList<QAction*> inMenus;
     for (QMenu* m : editor->findChildren<QMenu*>()) inMenus += m->actions();
-    auto* tools = editor->findChild<QToolBar*>();
-    ASSERT_NE(tools, nullptr);
+    QList<QAction*> tools;
+    for (QToolBar* bar : editor->findChildren<QToolBar*>()) tools += bar->actions();
+    ASSERT_FALSE(tools.isEmpty());
     int shown = 0;
-    for (QAction* a : tools->actions()) {
+    for (QAction* a : tools) {
         if (a->isSeparator()) continue;
         ++shown;
         SCOPED_TRACE(a->text().toStdString());

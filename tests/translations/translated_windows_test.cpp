@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -72,10 +73,7 @@ public:
             if (!w->isVisibleTo(window) || w->width() == 0) continue;
             const QString where =
                 name + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
-            if (qobject_cast<QToolButton*>(w)) {
-                // A tool bar too narrow for its buttons shows the last ones in its extension's
-                // menu, as it does in English.
-            } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
                 add(where, l->text(), l->font(), l->contentsRect().size(), labelNeed(l));
             } else if (auto* c = qobject_cast<QCheckBox*>(w); c && !c->text().isEmpty()) {
                 add(where, c->text(), c->font(), c->size(), checkBoxNeed(c));
@@ -208,6 +206,36 @@ TEST_P(TranslatedWindows, EveryTextFitsItsControlAndIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
                          testing::Values("fr", "de", "es", "pt_BR", "ar"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The editor's tool bars show every action at the window's width, none in an extension's menu
+// and each button as wide as its text, in English and in the language.
+TEST_P(TranslatedWindows, TheEditorsToolBarsShowEveryAction) {
+    for (const QString& language : {QString(), QString::fromLatin1(GetParam())}) {
+        SCOPED_TRACE(language.toStdString());
+        ASSERT_TRUE(loadLanguage(language));
+        setUpAppearance();
+        TempTree tree;
+        TestEditor editor(tree.drives(), QString());
+        editor.show();
+        QCoreApplication::processEvents();
+        int actions = 0;
+        for (const QToolBar* bar : editor.findChildren<QToolBar*>()) {
+            EXPECT_LE(bar->geometry().right(), editor.width()) << bar->windowTitle().toStdString();
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator()) continue;
+                ++actions;
+                const QWidget* button = bar->widgetForAction(a);
+                ASSERT_NE(button, nullptr);
+                EXPECT_TRUE(button->isVisible()) << a->text().toStdString();
+                EXPECT_GE(button->width(), button->sizeHint().width()) << a->text().toStdString();
+            }
+            const auto* more =
+                bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            EXPECT_TRUE(!more || !more->isVisible()) << bar->windowTitle().toStdString();
+        }
+        EXPECT_GE(actions, 16);
+    }
+}
 
 // Arabic reads from the right: the windows mirror, the main window's fixed places with them.
 TEST(RightToLeft, ArabicMirrorsTheMainWindow) {
