@@ -3,6 +3,7 @@
 
 #include "check/causes.h"
 #include "check/findinglimit.h"
+#include "check/findingsteps.h"
 #include "check/lineshapeworker.h"
 #include "check/questionfindings.h"
 #include "check/recordlayout.h"
@@ -59,14 +60,6 @@ struct QuestionPart {
 // the program cuts.
 constexpr qsizetype CheckedTextLength = MaximumTextLength + 1;
 
-void addCutTexts(const TestRecord& r, std::vector<Finding>& out) {
-    for (int f = 0; f < RecordFieldCount; ++f) {
-        if (r.fields[f].size() <= MaximumTextLength) continue;
-        out.push_back(makeFinding(FindingKind::TextCut, r.lines[f], FindingWording::TextCut, {},
-                                  {f + 1, MaximumTextLength}));
-    }
-}
-
 // Whether a record holds no line break, dropped text or text longer than the program keeps:
 // asked of every record, so quickly.
 bool saysNothingOfItsTexts(const TestRecord& r) {
@@ -75,14 +68,6 @@ bool saysNothingOfItsTexts(const TestRecord& r) {
         if (!r.dropped[f].isEmpty() || r.fields[f].size() > MaximumTextLength) return false;
     }
     return true;
-}
-
-// The record as the program keeps it.
-TestRecord cutAsKept(TestRecord r) {
-    for (QString& field : r.fields) {
-        if (field.size() > MaximumTextLength) field.truncate(MaximumTextLength);
-    }
-    return r;
 }
 
 // A line break inside quotes. In a question's texts, which the results file holds unquoted on
@@ -225,17 +210,7 @@ std::vector<OwnWrongAnswers> addEndFindings(const QuestionPart& part, RecordRead
     const TestRecord& last = part.last;
     qsizetype stopLine = 0;
     if (isEndRecord(last)) {
-        const int field = endFieldIndex(last);
-        stopLine = last.lines[field];
-        if (part.recordsRead == 0) {
-            out.push_back(makeFinding(FindingKind::EndFieldInRecord, stopLine,
-                                      FindingWording::EndFieldInHeader, {}, {field + 1}));
-        } else if (field == 0) {
-            out.push_back(makeFinding(FindingKind::EndRecord, stopLine, FindingWording::EndRecord));
-        } else {
-            out.push_back(makeFinding(FindingKind::EndFieldInRecord, stopLine,
-                                      FindingWording::EndFieldInRecord, {}, {field + 1}));
-        }
+        stopLine = addEndRecordFinding(last, part.recordsRead, out);
     } else {
         // The file ended before an end record. The loop stopped at the record its end cut
         // short, which is empty when the file ends at a line end.
@@ -273,43 +248,9 @@ std::vector<OwnWrongAnswers> addEndFindings(const QuestionPart& part, RecordRead
         reader.ReadRecord(r);
         count(r);
     }
-    if (unreadLines > 0) {
-        out.push_back(makeFinding(FindingKind::UnreadRecords, firstUnread,
-                                  FindingWording::UnreadLines, {}, {unreadLines}));
-    }
-
-    if (result.questionsUsed < MinimumQuestions) {
-        out.push_back(makeFinding(FindingKind::TooFewQuestions, stopLine,
-                                  FindingWording::TooFewQuestions, {},
-                                  {result.questionsUsed, MinimumQuestions}));
-    }
+    addUnreadFinding(unreadLines, firstUnread, out);
+    addTooFewQuestions(result.questionsUsed, stopLine, out);
     return usedOwnWrongAnswers(block, result.questionsUsed);
-}
-
-void addDroppedQuestions(const QuestionPart& part, CheckResult& result) {
-    if (result.questionRecords <= result.questionsUsed) return;
-    const qsizetype dropped = result.questionRecords - result.questionsUsed;
-    const qsizetype first = result.questionsUsed + 1;
-    result.findings.push_back(
-        dropped == 1 ? makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
-                                   FindingWording::QuestionDropped, {}, {MaximumQuestions, first})
-                     : makeFinding(FindingKind::QuestionsDropped, part.firstDroppedLine,
-                                   FindingWording::QuestionsDropped, {},
-                                   {MaximumQuestions, dropped, first, result.questionRecords}));
-}
-
-Verdict verdictOf(const std::vector<Finding>& findings) {
-    auto any = [&findings](Severity s) {
-        return std::any_of(findings.begin(), findings.end(),
-                           [s](const Finding& f) { return f.severity == s; });
-    };
-    const bool notTaken = std::any_of(findings.begin(), findings.end(), [](const Finding& f) {
-        return f.severity == Severity::Error && !takenButNotAsIntended(f.kind);
-    });
-    if (notTaken) return Verdict::CannotBeTaken;
-    if (any(Severity::Error)) return Verdict::CannotBeTakenAsIntended;
-    if (any(Severity::Warning)) return Verdict::OkWithWarnings;
-    return Verdict::Ok;
 }
 
 // Reads the records left, only for the reader's observer to see every byte of the file.
@@ -342,8 +283,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
 
     CheckResult result;
     result.encoding = file.encoding();
-    result.findings.push_back(makeFinding(FindingKind::Encoding, 1, FindingWording::Encoding,
-                                          {encodingName(result.encoding)}));
+    result.findings.push_back(encodingFinding(result.encoding));
     result.findings.insert(result.findings.end(), part.findings.begin(), part.findings.end());
     if (!part.isTest) {
         result.findings.push_back(notATest(part.last, part.emptyFile));
@@ -356,7 +296,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
         const std::vector<TestRecord> questions(part.rows.begin(),
                                                 part.rows.begin() + result.questionsUsed);
         addFieldNotes(0, part.header.fields[1], part.header.lines[1], result.findings);
-        addDroppedQuestions(part, result);
+        addDroppedQuestions(part.firstDroppedLine, result);
         const std::vector<OwnWrongAnswers> own = addEndFindings(part, file.reader, result);
         addQuestionFindings(questions, result.findings, own);
     }
@@ -368,16 +308,7 @@ CheckResult checkTestDevice(std::unique_ptr<QIODevice> device, qsizetype pieceBy
         return unreadable;
     }
 
-    const auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
-    std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
-    // The findings made after the question loop are held to the limit too, the first of each
-    // kind by line kept.
-    part.limit.recount();
-    part.limit.keepWithin(result.findings);
-    result.verdict = verdictOf(result.findings);
-    const std::vector<Finding> more = part.limit.moreFindings();
-    result.findings.insert(result.findings.end(), more.begin(), more.end());
-    std::stable_sort(result.findings.begin(), result.findings.end(), byLine);
+    settleFindings(part.limit, result);
     nameCauses(shapes.finish(), result);
     return result;
 }

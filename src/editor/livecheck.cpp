@@ -47,8 +47,10 @@ LiveCheck checkRows(const QString& name, const QString& title, const std::vector
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(savedTestBytes(title, rows));
     buffer->open(QIODevice::ReadOnly);
-    const CheckResult result = checkTestDevice(std::move(buffer));
+    return liveCheckOf(name, checkTestDevice(std::move(buffer)), qsizetype(rows.size()));
+}
 
+LiveCheck liveCheckOf(const QString& name, const CheckResult& result, qsizetype rowCount) {
     LiveCheck check;
     check.verdict = result.verdict;
     check.canBeTaken = result.takenAsIntended();
@@ -59,10 +61,10 @@ LiveCheck checkRows(const QString& name, const QString& title, const std::vector
     for (size_t i = 0; i < result.findings.size(); ++i) {
         const Finding& f = result.findings[i];
         // A finding on the wrong answers after the end record names its question, if any.
-        const bool afterEnd = f.line > qsizetype(rows.size()) + 2;
+        const bool afterEnd = f.line > rowCount + 2;
         const qsizetype row =
             afterEnd ? (f.questions.empty() ? -1 : f.questions.front() - 1) : f.line - 2;
-        const bool inTable = row >= 0 && row < qsizetype(rows.size());
+        const bool inTable = row >= 0 && row < rowCount;
         const QString said = CheckFindings::said(f);
         //: A file's name (%1), a line of it (%2) and a finding there (%3), as a compiler
         //: writes its messages.

@@ -28,6 +28,10 @@ struct LiveCheck {
     bool canBeTaken = true;  // the program takes the test as its lines lay it out
 };
 
+// What the window shows of the checker's result on a table of `rowCount` rows. `name` is the
+// file's name, which the lines begin with as velmora-check prints them.
+LiveCheck liveCheckOf(const QString& name, const CheckResult& result, qsizetype rowCount);
+
 // Checks the bytes a save would write with velmora-check's own rules. `name` is the file's
 // name, which the lines begin with as velmora-check prints them; their words are those of the
 // window's language.

@@ -188,6 +188,7 @@ std::vector<TestRow> QuestionTableModel::splice(int first, int count, std::vecto
         endRemoveRows();
     }
     if (same > 0) emit dataChanged(index(first, 0), index(first + same - 1, EditorColumnCount - 1));
+    emit rowsSpliced(first, count, added);
     emit rowsReplaced(first, added);
     return old;
 }

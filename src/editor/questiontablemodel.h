@@ -64,6 +64,9 @@ signals:
     // Rows from `first` on were replaced, by an edit or by its undo or redo; `count` rows now
     // stand there (none when rows were only removed).
     void rowsReplaced(int first, int count);
+    // The same, sent first, with the rows that were there: `removed` rows from `first` on
+    // were replaced by `added` rows.
+    void rowsSpliced(int first, int removed, int added);
 
 private:
     friend class RowEdit;

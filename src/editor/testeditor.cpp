@@ -24,7 +24,22 @@
 namespace velmora {
 
 TestEditor::TestEditor(const DriveMap& drives, const QString& recentStore, QWidget* parent)
-    : QMainWindow(parent), drives_(drives), model_(undo_), recent_(recentStore) {
+    : QMainWindow(parent),
+      drives_(drives),
+      model_(undo_),
+      recent_(recentStore),
+      checker_([this](quint64 generation, CheckResult result) {
+          // Shown on the window's thread, unless a change came meanwhile.
+          QMetaObject::invokeMethod(
+              this,
+              [this, generation, result = std::move(result)] {
+                  if (checkGeneration_ == generation) {
+                      showCheck(liveCheckOf(displayName(), result, model_.rowCount()));
+                  }
+              },
+              Qt::QueuedConnection);
+      }) {
+    checker_.follow(model_);
     buildWindow();
     buildActions();
     setAcceptDrops(true);

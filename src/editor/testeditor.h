@@ -4,6 +4,7 @@
 #include "access/announcer.h"
 #include "convert/importquestions.h"
 #include "editor/livecheck.h"
+#include "editor/livecheckworker.h"
 #include "editor/questiontablemodel.h"
 #include "editor/recentfiles.h"
 #include "editor/testdocument.h"
@@ -126,8 +127,8 @@ private:
     std::vector<int> selectedRows() const;
     void selectCell(int row, int column);
     void scheduleCheck();
-    // The live check on a worker thread, over a copy of the rows; its findings are shown
-    // only when no change came meanwhile.
+    // The live check on its worker thread, which follows the table's changes; its findings
+    // are shown only when no change came meanwhile.
     void startCheck();
     void showCheck(LiveCheck check);
     void goToFinding();
@@ -165,6 +166,8 @@ private:
     bool checkDue_ = true;
     quint64 checkGeneration_ = 0;  // counts the changes, so a late result is told apart
     LiveCheck check_;
+    // After the model, which it follows, so that it goes first.
+    LiveCheckWorker checker_;
 };
 
 }  // namespace velmora

@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QStatusBar>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -256,28 +254,13 @@ const LiveCheck& TestEditor::currentCheck() {
     if (checkDue_) {
         checkTimer_.stop();
         ++checkGeneration_;  // a result still under way is older than this one
-        showCheck(checkRows(displayName(), model_.title(), model_.rows()));
+        showCheck(liveCheckOf(displayName(), checker_.checkNow(), model_.rowCount()));
     }
     return check_;
 }
 
 void TestEditor::startCheck() {
-    // The rows share their texts with the table's, so the copy is quick and the texts are
-    // only read on the other thread.
-    const quint64 generation = checkGeneration_;
-    const QPointer<TestEditor> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, generation, name = displayName(), title = model_.title(), rows = model_.rows()] {
-            LiveCheck check = checkRows(name, title, rows);
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, generation, check = std::move(check)]() mutable {
-                    if (self && self->checkGeneration_ == generation) {
-                        self->showCheck(std::move(check));
-                    }
-                },
-                Qt::QueuedConnection);
-        });
+    checker_.requestCheck(checkGeneration_);
 }
 
 void TestEditor::showCheck(LiveCheck check) {

@@ -58,28 +58,11 @@ public:
 
 private:
     void checkTexts(const OwnWrongAnswers& wrong, qsizetype index, const TestRecord& r) {
-        const qsizetype number = index + 1;
-        const int given = ownWrongCount(wrong);
-        // The given texts come first: an empty one before a given one is a gap.
-        bool gap = given == 0;
-        for (int w = 0; w < given; ++w) gap = gap || wrong[size_t(w)].isEmpty();
-        if (gap) add(WrongAnswerFlaw::EmptyWrongAnswer, r.lines[0], number, QString());
         const bool answerKnown = index < context_.knownAnswers && context_.answerOf;
         const QString answer = answerKnown ? context_.answerOf(index) : QString();
-        for (int w = 0; w < OwnWrongAnswerCount; ++w) {
-            const QString& text = wrong[size_t(w)];
-            if (text.isEmpty()) continue;
-            const qsizetype at = r.lines[size_t(w) + 1];
-            if (answerKnown && text == answer) {
-                add(WrongAnswerFlaw::SameAsAnswer, at, number, text);
-            }
-            for (int v = 0; v < w; ++v) {
-                if (wrong[size_t(v)] == text) {
-                    add(WrongAnswerFlaw::SameAsOther, at, number, text);
-                    break;
-                }
-            }
-        }
+        findWrongAnswerFlaws(wrong, index + 1, r.lines, answerKnown ? &answer : nullptr,
+                             [this](WrongAnswerFlaw flaw, qsizetype line, qsizetype number,
+                                    const QString& text) { add(flaw, line, number, text); });
     }
 
     WrongAnswerBlock& block_;
@@ -88,6 +71,28 @@ private:
 };
 
 }  // namespace
+
+void findWrongAnswerFlaws(const OwnWrongAnswers& wrong, qsizetype number,
+                          const std::array<qsizetype, RecordFieldCount>& lines,
+                          const QString* answer, const WrongAnswerFlawSink& add) {
+    const int given = ownWrongCount(wrong);
+    // The given texts come first: an empty one before a given one is a gap.
+    bool gap = given == 0;
+    for (int w = 0; w < given; ++w) gap = gap || wrong[size_t(w)].isEmpty();
+    if (gap) add(WrongAnswerFlaw::EmptyWrongAnswer, lines[0], number, QString());
+    for (int w = 0; w < OwnWrongAnswerCount; ++w) {
+        const QString& text = wrong[size_t(w)];
+        if (text.isEmpty()) continue;
+        const qsizetype at = lines[size_t(w) + 1];
+        if (answer && text == *answer) add(WrongAnswerFlaw::SameAsAnswer, at, number, text);
+        for (int v = 0; v < w; ++v) {
+            if (wrong[size_t(v)] == text) {
+                add(WrongAnswerFlaw::SameAsOther, at, number, text);
+                break;
+            }
+        }
+    }
+}
 
 int ownWrongCount(const OwnWrongAnswers& wrong) {
     return int(

@@ -88,6 +88,15 @@ struct WrongAnswerBlock {
 // Problems a block keeps at most; the rest are only counted.
 inline constexpr qsizetype KeptWrongAnswerProblems = 16;
 
+// The flaws of one record of the block, question `number`'s own wrong answers on the lines
+// `lines` (of its fields), each told to `add` in the order of the reading: a gap, then for each
+// text given its being the question's answer (when `answer` is given) or one before it.
+using WrongAnswerFlawSink =
+    std::function<void(WrongAnswerFlaw, qsizetype line, qsizetype number, const QString& text)>;
+void findWrongAnswerFlaws(const OwnWrongAnswers& wrong, qsizetype number,
+                          const std::array<qsizetype, RecordFieldCount>& lines,
+                          const QString* answer, const WrongAnswerFlawSink& add);
+
 // What the block is checked against.
 struct WrongAnswerContext {
     // The question records of the test (up to its end record).
