@@ -3,6 +3,7 @@
 
 #include "convert/importquestions.h"
 #include "convert/questiontext.h"
+#include "editor/savedtestpieces.h"
 
 #include "testfile/ownwronganswers.h"
 #include "testfile/questionloop.h"
@@ -172,18 +173,18 @@ FileStamp stampOf(const QString& nativePath) {
 }
 
 QByteArray savedTestBytes(const QString& title, const std::vector<TestRow>& rows) {
-    std::vector<Question> questions;
-    questions.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const TestRow& r = rows[i];
-        questions.push_back({QString::number(i + 1), r.stationary, r.question, r.answer, r.wrong});
+    SavedTestPieces pieces(title, rows);
+    QByteArray bytes;
+    for (QByteArrayView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next()) {
+        bytes += piece;
     }
-    return testFileBytes(title, questions);
+    return bytes;
 }
 
 WriteOutcome saveTestAs(const QString& nativePath, const QString& title,
                         const std::vector<TestRow>& rows) {
-    return replaceNativeFile(nativePath, savedTestBytes(title, rows));
+    SavedTestPieces pieces(title, rows);
+    return replaceNativeFile(nativePath, [&pieces] { return pieces.next(); });
 }
 
 }  // namespace velmora

@@ -56,7 +56,8 @@ FileStamp stampOf(const QString& nativePath);
 
 // Exactly the bytes the program's writer writes for the test: the questions numbered from 1.
 QByteArray savedTestBytes(const QString& title, const std::vector<TestRow>& rows);
-// Those bytes written over the file at a real path through the safe write.
+// Those bytes written over the file at a real path through the safe write, a piece at a time
+// as they are made.
 WriteOutcome saveTestAs(const QString& nativePath, const QString& title,
                         const std::vector<TestRow>& rows);
 

@@ -11,6 +11,7 @@ namespace velmora {
 namespace {
 
 constexpr char Trailer[] = "\"EOT\",,,\r\n";
+constexpr char WrongAnswersEnd[] = "\"EOW\",,,\r\n";
 
 QString testPathIn(const QString& folder, const QString& cleanedName) {
     return folder + QLatin1Char('\\') + cleanedName + QLatin1String(".csv");
@@ -59,6 +60,13 @@ QByteArray testFileBytes(const QString& cleanedName, const std::vector<Question>
     return bytes;
 }
 
+namespace {
+
+constexpr std::initializer_list<QStringView> WrongAnswersHeader = {
+    u"BOW", u"Wrong answer 1", u"Wrong answer 2", u"Wrong answer 3"};
+
+}  // namespace
+
 QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries, qsizetype firstNumber) {
     qsizetype units = 128;
     for (const OwnWrongEntry& e : entries) {
@@ -70,15 +78,25 @@ QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries, qsiz
     for (const OwnWrongEntry& e : entries) {
         if (ownWrongCount(e.wrong) == 0) continue;
         if (!any) {
-            out.line({u"BOW", u"Wrong answer 1", u"Wrong answer 2", u"Wrong answer 3"});
+            out.line(WrongAnswersHeader);
             any = true;
         }
         const QString number = QString::number(firstNumber + e.question);
         out.line({number, e.wrong[0], e.wrong[1], e.wrong[2]});
     }
     if (!any) return {};
-    out.raw("\"EOW\",,,\r\n");
+    out.raw(WrongAnswersEnd);
     return out.take();
+}
+
+QByteArray wrongAnswersHeaderLine() {
+    Utf8Lines out(64);
+    out.line(WrongAnswersHeader);
+    return out.take();
+}
+
+QByteArrayView wrongAnswersEndLine() {
+    return QByteArrayView(WrongAnswersEnd, qsizetype(sizeof(WrongAnswersEnd) - 1));
 }
 
 QByteArray testHeaderLine(const QString& cleanedName) {

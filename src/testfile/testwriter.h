@@ -39,6 +39,9 @@ WriteOutcome WriteTestFile(const DriveMap& drives, const QString& folder,
 // The header line and the trailer line of a test file, for a file written in parts.
 QByteArray testHeaderLine(const QString& cleanedName);
 QByteArrayView testTrailerLine();
+// The first and the last line of the block of own wrong answers, for a block written in parts.
+QByteArray wrongAnswersHeaderLine();
+QByteArrayView wrongAnswersEndLine();
 // The block of own wrong answers for the entries given (each numbered firstNumber + its
 // question index), its header and end record included; nothing when no entry has any.
 QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries,

@@ -140,6 +140,46 @@ TEST(TestDocument, SavesTheProgramsOwnBytesAndReadsThemBackUnchanged) {
     EXPECT_EQ(opened.title, QStringLiteral("StateCapitals"));
 }
 
+// A save made a piece at a time as the safe write takes them writes exactly the writer's bytes,
+// whether the questions and their own wrong answers fit one piece or run over several.
+TEST(TestDocument, SavesInPiecesExactlyTheWritersBytes) {
+    const auto many = [](int count, bool wrong) {
+        std::vector<TestRow> rows;
+        for (int i = 0; i < count; ++i) {
+            TestRow r{QStringLiteral("Welche Stadt ist die Hauptstadt von :"),
+                      QStringLiteral("Land %1 \u00e9\u4e2d").arg(i),
+                      QStringLiteral("Stadt %1").arg(i)};
+            if (wrong && i % 3 != 1) r.wrong = {QStringLiteral("Falsch %1").arg(i), QString(), {}};
+            rows.push_back(r);
+        }
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TestRow> rows;
+    } cases[] = {
+        {"no questions", {}},
+        {"six questions", sixQuestions()},
+        {"six with one question's own wrong answers", many(6, true)},
+        {"questions over several pieces", many(12000, false)},
+        {"questions and own wrong answers over several pieces", many(12000, true)},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        std::vector<Question> questions;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const TestRow& r = c.rows[i];
+            questions.push_back(
+                {QString::number(i + 1), r.stationary, r.question, r.answer, r.wrong});
+        }
+        const QString path = dir.filePath(QStringLiteral("t.csv"));
+        ASSERT_TRUE(saveTestAs(path, QStringLiteral("T"), c.rows).ok) << c.what;
+        const QByteArray expected = testFileBytes(QStringLiteral("T"), questions);
+        EXPECT_EQ(bytesOf(path), expected) << c.what;
+        EXPECT_EQ(savedTestBytes(QStringLiteral("T"), c.rows), expected) << c.what;
+    }
+}
+
 TEST(TestDocument, AFailedSaveSaysWhy) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
