@@ -23,9 +23,11 @@ const QString& cellOf(const TestRow& row, int column) {
 QString cellText(const QString& text) {
     static constexpr TextCleaning Cell{
         .replaced = "\"", .with = "'", .controls = ControlCharacters::AsSpace};
-    // Most texts need nothing: they are kept as they are, shared, not copied.
-    const bool clean = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c != QLatin1Char('"') && c.category() != QChar::Other_Control;
+    // Most texts need nothing: they are kept as they are, shared, not copied. The control
+    // characters are U+0000 to U+001F and U+007F to U+009F, told by their code units alone,
+    // which is quicker than asking each character's category.
+    const bool clean = std::none_of(text.utf16(), text.utf16() + text.size(), [](char16_t c) {
+        return c < 0x20 || c == u'"' || (c >= 0x7F && c <= 0x9F);
     });
     return clean ? text : cleanText(text, Cell);
 }
