@@ -62,6 +62,7 @@ class OrcaSession:
         self.home = tempfile.mkdtemp(prefix="velmora-orca-")
         self.procs = []
         self.lines = []  # Orca's debug output, line by line, as it comes
+        self.times = []  # when each line came (time.monotonic())
         self.lock = threading.Lock()
         runtime = os.path.join(self.home, "run")
         os.mkdir(runtime, 0o700)
@@ -79,10 +80,13 @@ class OrcaSession:
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode:
             fail("dbus-update-activation-environment failed")
 
-    def start(self):
+    def start(self, orca=True):
+        """The X server, and unless orca is false the speech server and Orca."""
         self._start_x()
-        self._start_speech()
-        self._start_orca()
+        self.orca = orca
+        if orca:
+            self._start_speech()
+            self._start_orca()
 
     def _start_x(self):
         display = start_xvfb(self.procs)
@@ -147,8 +151,10 @@ class OrcaSession:
                 copy.write(data)
                 rest += data
                 *done, rest = rest.split(b"\n")
+                now = time.monotonic()
                 with self.lock:
                     self.lines.extend(l.decode("utf-8", "replace").rstrip("\r") for l in done)
+                    self.times.extend(now for _ in done)
 
     def launch(self, program, *args):
         p = subprocess.Popen([program] + list(args), env=self.env, cwd=self.home,
@@ -165,6 +171,16 @@ class OrcaSession:
         with self.lock:
             lines = self.lines[mark:]
         return [m.group(1) for m in (SPOKEN.search(l) for l in lines) if m]
+
+    def said_at(self, mark, text):
+        """When Orca's first utterance since mark holding text came, or None."""
+        with self.lock:
+            lines = list(zip(self.lines[mark:], self.times[mark:]))
+        for line, when in lines:
+            m = SPOKEN.search(line)
+            if m and text in m.group(1):
+                return when
+        return None
 
     def wait_spoken(self, what, check, seconds=3, answering=None):
         """Waits until check, given the utterances since the step began as one text, holds;
