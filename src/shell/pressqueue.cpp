@@ -29,6 +29,7 @@ std::deque<Press>& queue() {
 }
 bool scheduled = false;
 bool running = false;
+int held = 0;
 
 struct Show {
     const void* owner;
@@ -146,7 +147,7 @@ void pressAfterHandler(QObject* context, std::function<void()> press) {
 }
 
 void showWhenPressesPause(const void* owner, int what, std::function<void()> show) {
-    if (!running) {
+    if (!running && held == 0) {
         show();
         return;
     }
@@ -157,6 +158,15 @@ void showWhenPressesPause(const void* owner, int what, std::function<void()> sho
         }
     }
     shows().push_back({owner, what, std::move(show)});
+}
+
+void holdShows() {
+    ++held;
+}
+
+void releaseShows() {
+    // In a chain of presses the end of the turn shows them.
+    if (--held == 0 && !running) showPending();
 }
 
 void dropShow(const void* owner) {

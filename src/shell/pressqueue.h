@@ -38,6 +38,10 @@ void showWhenPressesPause(const void* owner, int what, std::function<void()> sho
 void dropShow(const void* owner);
 // Runs every `show` still waiting; the windows call it before they paint.
 void showPending();
+// Between the two, every `show` waits as in a chain of presses; the last release runs them
+// (outside a chain). Used through HeldShows.
+void holdShows();
+void releaseShows();
 
 // How long a chain of presses runs before the event loop gets its turn.
 class PressChain {

@@ -2,6 +2,7 @@
 #include "shell/textbox.h"
 
 #include "access/lineeditaccessible.h"
+#include "access/quiettext.h"
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/keys.h"
@@ -89,6 +90,7 @@ void TextBox::setText(const QString& text) {
 void TextBox::showText() {
     if (!w_) return;
     const QSignalBlocker block(w_);
+    const QuietText quiet(w_);
     const QString shown = cut_ ? shownPart(last_) : last_;
     if (line_) {
         if (line_->text() != shown) line_->setText(shown);

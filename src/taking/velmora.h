@@ -96,6 +96,13 @@ private:
     // Tells screen readers what the answer area shows: each choice's text, which choice is
     // marked right (green), and the result of the answer (empty: none).
     void describeAnswers(const QString& result);
+    // The same for one choice, and for the panel around them with the result.
+    void describeChoice(int i);
+    void describePanel(const QString& result);
+    // What a choice's option button and the panel are called.
+    QString choiceSaid(int i) const;
+    QString choiceMarks(int i) const;
+    QString panelSaid() const;
     // The steps of Form_Load, in its order: the test's lists emptied; the question area, the
     // score and the review buttons hidden; the choices' and the question's fonts; the name box
     // waiting for a name, with the order and START not yet given.

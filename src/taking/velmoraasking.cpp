@@ -3,6 +3,7 @@
 
 #include "platform/language.h"
 #include "shell/colours.h"
+#include "shell/heldshows.h"
 #include "shell/keys.h"
 #include "takingrules/score.h"
 
@@ -25,6 +26,9 @@ void Velmora::StartNext_Click() {
         StartNext.setEnabled(false);
         return;
     }
+    // The boxes and buttons take their new texts once the focus is on the first choice, so
+    // that a screen reader hears of the focus, and says the question, before the rest.
+    const HeldShows shownAfterFocus;
     Text1[0].setLocked(true);
     Text1[0].setTabStop(false);
     clearAnswerMarks(Colours::black());
@@ -41,7 +45,8 @@ void Velmora::StartNext_Click() {
         b->setEnabled(true);
     }
     for (OptionButton& o : Option1) o.setValue(false);
-    for (OptionButton& o : Option1) o.setEnabled(true);
+    // The first choice now, for the focus; the others once the focus is there.
+    Option1[0].setEnabled(true);
 
     QuestionNumber.setCaption(QString::number(state_.CurrentQuestion + 1));
     TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
@@ -66,9 +71,13 @@ void Velmora::StartNext_Click() {
     state_.TestPosition2.setItem(k, Text2[1].text());
     state_.TestPosition3.setItem(k, Text2[2].text());
     state_.TestPosition4.setItem(k, Text2[3].text());
-    describeAnswers(QString());
+    // What the focus says first: the first choice in its panel, named by the question.
+    Option1[0].setAccessibleMeaning(choiceSaid(0));
+    Frame1.setAccessibleMeaning(panelSaid());
     // The focus only: nothing is selected until the student picks a choice.
     Option1[0].setFocus();
+    for (OptionButton& o : Option1) o.setEnabled(true);
+    describeAnswers(QString());
     // Disabled once the focus has left them: Qt moves the focus of a control being disabled
     // to the next one in the tab order, a stop a screen reader would say.
     Frame2.setEnabled(false);
@@ -170,27 +179,44 @@ void Velmora::moveOnFromAnswer() {
 }
 
 void Velmora::describeAnswers(const QString& result) {
-    for (int i = 0; i < ChoiceCount; ++i) {
-        const QString text = Text2[i].text();
-        // What the selection and the green show once an answer is given; before that no
-        // choice is selected and none is green.
-        QString marks;
-        if (!text.isEmpty() && Option1[i].value()) marks += tr(", your choice");
-        if (!text.isEmpty() && Text2[i].foreColor() == rightAnswerColour()) {
-            marks += tr(", the right answer");
-        }
-        const QString choice = tr("Choice %1").arg(i + 1);
-        Option1[i].setAccessibleMeaning((text.isEmpty() ? choice : tr("%1: %2").arg(choice, text)) +
-                                        marks);
-        Text2[i].setAccessibleMeaning(tr("Choice %1 text").arg(i + 1) + marks);
-    }
-    // The panel around the choices says the question: a screen reader says it as the focus
-    // enters the panel, once for every question.
-    Frame1.setAccessibleMeaning(QuestionNumber.caption().isEmpty() ? tr("Answers")
-                                                                   : questionSaid());
-    Frame1.setAccessibleDescription(result);
+    for (int i = 0; i < ChoiceCount; ++i) describeChoice(i);
+    describePanel(result);
     // The focus goes to NEXT after an answer, so the result is heard with it.
     StartNext.setAccessibleDescription(result);
+}
+
+void Velmora::describeChoice(int i) {
+    Option1[i].setAccessibleMeaning(choiceSaid(i));
+    Text2[i].setAccessibleMeaning(tr("Choice %1 text").arg(i + 1) + choiceMarks(i));
+}
+
+QString Velmora::choiceSaid(int i) const {
+    const QString text = Text2[i].text();
+    const QString choice = tr("Choice %1").arg(i + 1);
+    return (text.isEmpty() ? choice : tr("%1: %2").arg(choice, text)) + choiceMarks(i);
+}
+
+QString Velmora::choiceMarks(int i) const {
+    // What the selection and the green show once an answer is given; before that no choice
+    // is selected and none is green.
+    const QString text = Text2[i].text();
+    QString marks;
+    if (!text.isEmpty() && Option1[i].value()) marks += tr(", your choice");
+    if (!text.isEmpty() && Text2[i].foreColor() == rightAnswerColour()) {
+        marks += tr(", the right answer");
+    }
+    return marks;
+}
+
+void Velmora::describePanel(const QString& result) {
+    Frame1.setAccessibleMeaning(panelSaid());
+    Frame1.setAccessibleDescription(result);
+}
+
+QString Velmora::panelSaid() const {
+    // The panel around the choices says the question: a screen reader says it as the focus
+    // enters the panel, once for every question.
+    return QuestionNumber.caption().isEmpty() ? tr("Answers") : questionSaid();
 }
 
 QString Velmora::questionSaid() const {
