@@ -78,8 +78,13 @@ public:
                             int* end) const override {
         return piece(offset, kind, TextSide::After, start, end);
     }
+    // A box's text has no attributes: it is one run, from its start to its end, at every
+    // offset. A screen reader joins the runs into the text it reads out, so an empty run at
+    // each offset would leave out the last character.
     QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+        const int length = characterCount();
+        *start = offset < 0 || offset > length ? -1 : 0;
+        *end = *start < 0 ? -1 : length;
         return QString();
     }
 

@@ -51,7 +51,8 @@ try:
     step("Ctrl+Left from the end of a cell", ["ctrl+Left"], lambda s: "Madrid" in s)
     step("Escape", ["Escape"], lambda s: "Questions" in s)
 
-    step("Alt+T to the title", ["alt+t"], lambda s: "Geography" in s)
+    # The title is selected as the focus reaches it, and said whole.
+    step("Alt+T to the title", ["alt+t"], lambda s: "Geography selected" in s)
     step("Ctrl+Right to the end of the title", ["Home", "ctrl+Right"],
          lambda s: "Geography" in s)
     step("Ctrl+Left from the end of the title", ["End", "ctrl+Left"],

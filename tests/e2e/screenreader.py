@@ -467,6 +467,13 @@ try:
         fail("the text queries took %.1f s" % took)
     if tuple(word)[0] != "Doe":
         fail("the word at the end is %r" % (tuple(word),))
+    # A screen reader reads a text out by its runs of attributes, joined: the box has none, so
+    # at every offset its run is the whole text, or a piece of it goes unsaid.
+    runs = {tuple(text.getAttributeRun(offset, False))[1:] for offset in range(length)}
+    log("the runs of text attributes of the name box: %s" % sorted(runs))
+    if runs != {(0, length)}:
+        fail("the name box's runs of attributes are %s, not one over its %d characters" % (
+            sorted(runs), length))
     log("passed")
 finally:
     stop_all()
