@@ -102,6 +102,7 @@ void stopAt(WriteTarget& t, const QString& name, const PathWalk& walk) {
 // followed; otherwise the walk goes on from where it leads.
 bool followLink(PathWalk& walk, const QString& name, int link, const struct stat& st,
                 WriteTarget& t) {
+    t.linkRefused = true;  // until it is followed
     if (!mayUse(st, walk.holder)) {
         stopAt(t, name, walk);
         t.refusal = plantedBy(t.path, "a symbolic link", st.st_uid);
@@ -125,6 +126,7 @@ bool followLink(PathWalk& walk, const QString& name, int link, const struct stat
         return false;
     }
     walk.rest = partsOf(target) + walk.rest;
+    t.linkRefused = false;
     return true;
 }
 

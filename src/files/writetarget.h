@@ -39,6 +39,8 @@ struct WriteTarget {
     // Why no write may go there (a link that may not be followed, another user's file or
     // FIFO, a loop of links); empty when the target was found.
     QString refusal;
+    // Whether the refusal is of a link on the way (not of what stands at the name).
+    bool linkRefused = false;
     // The other users whose links the walk followed (never this user).
     std::vector<uid_t> linkMakers;
 };

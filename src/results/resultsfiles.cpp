@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resultsfiles.h"
 
+#include "files/nativenames.h"
+#include "files/writetarget.h"
+#include "testfile/testfile.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +17,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -22,24 +27,6 @@
 namespace velmora {
 
 namespace {
-
-// Whether the folder's entries can be listed; the system's reason when not. Qt's listing
-// takes a folder it cannot open for an empty one.
-bool canList(const QString& folder, QString& reason) {
-#ifdef Q_OS_WIN
-    const bool ok = QFileInfo(folder).isReadable();
-    if (!ok) reason = QStringLiteral("permission denied");
-    return ok;
-#else
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    ::closedir(dir);
-    return true;
-#endif
-}
 
 #ifndef Q_OS_WIN
 // Whether the user could read the file: by its owner's, its group's or everyone's rights, as
@@ -62,6 +49,12 @@ bool userMayRead(uid_t user, const struct stat& file) {
     return file.st_mode & (inGroup ? S_IRGRP : S_IROTH);
 }
 
+QString linkToUnreadable(uid_t maker) {
+    return QStringLiteral(
+               "passed over: a symbolic link to a file that its maker (user ID %1) may not read")
+        .arg(maker);
+}
+
 // Why a link to a file in a results tree is passed over, or nothing when it may be read: as
 // a write would not follow it, a link that another user made in a folder everyone may write
 // to, and a link leading to a file that its maker could not read themselves, so that nobody
@@ -82,12 +75,80 @@ std::optional<QString> whyNotFollowed(const QString& link, const QString& folder
     }
     if (::stat(QFile::encodeName(link).constData(), &target) == 0 &&
         !userMayRead(made.st_uid, target)) {
-        return QStringLiteral(
-                   "passed over: a symbolic link to a file that its maker (user ID %1) may not "
-                   "read")
-            .arg(made.st_uid);
+        return linkToUnreadable(made.st_uid);
     }
     return std::nullopt;
+}
+#endif
+
+bool isResultsName(const QString& name) {
+    return name.endsWith(QLatin1String("Results.csv"), Qt::CaseInsensitive);
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+#ifndef Q_OS_WIN
+// A folder of the tree, held open, and the path it is listed under.
+struct TreeFolder {
+    HeldFolder held;
+    QString path;
+};
+
+// The folder named for the tree, held open, reached as a write would reach it; nothing, with
+// the problem added, when it is not.
+std::optional<TreeFolder> treeRoot(const QString& folder, std::vector<Problem>& problems) {
+    const WriteTarget t = resolveWriteTarget(folder);
+    if (t.linkRefused) {
+        problems.push_back({folder, 0, QStringLiteral("passed over: ") + t.refusal});
+        return std::nullopt;
+    }
+    const int fd = t.name.isEmpty() ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                                    : ::openat(t.held.fd(), t.name.constData(),
+                                               O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        problems.push_back({folder, 0, QStringLiteral("cannot be read: ") + systemReason(errno)});
+        return std::nullopt;
+    }
+    return TreeFolder{HeldFolder(fd), folder};
+}
+
+// Lists the held folder: its folders, each held open in turn (links to folders never
+// followed), and its results files, regular files or links to them.
+void listHeld(const TreeFolder& at, std::vector<TreeFolder>& folders, QStringList& files,
+              std::vector<Problem>& problems) {
+    const int fd = ::openat(at.held.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        problems.push_back({at.path, 0, QStringLiteral("cannot be read: ") + systemReason(errno)});
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView bytes(entry->d_name);
+        if (bytes == "." || bytes == "..") continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        const QString name = decodeNativeName(bytes);
+        const QString path = at.path + QLatin1Char('/') + name;
+        if (S_ISDIR(st.st_mode)) {
+            HeldFolder sub(
+                ::openat(fd, entry->d_name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (sub.isHeld()) folders.push_back({std::move(sub), path});
+            continue;
+        }
+        if (!isResultsName(name)) continue;
+        const bool link = S_ISLNK(st.st_mode);
+        if (link && ::fstatat(fd, entry->d_name, &st, 0) != 0) continue;
+        if (!S_ISREG(st.st_mode)) continue;
+        if (const auto why = link ? whyNotFollowed(path, at.path) : std::nullopt) {
+            problems.push_back({path, 0, *why});
+            continue;
+        }
+        files << path;
+    }
+    ::closedir(dir);
 }
 #endif
 
@@ -95,11 +156,12 @@ std::optional<QString> whyNotFollowed(const QString& link, const QString& folder
 
 QStringList resultsFilesIn(const QString& folder, std::vector<Problem>& problems) {
     QStringList files;
+#ifdef Q_OS_WIN
     QStringList folders{folder};
     while (!folders.isEmpty()) {
         const QString at = folders.takeLast();
-        if (QString reason; !canList(at, reason)) {
-            problems.push_back({at, 0, QStringLiteral("cannot be read: ") + reason});
+        if (!QFileInfo(at).isReadable()) {
+            problems.push_back({at, 0, QStringLiteral("cannot be read: permission denied")});
             continue;
         }
         QDirIterator it(at, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -107,20 +169,68 @@ QStringList resultsFilesIn(const QString& folder, std::vector<Problem>& problems
             const QFileInfo info = it.nextFileInfo();
             if (info.isDir()) {
                 if (!info.isSymLink()) folders << info.filePath();
-            } else if (info.fileName().endsWith(QLatin1String("Results.csv"),
-                                                Qt::CaseInsensitive)) {
-#ifndef Q_OS_WIN
-                if (const auto why = whyNotFollowed(info.filePath(), at)) {
-                    problems.push_back({info.filePath(), 0, *why});
-                    continue;
-                }
-#endif
+            } else if (isResultsName(info.fileName())) {
                 files << info.filePath();
             }
         }
     }
+#else
+    // Each folder is held open as it is listed and its folders opened relative to it, so a
+    // folder swapped for a link after it was looked at leads the listing nowhere else.
+    std::vector<TreeFolder> folders;
+    if (auto root = treeRoot(folder, problems)) folders.push_back(std::move(*root));
+    while (!folders.empty()) {
+        const TreeFolder at = std::move(folders.back());
+        folders.pop_back();
+        listHeld(at, folders, files, problems);
+    }
+#endif
     std::sort(files.begin(), files.end());
     return files;
+}
+
+std::unique_ptr<QFile> openResultsFile(const QString& path, QString* problem) {
+    const auto cannot = [problem](const QString& why) {
+        *problem = QStringLiteral("cannot be read: ") + why;
+        return nullptr;
+    };
+#ifdef Q_OS_WIN
+    QString reason;
+    std::unique_ptr<QFile> file = openForReading(path, &reason);
+    if (!file) return cannot(reason);
+    return file;
+#else
+    // Reached as a write would reach it, each folder held open on the way, so that what the
+    // listing found is what is read.
+    const WriteTarget t = resolveWriteTarget(path);
+    if (t.linkRefused) {
+        *problem = QStringLiteral("passed over: ") + t.refusal;
+        return nullptr;
+    }
+    if (!t.held.isHeld()) return cannot(systemReason(ENOENT));
+    const int fd =
+        ::openat(t.held.fd(), t.name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return cannot(qt_error_string(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return cannot(S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                          : QStringLiteral("it is not a regular file"));
+    }
+    for (const uid_t maker : t.linkMakers) {
+        if (userMayRead(maker, st)) continue;
+        ::close(fd);
+        *problem = linkToUnreadable(maker);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return cannot(file->errorString());
+    }
+    return file;
+#endif
 }
 
 }  // namespace velmora

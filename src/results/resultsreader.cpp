@@ -3,6 +3,7 @@
 
 #include "results/linesplitter.h"
 #include "results/questionline.h"
+#include "results/resultsfiles.h"
 #include "results/stamp.h"
 #include "testfile/testfile.h"
 #include "testfile/textdecoder.h"
@@ -357,10 +358,10 @@ void readResultsText(const QString& text, const QString& file, ResultsRead& into
 }
 
 void readResultsFile(const QString& path, ResultsRead& into, const QLocale& home) {
-    QString reason;
-    const std::unique_ptr<QFile> file = openForReading(path, &reason);
+    QString problem;
+    const std::unique_ptr<QFile> file = openResultsFile(path, &problem);
     if (!file) {
-        into.problems.push_back({path, 0, QStringLiteral("cannot be read: %1").arg(reason)});
+        into.problems.push_back({path, 0, problem});
         return;
     }
     readResultsDevice(*file, path, into, home);
