@@ -152,7 +152,8 @@ Options of the item analysis:
                     asked it most often, as attempts in order ask it)
   --matrix FILE     also write one row per attempt and one column per
                     question in the test's order, headed by its position:
-                    1 right, 0 wrong, empty not asked (CSV)
+                    1 right, 0 wrong, empty not asked (CSV); with several
+                    tests, a table for each, an empty line between two
   --attempts WHICH  which of a student's attempts at a test to analyse: all
                     (the default), first or last by time, or best (the
                     highest score; of equal scores the first)

@@ -123,46 +123,52 @@ ChunkSource itemsCsv(const std::vector<TestSummary>& tests, const QString& analy
 
 namespace {
 
-// The matrix's rows, one attempt at a time. A row holds a cell for every question of every
-// test, but only its own test's cells can be filled: the others are written as a run of
-// separators, so a row costs its own test's questions, however many tests there are.
+// The matrix, one test at a time: each test's header with a column for each of its own
+// questions, then its rows, one attempt at a time; the tests one after another, an empty line
+// between two. So the matrix grows with the answers it holds, never with the number of tests
+// times all their questions, and a single test's is one table as it always was.
 class MatrixRows {
 public:
     MatrixRows(const std::vector<TestSummary>& tests, const QString& analysed)
-        : tests_(tests), analysed_(csvField(analysed)) {
-        for (const TestSummary& t : tests) {
-            firstColumn_.push_back(columns_);
-            columns_ += t.questions.size();
-        }
-    }
+        : tests_(tests), analysed_(csvField(analysed)) {}
 
     bool operator()(QString& out) {
-        if (header_) {
+        if (tests_.empty() && header_) {
             header_ = false;
-            writeHeader(out);
+            writeHeader(out, nullptr);
             return true;
         }
-        for (; test_ < tests_.size(); ++test_, attempt_ = 0) {
-            if (attempt_ < tests_[test_].attempts.size()) break;
-        }
         if (test_ == tests_.size()) return false;
-        writeRow(out, tests_[test_], attempt_++);
+        const TestSummary& t = tests_[test_];
+        if (header_) {
+            header_ = false;
+            if (test_ > 0) out += QStringLiteral("\r\n");
+            writeHeader(out, &t);
+        } else if (attempt_ < t.attempts.size()) {
+            writeRow(out, t, attempt_++);
+        }
+        if (attempt_ == t.attempts.size()) {
+            ++test_;
+            attempt_ = 0;
+            header_ = true;
+        }
         return true;
     }
 
 private:
-    void writeHeader(QString& out) const {
+    // The header of a test's table (of no test's when there is none).
+    void writeHeader(QString& out, const TestSummary* t) const {
         out += QStringLiteral("Test,Student,Attempt,Date and time,Percent");
-        for (const TestSummary& t : tests_) {
-            // One column per question in the order of the test, headed by its position and
-            // text.
-            std::vector<const QuestionFigures*> inOrder(t.questions.size());
-            for (const QuestionFigures& q : t.questions) inOrder[size_t(q.position - 1)] = &q;
-            for (const QuestionFigures* q : inOrder) {
-                const QString name = QStringLiteral("%1. %2").arg(q->position).arg(q->shown);
-                out += QLatin1Char(',');
-                out += csvField(tests_.size() > 1 ? t.title + QStringLiteral(": ") + name : name);
-            }
+        // One column per question in the order of the test, headed by its position and text
+        // (after the test's title when there are several tests).
+        std::vector<const QuestionFigures*> inOrder(t ? t->questions.size() : 0);
+        if (t) {
+            for (const QuestionFigures& q : t->questions) inOrder[size_t(q.position - 1)] = &q;
+        }
+        for (const QuestionFigures* q : inOrder) {
+            const QString name = QStringLiteral("%1. %2").arg(q->position).arg(q->shown);
+            out += QLatin1Char(',');
+            out += csvField(tests_.size() > 1 ? t->title + QStringLiteral(": ") + name : name);
         }
         out += QStringLiteral(",Analysed\r\n");
     }
@@ -184,23 +190,18 @@ private:
                        a.number > 0 ? QString::number(a.number) : QString(),
                        csvField(attemptTime(a)), percentFigure(attemptPercent(a))});
         out.chop(2);
-        const size_t before = firstColumn_[test_];
-        out += QString(qsizetype(before), QLatin1Char(','));
         for (const char c : cells_) {
             out += QLatin1Char(',');
             if (c != 0) out += QLatin1Char(c);
         }
-        out += QString(qsizetype(columns_ - before - cells_.size()), QLatin1Char(','));
         out += QLatin1Char(',') + analysed_ + QStringLiteral("\r\n");
     }
 
     const std::vector<TestSummary>& tests_;
     QString analysed_;
-    std::vector<size_t> firstColumn_;
-    size_t columns_ = 0;
     bool header_ = true;
     size_t test_ = 0, attempt_ = 0;
-    std::vector<char> cells_;  // the row's cells of its own test: '1', '0' or 0 (not asked)
+    std::vector<char> cells_;  // the row's cells: '1', '0' or 0 (not asked)
 };
 
 }  // namespace

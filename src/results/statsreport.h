@@ -36,9 +36,10 @@ ChunkSource testsCsv(const std::vector<TestSummary>& tests, const QString& analy
 ChunkSource itemsCsv(const std::vector<TestSummary>& tests, const QString& analysed);
 
 // One row per attempt (Test, Student, Attempt: the student's how-manieth at the test, Date and
-// time, Percent) and one column per question of
-// every test, named by the question as shown (after its test's title when there are several
-// tests): 1 right, 0 wrong, empty not asked.
+// time, Percent) and one column per question of its test, named by the question as shown
+// (after its test's title when there are several tests): 1 right, 0 wrong, empty not asked.
+// Each test is a table of its own, its header and then its rows, the tables one after another
+// with an empty line between two.
 ChunkSource matrixCsv(const std::vector<TestSummary>& tests, const QString& analysed);
 
 // The terminal's part: the test statistics as one table, then the questions to look at

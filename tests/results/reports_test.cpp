@@ -397,29 +397,41 @@ TEST(HtmlReport, ItemAnalysisAndStudents) {
 
 }  // namespace
 
-// With several tests every row has a cell for each question of each test, its own test's
-// filled and the others' empty, so the columns stay in step with the header.
-TEST(MatrixCsv, RowsOfSeveralTestsKeepTheirColumns) {
+// With several tests each test has a table of its own, its header naming its own questions
+// and each of its rows as many cells, the tables one after another with an empty line
+// between; so the matrix of many tests grows with their answers alone.
+TEST(MatrixCsv, EachTestHasATableOfItsOwn) {
     const std::vector<TestSummary> tests = sampleTests();
-    const QStringList rows =
+    const QStringList tables =
         QString::fromUtf8(joinedPieces(matrixCsv(tests, QStringLiteral("all attempts"))))
-            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(rows.size(), 6);
-    const QStringList header = rows[0].split(QLatin1Char(','));
-    ASSERT_EQ(header.size(), 5 + 2 + 3 + 1);
-    EXPECT_TRUE(header[5].startsWith(QStringLiteral("T: "))) << header[5].toStdString();
-    EXPECT_TRUE(header[7].startsWith(QStringLiteral("U & V: "))) << header[7].toStdString();
-    for (const QString& row : rows.mid(1)) {
-        // The student "=Dee, <x>" is quoted; the cells after the fifth field are plain.
-        const QStringList cells = row.mid(row.lastIndexOf(QLatin1Char('"')) + 1)
-                                      .split(QLatin1Char(','))
-                                      .mid(row.contains(QLatin1Char('"')) ? 4 : 5);
-        ASSERT_EQ(cells.size(), 2 + 3 + 1) << row.toStdString();
-        const bool atT = row.startsWith(QStringLiteral("T,"));
-        for (int c = 0; c < 5; ++c) {
-            EXPECT_EQ(cells[c].isEmpty(), atT == (c >= 2)) << row.toStdString() << " cell " << c;
+            .split(QStringLiteral("\r\n\r\n"));
+    ASSERT_EQ(tables.size(), 2);
+    const struct {
+        const char* title;
+        int questions, attempts;
+    } expected[] = {{"T", 2, 4}, {"U & V", 3, 1}};
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(expected[t].title);
+        const QStringList rows = tables[t].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(rows.size(), 1 + expected[t].attempts);
+        const QStringList header = rows[0].split(QLatin1Char(','));
+        ASSERT_EQ(header.size(), 5 + expected[t].questions + 1);
+        const QString own = QString::fromUtf8(expected[t].title) + ": ";
+        for (int c = 5; c < 5 + expected[t].questions; ++c) {
+            EXPECT_TRUE(header[c].startsWith(own)) << header[c].toStdString();
         }
-        EXPECT_EQ(cells[5], QStringLiteral("all attempts"));
+        for (const QString& row : rows.mid(1)) {
+            // The student "=Dee, <x>" is quoted; the cells after the fifth field are plain.
+            const QStringList cells = row.mid(row.lastIndexOf(QLatin1Char('"')) + 1)
+                                          .split(QLatin1Char(','))
+                                          .mid(row.contains(QLatin1Char('"')) ? 4 : 5);
+            EXPECT_TRUE(row.startsWith(QString::fromUtf8(expected[t].title) + ","));
+            ASSERT_EQ(cells.size(), expected[t].questions + 1) << row.toStdString();
+            for (int c = 0; c < expected[t].questions; ++c) {
+                EXPECT_TRUE(cells[c] == "0" || cells[c] == "1") << row.toStdString();
+            }
+            EXPECT_EQ(cells.last(), QStringLiteral("all attempts"));
+        }
     }
 }
 
