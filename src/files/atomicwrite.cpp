@@ -5,6 +5,7 @@
 #include "files/filelock.h"
 #include "files/filename.h"
 #include "files/nativenames.h"
+#include "files/pipesignalhold.h"
 #include "files/writeplace.h"
 #include "files/writetarget.h"
 
@@ -396,8 +397,10 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
 
 namespace {
 
-// Every piece written into an open file or stream, in order.
+// Every piece written into an open file or stream, in order; a stream whose reader has gone
+// fails with "Broken pipe", never ending the program.
 bool writePieces(int fd, const ChunkSource& chunks, QString* reason) {
+    const PipeSignalHold held;
     for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
         if (!writeAll(fd, piece, reason)) return false;
     }

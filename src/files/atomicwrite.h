@@ -59,7 +59,9 @@ WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes,
                                 int lockWaitMs = AppendLockWaitMs);
 // Writes a report the user named: into a FIFO, a device or the program's own standard output
 // (or error) as a stream, never replacing it, and without waiting for a FIFO that nobody
-// reads; a regular file, or a name where nothing stands, is replaced as above.
+// reads; a regular file, or a name where nothing stands, is replaced as above. A reader that
+// goes away before the end fails the write with the system's "Broken pipe", never ending the
+// program by SIGPIPE, whatever the program does with that signal.
 WriteOutcome writeReportFile(const QString& path, const QByteArray& bytes);
 // The same with the bytes given in pieces, each written as it comes, so that a large report is
 // never held whole.

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -249,6 +250,37 @@ TEST(SharedFolder, ASaveRemovesOnlyItsOwnStaleTemporaryFiles) {
     expected.sort();
     EXPECT_EQ(filesIn(folder), expected);
     EXPECT_EQ(tree.get("c:\\elsewhere.csv"), "mine");
+}
+
+// A FIFO of the user's own whose reader goes away before the report is all written: the
+// writer is told "Broken pipe", in the system's words, and goes on; it is not ended by the
+// signal, as a window's export would be, losing the user's work, nor told "Unknown error".
+TEST(SharedFolder, AReaderThatGoesAwayIsTheSystemsBrokenPipe) {
+    TempTree tree;
+    tree.makeFolders("c:\\r");
+    const QString fifo = tree.real("c:\\r\\report.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Not handed on to the writer, which would then read from it itself.
+    const int readEnd =
+        ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(readEnd, 0);
+    // More than the pipe holds, so the writer is still writing when the reader goes.
+    const QByteArray report(120000, 'x');
+    QProcess p;
+    p.start(QStringLiteral(VELMORA_WRITE_HELPER),
+            {"report", tree.root(), "c:\\r\\report.csv", QString::fromLatin1(report)});
+    ASSERT_TRUE(p.waitForStarted());
+    pollfd ready{readEnd, POLLIN, 0};
+    ASSERT_EQ(::poll(&ready, 1, 20000), 1) << "the report never came";
+    char some[16];
+    EXPECT_GT(::read(readEnd, some, sizeof some), 0);
+    ::close(readEnd);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
+    EXPECT_EQ(out, qt_error_string(EPIPE));
+    EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
 }
 
 // An append starts on a line of its own whatever the last line of the file ends with.
