@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowfixture.h"
 
+#include "class/classask.h"
+#include "support/whenshown.h"
+
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTableView>
 
@@ -131,6 +135,24 @@ TEST_F(ClassWindowReports, OpensTheQuestionInTheEditorAtItsRow) {
         QString::fromUtf8(bytesOf(said)),
         QStringLiteral("--row\n2\n--\n%1\n").arg(out(QStringLiteral("tests/b/Capitals.csv"))));
     EXPECT_TRUE(ask.told.isEmpty()) << ask.told.join(QLatin1Char('\n')).toStdString();
+}
+
+// The real message box says a failure with the file's name as it stands: a name holding
+// markup is never taken for a heading or a comment that hides the rest.
+TEST(DialogClassAskTell, ANameWithMarkupIsShownAsItStands) {
+    const QString text = QStringLiteral("/tmp/<h1>Class<!-- x.csv could not be written");
+    QWidget window;
+    window.show();
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    whenShown<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        format = box->textFormat();
+        box->done(0);
+    });
+    DialogClassAsk().tell(window, text);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 }  // namespace

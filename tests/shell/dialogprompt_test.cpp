@@ -52,6 +52,29 @@ TEST(DialogPrompt, AWarningIsTitledWithTheWindowsCaptionOverThatWindow) {
     EXPECT_EQ(over, &window);
 }
 
+// A file's name in a box is shown as it stands: one holding markup (<h1>, <!--) is never
+// taken for a heading or a comment that hides the rest.
+TEST(DialogPrompt, ANameWithMarkupIsShownAsItStands) {
+    const QString text = QStringLiteral("c:\\Test\\<h1>Quiz<!-- x.csv could not be written");
+    QWidget window;
+    window.show();
+    DialogPrompt prompt;
+    const std::function<void()> asks[] = {[&] { prompt.warn(window, text); },
+                                          [&] { prompt.choose(window, text); }};
+    for (const auto& ask : asks) {
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        whenShown<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            format = box->textFormat();
+            box->done(0);
+        });
+        ask();
+        EXPECT_EQ(shown, text);
+        EXPECT_EQ(format, Qt::PlainText);
+    }
+}
+
 TEST(DialogPrompt, EachButtonGivesItsChoiceAndEscapeDropsNothing) {
     const std::pair<const char*, ResultsChoice> cases[] = {
         {"Retry", ResultsChoice::Retry},
