@@ -64,6 +64,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QuitAfterFirstPaint> quit;
     return runProgram(argc, argv, [&](Program& program) {
         quit = std::make_unique<QuitAfterFirstPaint>(&program.main().form());
-        if (load && !loadTest(program, home.path(), QFile::decodeName(load))) std::exit(2);
+        if (!load) return;
+        if (!loadTest(program, home.path(), QFile::decodeName(load))) std::exit(2);
+        // The chooser took the focus and is hidden again; with no window manager to give the
+        // main window back its activation (offscreen, or Xvfb alone), it asks for it itself.
+        program.main().form().activateWindow();
     });
 }

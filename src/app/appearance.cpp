@@ -21,8 +21,11 @@ void setUpAppearance() {
     // The desktop matches the windows to the menu entry by this name, and shows the icon in
     // the task bar and the window's title bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
-    QApplication::setWindowIcon(windowIcon());
     installFontSubstitutes();
+}
+
+void installWindowIcon() {
+    QApplication::setWindowIcon(windowIcon());
 }
 
 QIcon windowIcon() {

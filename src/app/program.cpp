@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include "app/appearance.h"
+
 namespace velmora {
 
 Program::Program(DriveMap& drives, const Clock& clock, RandomSource& random, ProgramEnd& end,
@@ -20,6 +22,10 @@ Program::~Program() = default;
 
 void Program::start() {
     main_->Form_Load();
+    // Its own window first, then the icon, so that the icon reaches it once (see
+    // installWindowIcon); the windows made later take it as they are made.
+    main_->form().winId();
+    installWindowIcon();
     main_->form().setShown(true);
 }
 

@@ -25,7 +25,8 @@ public:
             Prompt& prompt);
     ~Program();
 
-    // Loads the main window (running its reset) and shows it.
+    // Loads the main window (running its reset), gives the program its window icon and shows
+    // the main window.
     void start();
     Velmora& main() { return *main_; }
     WindowSlot<About>& about() { return about_; }

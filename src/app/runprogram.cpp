@@ -34,6 +34,7 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
         const QString why = QCoreApplication::translate("Program", "Velmora cannot start: %1.")
                                 .arg(noHomeFolderText());
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+        installWindowIcon();
         QMessageBox::critical(nullptr, QStringLiteral("Velmora"), why);
         return 1;
     }

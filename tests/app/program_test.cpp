@@ -67,23 +67,27 @@ protected:
     Program program{tree.drives(), clock, rng, end, prompt};
 };
 
-// The desktop shows the program's icon for its windows and matches them to its menu entry.
-TEST(Appearance, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
+// The desktop shows the program's icon for its windows, those made after the start too, and
+// matches them to its menu entry.
+TEST_F(ProgramTest, GivesTheWindowsTheProgramsIconAndDesktopEntry) {
     setUpAppearance();
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("velmora"));
-    const QIcon icon = QApplication::windowIcon();
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.pixmap(256).size(), QSize(256, 256));
+    program.main().mnuMakeTestItem.Click();
+    ASSERT_TRUE(program.creator().isLoaded());
     // The pixels the build made for it show as the icon's file does, the menu entry's icon.
     const QImage file(QStringLiteral(VELMORA_ICON_FILE));
     ASSERT_FALSE(file.isNull());
-    const QImage shown = icon.pixmap(256).toImage();
     const QImage wanted = QPixmap::fromImage(file).toImage();
-    ASSERT_EQ(shown.format(), wanted.format());
-    ASSERT_EQ(shown.size(), wanted.size());
-    EXPECT_TRUE(QByteArrayView(shown.constBits(), shown.sizeInBytes()) ==
-                QByteArrayView(wanted.constBits(), wanted.sizeInBytes()))
-        << "the icon's pixels differ from its file's";
+    for (FormWindow* window : {&program.main().form(), &program.creator().get().form()}) {
+        const QIcon icon = window->windowIcon();
+        ASSERT_FALSE(icon.isNull());
+        const QImage shown = icon.pixmap(256).toImage();
+        ASSERT_EQ(shown.format(), wanted.format());
+        ASSERT_EQ(shown.size(), QSize(256, 256));
+        EXPECT_TRUE(QByteArrayView(shown.constBits(), shown.sizeInBytes()) ==
+                    QByteArrayView(wanted.constBits(), wanted.sizeInBytes()))
+            << "the icon's pixels differ from its file's";
+    }
 }
 
 TEST_F(ProgramTest, MenusOpenTheOtherWindows) {
