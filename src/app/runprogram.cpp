@@ -2,6 +2,7 @@
 #include "app/runprogram.h"
 
 #include "access/lineeditaccessible.h"
+#include "access/screenfit.h"
 #include "app/appearance.h"
 #include "app/program.h"
 #include "files/atomicwrite.h"
@@ -22,8 +23,9 @@ int runProgram(int argc, char* argv[], const std::function<void(Program&)>& star
     // reports and offers to retry, instead of ending the program with everything typed lost.
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
-    // Before any window, the dialogs' boxes included: see installLineEditAccessible.
+    // Before any window, the dialogs and their boxes included: see each of the two.
     installLineEditAccessible();
+    installScreenFit();
     loadDesktopLanguage();
     setUpAppearance();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-class [FOLDER]...: a class's results in a window, live while the class works.
 #include "access/lineeditaccessible.h"
+#include "access/screenfit.h"
 #include "class/classask.h"
 #include "class/classfeed.h"
 #include "class/classwindow.h"
@@ -68,6 +69,8 @@ int main(int argc, char* argv[]) {
     // Before any window: Qt's own text of a one-line box can spin for ever on a screen
     // reader's question about the word at its end.
     velmora::installLineEditAccessible();
+    // Every window and dialog made smaller where it would not fit on the screen.
+    velmora::installScreenFit();
 
     const std::optional<velmora::DriveMap> drives = velmora::DriveMap::forThisSystem();
     if (!drives) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-editor [FILE]: opens, fixes and extends a test.
 #include "access/lineeditaccessible.h"
+#include "access/screenfit.h"
 #include "editor/testeditor.h"
 #include "files/atomicwrite.h"
 #include "files/drivemap.h"
@@ -52,6 +53,8 @@ int main(int argc, char* argv[]) {
     // Before any window: Qt's own text of a one-line box can spin for ever on a screen
     // reader's question about the word at its end (the title, a cell editor, a dialog's box).
     velmora::installLineEditAccessible();
+    // Every window and dialog made smaller where it would not fit on the screen.
+    velmora::installScreenFit();
 
     // [--row N] [--] [FILE]
     QStringList args = QApplication::arguments().mid(1);

@@ -3,6 +3,7 @@
 
 #include "shell/pressqueue.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -23,6 +24,14 @@ const QWidget* topChild(const QWidget* parent) {
 }
 
 }  // namespace
+
+std::optional<QRect> FocusMark::scrolledView(const QWidget* control) const {
+    for (const QWidget* w = control; w && w != window_; w = w->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+        if (area && area->viewport() == w) return QRect(w->mapTo(window_, QPoint(0, 0)), w->size());
+    }
+    return std::nullopt;
+}
 
 FocusMark::FocusMark(QWidget* window) : QWidget(window), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -86,9 +95,18 @@ void FocusMark::place() {
     }
     const QRect outer(marked_->mapTo(window_, QPoint(-RingWidth, -RingWidth)),
                       marked_->size() + QSize(2 * RingWidth, 2 * RingWidth));
-    if (geometry() != outer) {
-        setGeometry(outer);
-        const QRect all(QPoint(0, 0), outer.size());
+    // In a window scrolled to fit its screen, only the part of the ring inside the scrolled
+    // area shows, not over the scroll bars or the menu bar.
+    const std::optional<QRect> view = scrolledView(marked_);
+    const QRect shown = view ? outer & *view : outer;
+    if (shown.isEmpty()) {
+        if (!geometry().isEmpty()) setGeometry(0, 0, 0, 0);
+        return;
+    }
+    if (geometry() != shown || outer != ring_) {
+        ring_ = outer;
+        setGeometry(shown);
+        const QRect all(outer.topLeft() - shown.topLeft(), outer.size());
         setMask(QRegion(all) - QRegion(all.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth)));
     }
     // Controls made after the ring would cover it.

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace velmora {
 
 // A ring two pixels wide just outside the control that has the keyboard focus in one window,
@@ -34,9 +36,13 @@ private:
     void place();
     void placeSoon();
     void watch(QWidget* control, bool on);
+    // The part of the window where the control can show: the scrolled area it lies in, if
+    // any; none when it lies in none.
+    std::optional<QRect> scrolledView(const QWidget* control) const;
 
     QWidget* window_;
     QPointer<QWidget> marked_;
+    QRect ring_;
 };
 
 }  // namespace velmora

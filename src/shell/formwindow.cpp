@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/formwindow.h"
 
+#include "access/screenfit.h"
+#include "access/scrolledclient.h"
 #include "shell/focusmark.h"
 #include "shell/pressqueue.h"
 #include "shell/twips.h"
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -62,6 +65,7 @@ void FormWindow::setShown(bool on) {
     }
     if (!placed_) {
         adjustSize();
+        fitOnScreen();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             // Centred, but never beyond the top or left of the screen's free area, so that a
             // window larger than the screen (at a large scale) keeps its title bar and menu
@@ -77,6 +81,22 @@ void FormWindow::setShown(bool on) {
     if (isHidden()) show();
     raise();
     activateWindow();
+}
+
+void FormWindow::fitOnScreen() {
+    if (fitsOnScreen(this)) return;
+    const QSize room = roomOnScreen(this);
+    QSize wanted = size();
+    if (!scrolled_) {
+        scrolled_ = new ScrolledClient(takeCentralWidget());
+        setCentralWidget(scrolled_);
+        layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+        // A scroll bar along one side takes room from the other.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrolled_);
+        if (wanted.height() > room.height()) wanted.rwidth() += bar;
+        if (wanted.width() > room.width()) wanted.rheight() += bar;
+    }
+    setFixedSize(wanted.boundedTo(room));
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
@@ -105,6 +125,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        if (!fitsOnScreen(this)) {
+            fitOnScreen();
+            moveOntoScreen(this);
+        }
+    }
     // What automatic presses changed is shown before the window paints.
     if (e->type() == queuedRepaint() || e->type() == QEvent::UpdateRequest) showPending();
     if (e->type() == queuedRepaint()) {

@@ -12,8 +12,12 @@ namespace velmora {
 // Which buttons a window's title bar has. Every window has a fixed single border.
 enum class TitleButtons { None, Close, MinimizeAndClose };
 
+class ScrolledClient;
+
 // A window of the program: a client area of a fixed size in twips (below the menu bar, if the
-// window has menus), centred on the screen when first shown.
+// window has menus), centred on the screen when first shown. A window too large for its
+// screen (at a large scale, or on a small screen) shows its client area, laid out as ever, in
+// a scroll area as large as the screen lets it be; one that fits is left exactly as it is.
 class FormWindow : public QMainWindow {
 public:
     // Runs when the window system asks to close the window: the close button, or a logout.
@@ -43,8 +47,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Puts the client area into a scroll area where the window would not fit on its screen.
+    void fitOnScreen();
+
     QWidget* client_;
+    ScrolledClient* scrolled_ = nullptr;
     bool placed_ = false;
+    // The window system tells the frame around a window only once it shows it.
+    bool activated_ = false;
     bool inputStep_ = false;
     bool repaintQueued_ = false;
 };
