@@ -6,12 +6,13 @@ import signal
 import subprocess
 
 
-def start_xvfb(procs):
-    """Starts Xvfb on a display it chooses itself, adds it to procs and returns the display's
-    name (":N"), or None when Xvfb gave no number."""
+def start_xvfb(procs, screen="1280x1024x24"):
+    """Starts Xvfb on a display it chooses itself, with one screen of that size and depth,
+    adds it to procs and returns the display's name (":N"), or None when Xvfb gave no
+    number."""
     read_end, write_end = os.pipe()
     procs.append(subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten",
          "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL))
     os.close(write_end)
