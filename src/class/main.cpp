@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-class [FOLDER]...: a class's results in a window, live while the class works.
 #include "access/lineeditaccessible.h"
+#include "access/readableselection.h"
 #include "access/screenfit.h"
 #include "class/classask.h"
 #include "class/classfeed.h"
@@ -71,6 +72,8 @@ int main(int argc, char* argv[]) {
     velmora::installLineEditAccessible();
     // Every window and dialog made smaller where it would not fit on the screen.
     velmora::installScreenFit();
+    // The desktop's look, with its selected text kept readable.
+    velmora::keepSelectionReadable();
 
     const std::optional<velmora::DriveMap> drives = velmora::DriveMap::forThisSystem();
     if (!drives) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-editor [FILE]: opens, fixes and extends a test.
 #include "access/lineeditaccessible.h"
+#include "access/readableselection.h"
 #include "access/screenfit.h"
 #include "editor/testeditor.h"
 #include "files/atomicwrite.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[]) {
     velmora::installLineEditAccessible();
     // Every window and dialog made smaller where it would not fit on the screen.
     velmora::installScreenFit();
+    // The desktop's look, with its selected text kept readable.
+    velmora::keepSelectionReadable();
 
     // [--row N] [--] [FILE]
     QStringList args = QApplication::arguments().mid(1);

@@ -3,7 +3,10 @@
 // variant): every text they paint keeps a contrast of at least 4.5 to 1 with what is behind it.
 #include "accessfixture.h"
 
+#include "access/readableselection.h"
 #include "app/appearance.h"
+#include "class/windowfixture.h"
+#include "editor/editorfixture.h"
 #include "shell/dialogprompt.h"
 #include "support/programprobe.h"
 #include "support/textcontrast.h"
@@ -14,6 +17,18 @@
 namespace velmora {
 
 namespace {
+
+// Every text of the window as painted now, at its contrast.
+void expectReadable(const char* step, QWidget& window) {
+    QApplication::processEvents();
+    const std::vector<DrawnText> texts = textsDrawn(&window);
+    EXPECT_FALSE(texts.empty()) << step;
+    for (const DrawnText& t : texts) {
+        EXPECT_GE(t.ratio, 4.5) << step << ": " << t.where.toStdString() << " \""
+                                << t.text.toStdString() << "\" " << t.colour.name().toStdString()
+                                << " on " << t.behind.name().toStdString();
+    }
+}
 
 // The desktop's own colours, kept before the program sets its own as it does at its start,
 // before any window: the test proves nothing on a light desktop.
@@ -28,17 +43,6 @@ struct ProgramAppearance {
 
 class DarkDesktop : public ProgramAppearance, public AccessFixture {
 protected:
-    // Every text of the window as painted now, at its contrast.
-    static void expectReadable(const char* step, QWidget& window) {
-        QApplication::processEvents();
-        const std::vector<DrawnText> texts = textsDrawn(&window);
-        EXPECT_FALSE(texts.empty()) << step;
-        for (const DrawnText& t : texts) {
-            EXPECT_GE(t.ratio, 4.5)
-                << step << ": " << t.where.toStdString() << " \"" << t.text.toStdString() << "\" "
-                << t.colour.name().toStdString() << " on " << t.behind.name().toStdString();
-        }
-    }
 };
 
 TEST_F(DarkDesktop, EveryWindowKeepsItsTextsReadable) {
@@ -63,6 +67,8 @@ TEST_F(DarkDesktop, EveryWindowKeepsItsTextsReadable) {
     expectReadable("test loaded", w.form());
     // The seed's green stays the right answer's default; the View item is its remedy.
     key(Qt::Key_V, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    expectReadable("view menu", *QApplication::activePopupWidget());
     key(Qt::Key_G);
     activate(w.form());
     ASSERT_TRUE(tabTo(w.StartNext));
@@ -101,6 +107,35 @@ TEST_F(DarkDesktop, MessageBoxesKeepTheirTextsReadable) {
     });
     dialogs.inform(main().form(), QStringLiteral("The test was saved as c:\\Test\\x.csv."));
     EXPECT_TRUE(seen);
+}
+
+// The editor and the class window keep the desktop's own look, dark here: they fix no colour
+// of their own, so the theme's pairs of colours hold for every text they paint.
+// What the editor's and the class window's starts do to the desktop's colours.
+struct DesktopLook {
+    DesktopLook() { keepSelectionReadable(); }
+};
+
+class DarkDesktopEditor : public DesktopLook, public EditorFixture {};
+
+TEST_F(DarkDesktopEditor, TheEditorKeepsItsTextsReadable) {
+    ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    ASSERT_TRUE(editor->openFile(putTest("Numbered.csv", 8)));
+    expectReadable("editor", *editor);
+    // The selection moved on, by the keyboard.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    expectReadable("editor, a row down", *editor);
+}
+
+class DarkDesktopClass : public DesktopLook, public ClassWindowTest {};
+
+TEST_F(DarkDesktopClass, TheClassWindowKeepsItsTextsReadable) {
+    ASSERT_LT(QApplication::palette().color(QPalette::Window).lightness(), 128);
+    folder.write(QStringLiteral("Ann_Results.csv"),
+                 resultsBlock(QStringLiteral("Ann"), QStringLiteral("3/15/2024 2:30:10 PM"),
+                              QStringLiteral("Capitals"), {true, false, true, true}));
+    open();
+    expectReadable("class window", *window);
 }
 
 }  // namespace
