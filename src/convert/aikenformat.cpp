@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/aikenformat.h"
 
+#include "convert/questiontext.h"
 #include "convert/textlines.h"
 
 #include <QRegularExpression>
@@ -55,7 +56,7 @@ void endAtAnswer(Pending& q, int line, const QString& named, ImportResult& resul
         for (const auto& [other, text] : q.choices) {
             if (other != letter) wrong << text;
         }
-        result.questions.push_back({QString(), q.question, q.choices[letter], q.line, wrong});
+        keepQuestion(result, {QString(), q.question, q.choices[letter], q.line, wrong});
     } else {
         result.leftOut.push_back(issueOf(q));
     }
@@ -64,14 +65,19 @@ void endAtAnswer(Pending& q, int line, const QString& named, ImportResult& resul
 }  // namespace
 
 ImportResult readAiken(const QString& text) {
+    return readAiken(wholeText(text));
+}
+
+ImportResult readAiken(const TextPass& text, QuestionStream* stream) {
     // A capital letter, ")" or ".", then the choice's text, with or without a space between.
     static const QRegularExpression choiceLine(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
     static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
                                                QRegularExpression::CaseInsensitiveOption);
     ImportResult result;
+    result.stream = stream;
     Pending q;
     bool afterBlank = false;
-    forEachLine(text, [&](const int line, QStringView view) {
+    const bool read = forEachLine(text, [&](const int line, QStringView view) {
         const QString l = view.trimmed().toString();
         if (l.isEmpty()) {
             afterBlank = true;
@@ -117,6 +123,7 @@ ImportResult readAiken(const QString& text) {
     if (q.started()) {
         result.leftOut.push_back({q.line, QStringLiteral("the question has no ANSWER line")});
     }
+    if (!read) result.error = QStringLiteral("reading it failed");
     return result;
 }
 

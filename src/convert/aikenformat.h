@@ -2,6 +2,7 @@
 #pragma once
 
 #include "convert/importquestions.h"
+#include "convert/linecutter.h"
 
 #include <QString>
 
@@ -12,5 +13,8 @@ namespace velmora {
 // "ANSWER: A". Blank lines between questions are optional; a question text after a blank line
 // below choices without their ANSWER line starts the next question, the unfinished one told.
 ImportResult readAiken(const QString& text);
+// The same over a text read in pieces; with `stream`, each question is settled and handed on
+// as it is read. Nothing is read when the text cannot be read to its end (`error` is set).
+ImportResult readAiken(const TextPass& text, QuestionStream* stream = nullptr);
 
 }  // namespace velmora

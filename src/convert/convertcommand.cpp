@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/convertcommand.h"
 
+#include "convert/bankchoices.h"
 #include "convert/bankexport.h"
-#include "convert/choicedraw.h"
+#include "convert/bankpieces.h"
 #include "convert/importquestions.h"
-#include "convert/questiontext.h"
+#include "convert/packedquestions.h"
 #include "convert/repeatablerandom.h"
 #include "files/atomicwrite.h"
+#include "takingrules/choicecount.h"
 #include "takingrules/testlimits.h"
 #include "terminal/terminaltext.h"
-#include "testfile/testwriter.h"
 #include "testfile/textcleaning.h"
 
 #include <QFileInfo>
@@ -125,8 +126,8 @@ QString plural(qsizetype n, const char* one, const char* many) {
 }
 
 // Notes on a test the program would not take as it is.
-void noteOnTest(const std::vector<ImportedQuestion>& questions, QTextStream& err) {
-    const auto n = qsizetype(questions.size());
+void noteOnTest(const PackedQuestions& questions, QTextStream& err) {
+    const qsizetype n = questions.count();
     if (n < MinimumQuestions) {
         err << "velmora-convert: warning: the test has " << plural(n, "question", "questions")
             << "; the program takes a test of at least " << MinimumQuestions
@@ -136,12 +137,12 @@ void noteOnTest(const std::vector<ImportedQuestion>& questions, QTextStream& err
         err << "velmora-convert: note: the test has " << n << " questions; the program asks "
             << "only the first " << MaximumQuestions << '\n';
     }
-    const qsizetype lacking = qsizetype(questionsLackingChoices(questions).size());
+    const BankChoices choices = choicesOf(questions);
+    const qsizetype lacking = choices.lacking;
     if (lacking == 0) return;
-    if (questionsWithOwnWrongAnswers(questions) == 0) {
-        const qsizetype answers = differentAnswers(questions);
+    if (questions.withOwnWrongAnswers() == 0) {
         err << "velmora-convert: warning: the questions have "
-            << plural(answers, "different answer", "different answers")
+            << plural(choices.answers, "different answer", "different answers")
             << "; the program needs at least " << ChoiceCount
             << " to offer each question three wrong choices\n";
     } else {
@@ -229,43 +230,30 @@ void reportFindings(const QString& input, const ImportResult& read, QTextStream&
     }
 }
 
-// The bytes of the output in its format, its title settled; or the exit status of a run that
-// cannot write them.
-std::variant<QByteArray, int> outputBytes(const Options& o, QuestionFormat to,
-                                          const QFileInfo& outInfo, const ImportResult& read,
-                                          QString& title, QTextStream& err) {
-    title =
-        o.title.value_or(to == QuestionFormat::Velmora ? outInfo.completeBaseName() : read.title);
+// The output's title, settled as its format keeps it; or the exit status of a run that cannot
+// write the questions in that format.
+std::variant<QString, int> outputTitle(const Options& o, QuestionFormat to,
+                                       const QFileInfo& outInfo, const ImportResult& read,
+                                       const PackedQuestions& bank, QTextStream& err) {
     if (to != QuestionFormat::Velmora) {
-        RepeatableRandom random(o.seed.value_or(0));
-        if (!o.seed) random.seedFromClock();
-        const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
-        ExportedBank bank = exportBank(read.questions, to, title, tabs, random);
-        if (!bank.refusal.isEmpty()) return failure(err, bank.refusal);
-        return std::move(bank.bytes);
+        if (auto refusal = exportRefusal(bank, to)) return failure(err, *refusal);
+        return o.title.value_or(read.title);
     }
-    title = savedTestName(title);
+    const QString title = savedTestName(o.title.value_or(outInfo.completeBaseName()));
     if (title == QLatin1String("EOT")) {
         return usageError(err, QStringLiteral("the title \"EOT\" would end the test at its "
                                               "first line"));
     }
-    std::vector<Question> questions;
-    questions.reserve(read.questions.size());
-    for (const ImportedQuestion& q : read.questions) {
-        questions.push_back({QString::number(questions.size() + 1), q.stationary, q.question,
-                             q.answer, ownWrongAnswersOf(q)});
-    }
-    noteOnTest(read.questions, err);
-    return testFileBytes(title, questions);
+    noteOnTest(bank, err);
+    return title;
 }
 
 // What was written, where and how.
 void tellWritten(QTextStream& said, const Options& o, QuestionFormat to, const QString& title,
-                 const ImportResult& read) {
+                 const ImportResult& read, const PackedQuestions& bank) {
     const QString& input = o.files[0];
-    said << terminalText(o.files[1]) << ": "
-         << plural(qsizetype(read.questions.size()), "question", "questions") << " written as "
-         << formatName(to);
+    said << terminalText(o.files[1]) << ": " << plural(bank.count(), "question", "questions")
+         << " written as " << formatName(to);
     if (to == QuestionFormat::Velmora) said << " test \"" << terminalText(title) << '"';
     if (!read.leftOut.empty()) {
         said << ", " << plural(qsizetype(read.leftOut.size()), "question", "questions")
@@ -275,7 +263,7 @@ void tellWritten(QTextStream& said, const Options& o, QuestionFormat to, const Q
         said << ", " << plural(qsizetype(read.warnings.size()), "warning", "warnings");
     }
     said << '\n';
-    const qsizetype owning = questionsWithOwnWrongAnswers(read.questions);
+    const qsizetype owning = bank.withOwnWrongAnswers();
     if (to == QuestionFormat::Sheet && (owning > 0 || carriesChoices(read.format))) {
         said << "The wrong answers of '" << terminalText(input)
              << "' are not kept: a sheet holds only questions and answers.\n";
@@ -326,29 +314,37 @@ int runConvertCommand(const QStringList& arguments, QTextStream& out, QTextStrea
                                    .arg(output));
     }
 
-    ImportResult read = importQuestions(input, o.from);
+    // The bank is held once, packed, while the output is made from it a piece at a time.
+    PackedQuestions bank;
+    const ImportResult read = streamQuestions(input, o.from, bank);
     if (!read.error.isEmpty()) {
         return failure(err, QStringLiteral("cannot read '%1': %2").arg(input, read.error));
     }
     reportFindings(input, read, err);
-    if (read.questions.empty()) {
+    if (bank.count() == 0) {
         return failure(err,
                        QStringLiteral("'%1' holds no question that can be converted").arg(input));
     }
 
-    QString title;
-    auto made = outputBytes(o, *to, outInfo, read, title, err);
-    if (const int* failed = std::get_if<int>(&made)) return *failed;
-    const QByteArray bytes = std::get<QByteArray>(std::move(made));
+    const auto settled = outputTitle(o, *to, outInfo, read, bank, err);
+    if (const int* failed = std::get_if<int>(&settled)) return *failed;
+    const QString title = std::get<QString>(settled);
+    RepeatableRandom random(o.seed.value_or(0));
+    if (!o.seed) random.seedFromClock();
+    const bool tabs = outInfo.suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    BankPieces pieces(bank, *to, title, tabs, random);
     // An output named onto a FIFO, a device or standard output is written into, never
     // replaced; the words about the run then go where they do not mix with it.
     QTextStream& said = namesStandardOutput(output) ? err : out;
-    const WriteOutcome written = writeReportFile(output, bytes);
+    const WriteOutcome written =
+        writeReportFileUnlessStopped(output, [&] { return pieces.next(); });
+    // Bytes its readers could not read are never left as the file.
+    if (!pieces.refusal().isEmpty()) return failure(err, pieces.refusal());
     if (!written.ok) {
         return failure(err, QStringLiteral("cannot write '%1': %2").arg(output, written.reason));
     }
 
-    tellWritten(said, o, *to, title, read);
+    tellWritten(said, o, *to, title, read, bank);
     out.flush();
     err.flush();
     return read.leftOut.empty() && read.warnings.empty() ? ConvertedAll : ConvertedSomeLeftOut;

@@ -3,12 +3,11 @@
 
 #include "convert/giftformat.h"
 #include "convert/htmltext.h"
+#include "convert/moodlexmlwriter.h"
 #include "convert/sheetformat.h"
 #include "terminal/spreadsheettext.h"
 
 #include <QRegularExpression>
-
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 
@@ -46,48 +45,51 @@ QString giftText(const QString& text, bool html) {
     return escapeGift(out);
 }
 
+QString sheetRowOf(bool stationary, QChar separator, const QString& s, const QString& q,
+                   const QString& a) {
+    return sheetLine(stationary ? QStringList{s, q, a} : QStringList{q, a}, separator) +
+           QStringLiteral("\r\n");
+}
+
 }  // namespace
 
-QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
-    QString out = QStringLiteral("// %1\n\n").arg(title.simplified());
-    for (const QuestionWithChoices& q : questions) {
-        const bool html = needsHtml(q);
-        out += (html ? QStringLiteral("[html]") : QString()) + giftText(q.question, html) +
-               QStringLiteral(" {\n");
-        for (int n = 0; n < ChoiceCount; ++n) {
-            out += (n == q.right ? QLatin1Char('=') : QLatin1Char('~')) +
-                   giftText(q.choices[size_t(n)], html) + QLatin1Char('\n');
-        }
-        out += QStringLiteral("}\n\n");
+QString giftStart(const QString& title) {
+    return QStringLiteral("// %1\n\n").arg(title.simplified());
+}
+
+QString giftQuestion(const QuestionWithChoices& q) {
+    const bool html = needsHtml(q);
+    QString out = (html ? QStringLiteral("[html]") : QString()) + giftText(q.question, html) +
+                  QStringLiteral(" {\n");
+    for (int n = 0; n < ChoiceCount; ++n) {
+        out += (n == q.right ? QLatin1Char('=') : QLatin1Char('~')) +
+               giftText(q.choices[size_t(n)], html) + QLatin1Char('\n');
     }
+    out += QStringLiteral("}\n\n");
+    return out;
+}
+
+QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
+    QString out = giftStart(title);
+    for (const QuestionWithChoices& q : questions) out += giftQuestion(q);
     return out.toUtf8();
+}
+
+QString aikenQuestion(const QuestionWithChoices& q) {
+    QString out = q.question + QLatin1Char('\n');
+    for (int n = 0; n < ChoiceCount; ++n) {
+        out += QLatin1Char(char('A' + n)) + QStringLiteral(". ") + q.choices[size_t(n)] +
+               QLatin1Char('\n');
+    }
+    out += QStringLiteral("ANSWER: ") + QLatin1Char(char('A' + q.right)) + QStringLiteral("\n\n");
+    return out;
 }
 
 QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions) {
     QString out;
-    for (const QuestionWithChoices& q : questions) {
-        out += q.question + QLatin1Char('\n');
-        for (int n = 0; n < ChoiceCount; ++n) {
-            out += QLatin1Char(char('A' + n)) + QStringLiteral(". ") + q.choices[size_t(n)] +
-                   QLatin1Char('\n');
-        }
-        out +=
-            QStringLiteral("ANSWER: ") + QLatin1Char(char('A' + q.right)) + QStringLiteral("\n\n");
-    }
+    for (const QuestionWithChoices& q : questions) out += aikenQuestion(q);
     return out.toUtf8();
 }
-
-namespace {
-
-void writeText(QXmlStreamWriter& xml, const char* element, const QString& html,
-               const char* format = nullptr) {
-    xml.writeStartElement(QLatin1String(element));
-    if (format) xml.writeAttribute(QStringLiteral("format"), QLatin1String(format));
-    xml.writeTextElement(QStringLiteral("text"), html);
-    xml.writeEndElement();
-}
-
-}  // namespace
 
 QString cutOnWholeCharacter(const QString& text, qsizetype units) {
     if (text.size() <= units) return text;
@@ -96,56 +98,49 @@ QString cutOnWholeCharacter(const QString& text, qsizetype units) {
     return text.left(units);
 }
 
-std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions) {
+std::optional<QString> whyAikenUnreadable(const ImportedQuestion& q) {
     static const QRegularExpression answer(QStringLiteral("^\\s*ANSWER\\s*:"),
                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression choice(QStringLiteral("^\\s*([A-Z])[.)]"));
+    const QString text = shownQuestion(q);
+    if (answer.match(text).hasMatch()) {
+        return QStringLiteral(
+            "the question begins with \"ANSWER:\", which Aiken readers take for its answer "
+            "line");
+    }
+    if (const auto m = choice.match(text); m.hasMatch()) {
+        return QStringLiteral(
+                   "the question begins with \"%1\", which Aiken readers take for a "
+                   "choice")
+            .arg(m.captured(0).trimmed());
+    }
+    return std::nullopt;
+}
+
+std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions) {
     std::vector<ImportIssue> out;
     for (const ImportedQuestion& q : questions) {
-        const QString text = shownQuestion(q);
-        if (answer.match(text).hasMatch()) {
-            out.push_back({q.line, QStringLiteral("the question begins with \"ANSWER:\", which "
-                                                  "Aiken readers take for its answer line")});
-        } else if (const auto m = choice.match(text); m.hasMatch()) {
-            out.push_back({q.line, QStringLiteral("the question begins with \"%1\", which Aiken "
-                                                  "readers take for a choice")
-                                       .arg(m.captured(0).trimmed())});
-        }
+        if (auto why = whyAikenUnreadable(q)) out.push_back({q.line, *why});
     }
     return out;
 }
 
 QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions, QString* error) {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("quiz"));
-    for (const QuestionWithChoices& q : questions) {
-        xml.writeStartElement(QStringLiteral("question"));
-        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
-        // Moodle shows the name in its question bank; the text is HTML, so it is escaped for
-        // HTML first and for XML by the writer.
-        writeText(xml, "name", cutOnWholeCharacter(q.question, 250));
-        writeText(xml, "questiontext", escapeHtml(q.question), "html");
-        xml.writeTextElement(QStringLiteral("defaultgrade"), QStringLiteral("1"));
-        xml.writeTextElement(QStringLiteral("single"), QStringLiteral("true"));
-        xml.writeTextElement(QStringLiteral("shuffleanswers"), QStringLiteral("true"));
-        xml.writeTextElement(QStringLiteral("answernumbering"), QStringLiteral("abc"));
-        for (int n = 0; n < ChoiceCount; ++n) {
-            xml.writeStartElement(QStringLiteral("answer"));
-            xml.writeAttribute(QStringLiteral("fraction"),
-                               n == q.right ? QStringLiteral("100") : QStringLiteral("0"));
-            xml.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-            xml.writeTextElement(QStringLiteral("text"), escapeHtml(q.choices[size_t(n)]));
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    if (xml.hasError() && error) *error = QStringLiteral("the XML writer failed");
-    return bytes;
+    MoodleXmlWriter xml;
+    for (const QuestionWithChoices& q : questions) xml.question(q);
+    xml.end();
+    if (xml.failed() && error) *error = QStringLiteral("the XML writer failed");
+    return xml.take();
+}
+
+QString sheetHeader(bool stationary, QChar separator) {
+    return sheetRowOf(stationary, separator, QStringLiteral("Stationary part"),
+                      QStringLiteral("Question"), QStringLiteral("Answer"));
+}
+
+QString sheetRow(const ImportedQuestion& q, bool stationary, QChar separator) {
+    return sheetRowOf(stationary, separator, formulaGuarded(q.stationary),
+                      formulaGuarded(q.question), formulaGuarded(q.answer));
 }
 
 QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator) {
@@ -153,16 +148,8 @@ QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar sepa
     const bool stationary =
         std::any_of(questions.begin(), questions.end(),
                     [](const ImportedQuestion& q) { return !q.stationary.isEmpty(); });
-    auto row = [&](const QString& s, const QString& q, const QString& a) {
-        return sheetLine(stationary ? QStringList{s, q, a} : QStringList{q, a}, separator) +
-               QStringLiteral("\r\n");
-    };
-    QString out = row(QStringLiteral("Stationary part"), QStringLiteral("Question"),
-                      QStringLiteral("Answer"));
-    for (const ImportedQuestion& q : questions) {
-        out +=
-            row(formulaGuarded(q.stationary), formulaGuarded(q.question), formulaGuarded(q.answer));
-    }
+    QString out = sheetHeader(stationary, separator);
+    for (const ImportedQuestion& q : questions) out += sheetRow(q, stationary, separator);
     return out.toUtf8();
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -17,8 +18,13 @@ namespace velmora {
 // question whose texts GIFT readers would take for HTML, a matching pair or a weight is
 // written in HTML, its texts' specials as character references.
 QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions);
+// The GIFT file's first lines, and one question's lines with the blank line after it.
+QString giftStart(const QString& title);
+QString giftQuestion(const QuestionWithChoices& question);
 // Aiken: the question, "A." to "D." and the ANSWER line.
 QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
+// One question's Aiken lines with the blank line after it.
+QString aikenQuestion(const QuestionWithChoices& question);
 // Moodle XML: a <quiz> of "multichoice" questions with one answer allowed, answers shuffled,
 // fraction 100 for the answer and 0 for the others, each named by its text's first 250 UTF-16
 // units, cut on a whole character. When the XML writer fails, `error` (if given) says why.
@@ -29,9 +35,15 @@ QString cutOnWholeCharacter(const QString& text, qsizetype units);
 // Why Aiken readers cannot read a question back as written, for each question that they
 // cannot: its text begins with "ANSWER:" or with a choice letter and "." or ")".
 std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions);
+// Why Aiken readers cannot read this question back, or nothing.
+std::optional<QString> whyAikenUnreadable(const ImportedQuestion& question);
 // A spreadsheet's CSV or TSV: a header row, then stationary part, question and answer, or only
 // question and answer when no question has a stationary part; a text a spreadsheet would take
 // for a formula has an apostrophe in front, as the sheet reader expects.
 QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator);
+// The sheet's header row and one question's row, each with its CR LF; `stationary` when the
+// sheet has the stationary part's column.
+QString sheetHeader(bool stationary, QChar separator);
+QString sheetRow(const ImportedQuestion& question, bool stationary, QChar separator);
 
 }  // namespace velmora

@@ -271,7 +271,7 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
         result.leftOut.push_back({line, unread});
         return;
     }
-    result.questions.push_back({QString(), question.text, p.answer.text, line, p.wrong});
+    keepQuestion(result, {QString(), question.text, p.answer.text, line, p.wrong});
     warnOfPictures(question.pictures, line, result);
     warnOfPictures(p.answer.pictures, line, result);
     if (!p.note.isEmpty()) result.notes.push_back({line, p.note});
@@ -280,7 +280,12 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
 }  // namespace
 
 ImportResult readGift(const QString& text) {
+    return readGift(wholeText(text));
+}
+
+ImportResult readGift(const TextPass& text, QuestionStream* stream) {
     ImportResult result;
+    result.stream = stream;
     QString block;
     int blockLine = 0;
     auto flush = [&] {
@@ -288,7 +293,7 @@ ImportResult readGift(const QString& text) {
         block.clear();
         blockLine = 0;
     };
-    forEachLine(text, [&](const int line, QStringView l) {
+    const bool read = forEachLine(text, [&](const int line, QStringView l) {
         const QStringView t = l.trimmed();
         if (t.startsWith(QLatin1String("//"))) return;
         if (t.isEmpty()) {
@@ -304,6 +309,7 @@ ImportResult readGift(const QString& text) {
         block += QLatin1Char('\n');
     });
     flush();
+    if (!read) result.error = QStringLiteral("reading it failed");
     return result;
 }
 

@@ -4,7 +4,9 @@
 #include "convert/aikenformat.h"
 #include "convert/giftformat.h"
 #include "convert/moodlexmlformat.h"
+#include "convert/packedquestions.h"
 #include "convert/questiontext.h"
+#include "convert/settledtext.h"
 #include "convert/sheetformat.h"
 #include "convert/velmoraformat.h"
 #include "testfile/recordreader.h"
@@ -80,7 +82,27 @@ std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView h
     return std::nullopt;
 }
 
-ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format) {
+namespace {
+
+// A bank of a text format, its text read in pieces.
+ImportResult readText(QIODevice& file, QuestionFormat format, const QString& path,
+                      QuestionStream* stream) {
+    SettledText text(file);
+    switch (format) {
+        case QuestionFormat::Aiken:
+            return readAiken(text.pass(), stream);
+        case QuestionFormat::Gift:
+            return readGift(text.pass(), stream);
+        case QuestionFormat::Sheet:
+        case QuestionFormat::Velmora:    // read record by record
+        case QuestionFormat::MoodleXml:  // read by the XML reader
+            break;
+    }
+    return readSheet(text.pass(), path, stream);
+}
+
+ImportResult readQuestions(const QString& path, std::optional<QuestionFormat> format,
+                           QuestionStream* stream) {
     ImportResult failed;
     auto file = openForReading(path, &failed.error);
     if (!file) return failed;
@@ -101,37 +123,13 @@ ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> 
     }
     ImportResult result;
     if (*format == QuestionFormat::Velmora) {
-        result = readVelmoraTest(std::move(file));
-    } else if (*format == QuestionFormat::MoodleXml) {
-        result = readMoodleXml(*file);
+        result = readVelmoraTest(std::move(file), stream);
+    } else {
+        result = *format == QuestionFormat::MoodleXml ? readMoodleXml(*file, stream)
+                                                      : readText(*file, *format, path, stream);
         if (file->error() != QFileDevice::NoError) {
             failed.error = file->errorString();
             return failed;
-        }
-        result.title = QFileInfo(path).completeBaseName();
-    } else {
-        QString text;
-        {
-            // The bytes are let go once decoded: only the text is held while it is read.
-            const QByteArray bytes = file->readAll();
-            if (file->error() != QFileDevice::NoError) {
-                failed.error = file->errorString();
-                return failed;
-            }
-            text = decodeFileText(bytes).text;
-        }
-        switch (*format) {
-            case QuestionFormat::Aiken:
-                result = readAiken(text);
-                break;
-            case QuestionFormat::Gift:
-                result = readGift(text);
-                break;
-            case QuestionFormat::Sheet:
-            case QuestionFormat::Velmora:    // read above, record by record
-            case QuestionFormat::MoodleXml:  // read above, from the file itself
-                result = readSheet(text, path);
-                break;
         }
         result.title = QFileInfo(path).completeBaseName();
     }
@@ -141,6 +139,22 @@ ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> 
         return result;
     }
     settleQuestions(result);
+    return result;
+}
+
+}  // namespace
+
+ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format) {
+    return readQuestions(path, format, nullptr);
+}
+
+ImportResult streamQuestions(const QString& path, std::optional<QuestionFormat> format,
+                             PackedQuestions& into) {
+    into.clear();
+    QuestionStream stream{&into};
+    ImportResult result = readQuestions(path, format, &stream);
+    result.stream = nullptr;
+    if (!result.error.isEmpty()) into.clear();
     return result;
 }
 

@@ -34,6 +34,17 @@ struct ImportIssue {
     QString why;
 };
 
+class PackedQuestions;
+
+// Where a reading hands each question on once it is settled, instead of keeping them all in
+// `questions`: the bank is then held only as packed texts. What settling finds waits here until
+// the reading ends and joins the reading's own findings (settleQuestions).
+struct QuestionStream {
+    PackedQuestions* questions = nullptr;
+    std::vector<ImportIssue> leftOut{}, warnings{}, notes{};
+    std::vector<int> dropped{};  // the lines of questions settling left out
+};
+
 struct ImportResult {
     // The format the file was read in.
     QuestionFormat format = QuestionFormat::Velmora;
@@ -50,6 +61,8 @@ struct ImportResult {
     // or is broken as a whole); then `questions` is empty. Starts with "line N: " when a line
     // is to blame.
     QString error;
+    // Set while a reading streams its questions (see QuestionStream); not owned.
+    QuestionStream* stream = nullptr;
 };
 
 // "velmora", "aiken", "gift", "moodle-xml" or "sheet"; nothing for any other name.
@@ -66,5 +79,9 @@ std::optional<QuestionFormat> detectFormat(const QString& path, QByteArrayView h
 // to three of the author's wrong answers (a note says which were kept of more). Every other
 // kind of question is left out with its line and the reason.
 ImportResult importQuestions(const QString& path, std::optional<QuestionFormat> format);
+// The same, the questions settled into `into` as they are read (`questions` stays empty), so
+// that memory holds the bank's texts once, packed, and a piece of the file.
+ImportResult streamQuestions(const QString& path, std::optional<QuestionFormat> format,
+                             PackedQuestions& into);
 
 }  // namespace velmora

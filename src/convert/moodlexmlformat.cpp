@@ -176,7 +176,7 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
         result.leftOut.push_back({q.line, why});
         return;
     }
-    result.questions.push_back({QString(), q.text.text, right->text.text, q.line, wrong});
+    keepQuestion(result, {QString(), q.text.text, right->text.text, q.line, wrong});
     warnOfPictures(q.text.pictures, q.line, result);
     warnOfPictures(right->text.pictures, q.line, result);
     // One answer of full credit: it is the right one, whatever others earn a part of.
@@ -189,8 +189,9 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
 
 namespace {
 
-ImportResult readQuiz(QXmlStreamReader& xml) {
+ImportResult readQuiz(QXmlStreamReader& xml, QuestionStream* stream) {
     ImportResult result;
+    result.stream = stream;
     if (xml.readNextStartElement() && xml.name() != QLatin1String("quiz")) {
         result.error = QStringLiteral("line %1: the document is a <%2>, not a Moodle <quiz>")
                            .arg(xml.lineNumber())
@@ -223,13 +224,13 @@ ImportResult readQuiz(QXmlStreamReader& xml) {
 
 ImportResult readMoodleXml(const QByteArray& bytes) {
     QXmlStreamReader xml(bytes);
-    return readQuiz(xml);
+    return readQuiz(xml, nullptr);
 }
 
-ImportResult readMoodleXml(QIODevice& input) {
+ImportResult readMoodleXml(QIODevice& input, QuestionStream* stream) {
     // The reader takes the file a piece at a time: the document is never held whole.
     QXmlStreamReader xml(&input);
-    return readQuiz(xml);
+    return readQuiz(xml, stream);
 }
 
 }  // namespace velmora

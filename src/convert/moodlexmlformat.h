@@ -14,6 +14,7 @@ namespace velmora {
 // well-formed is refused whole, with its line.
 ImportResult readMoodleXml(const QByteArray& bytes);
 // The same read from a device a piece at a time, so that the document is never held whole.
-ImportResult readMoodleXml(QIODevice& input);
+// With `stream`, each question is settled and handed on as it is read.
+ImportResult readMoodleXml(QIODevice& input, QuestionStream* stream = nullptr);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "convert/questiontext.h"
 
 #include "convert/htmltext.h"
+#include "convert/packedquestions.h"
 
 #include <algorithm>
 
@@ -43,6 +44,8 @@ void byLine(std::vector<ImportIssue>& issues) {
                      [](const ImportIssue& a, const ImportIssue& b) { return a.line < b.line; });
 }
 
+}  // namespace
+
 // The wrong answers as a test file keeps them: one line each, not empty, unlike the answer
 // and each other, the first three; a note names those kept when there were more.
 void settleWrongAnswers(ImportedQuestion& q, std::vector<ImportIssue>& notes) {
@@ -63,8 +66,6 @@ void settleWrongAnswers(ImportedQuestion& q, std::vector<ImportIssue>& notes) {
     }
     q.wrong = kept;
 }
-
-}  // namespace
 
 QString partialCreditNote(int partial) {
     return QStringLiteral(
@@ -90,33 +91,68 @@ OwnWrongAnswers ownWrongAnswersOf(const ImportedQuestion& q) {
     return own;
 }
 
-void settleQuestions(ImportResult& result) {
-    std::vector<ImportedQuestion> kept;
-    kept.reserve(result.questions.size());
-    std::vector<int> dropped;
-    for (ImportedQuestion& q : result.questions) {
-        q.stationary = oneLine(q.stationary);
-        q.question = oneLine(q.question);
-        q.answer = oneLine(q.answer);
-        settleWrongAnswers(q, result.notes);
-        if (auto why = whyNotStorable(q)) {
-            result.leftOut.push_back({q.line, *why});
-            dropped.push_back(q.line);
-        } else {
-            warnOfTex(q, result.warnings);
-            kept.push_back(std::move(q));
-        }
+bool settleQuestion(ImportedQuestion& q, QuestionStream& found) {
+    q.stationary = oneLine(q.stationary);
+    q.question = oneLine(q.question);
+    q.answer = oneLine(q.answer);
+    settleWrongAnswers(q, found.notes);
+    if (auto why = whyNotStorable(q)) {
+        found.leftOut.push_back({q.line, *why});
+        found.dropped.push_back(q.line);
+        return false;
     }
-    result.questions = std::move(kept);
+    warnOfTex(q, found.warnings);
+    return true;
+}
+
+void keepQuestion(ImportResult& result, ImportedQuestion question) {
+    if (!result.stream) {
+        result.questions.push_back(std::move(question));
+    } else if (settleQuestion(question, *result.stream)) {
+        result.stream->questions->append(question);
+    }
+}
+
+namespace {
+
+// What settling found, after the reading's own findings, each list then in line order.
+void joinFindings(ImportResult& result, QuestionStream& found) {
+    auto join = [](std::vector<ImportIssue>& to, std::vector<ImportIssue>& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()),
+                  std::make_move_iterator(from.end()));
+        from.clear();
+    };
+    join(result.leftOut, found.leftOut);
+    join(result.warnings, found.warnings);
+    join(result.notes, found.notes);
     // A finding on a question that is left out after all says nothing any more.
+    std::sort(found.dropped.begin(), found.dropped.end());
     auto onDropped = [&](const ImportIssue& n) {
-        return std::find(dropped.begin(), dropped.end(), n.line) != dropped.end();
+        return std::binary_search(found.dropped.begin(), found.dropped.end(), n.line);
     };
     std::erase_if(result.notes, onDropped);
     std::erase_if(result.warnings, onDropped);
+    found.dropped.clear();
     byLine(result.leftOut);
     byLine(result.warnings);
     byLine(result.notes);
+}
+
+}  // namespace
+
+void settleQuestions(ImportResult& result) {
+    if (result.stream) {
+        joinFindings(result, *result.stream);
+        return;
+    }
+    QuestionStream found;
+    std::vector<ImportedQuestion> kept;
+    kept.reserve(result.questions.size());
+    for (ImportedQuestion& q : result.questions) {
+        if (settleQuestion(q, found)) kept.push_back(std::move(q));
+    }
+    result.questions = std::move(kept);
+    joinFindings(result, found);
 }
 
 }  // namespace velmora

@@ -29,8 +29,22 @@ void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult
 // Makes each text of the imported questions one line and moves those that cannot be stored
 // to the left-out list, keeping that list in line order. Of each question's wrong answers it
 // keeps the first three that are not empty and differ from its answer and each other, with a
-// note where it had more.
+// note where it had more. Of a streaming reading, whose questions were settled as they came
+// (keepQuestion), it joins what that found to the reading's findings, as in a reading settled
+// at its end.
 void settleQuestions(ImportResult& result);
+
+// Hands a question read on: into `questions`, to be settled with the rest, or, while the
+// reading streams, settled now and packed, or left out.
+void keepQuestion(ImportResult& result, ImportedQuestion question);
+
+// Settles one question as settleQuestions does, what it finds into `found`; false when the
+// question is left out.
+bool settleQuestion(ImportedQuestion& question, QuestionStream& found);
+
+// Settles wrong answers given to a question after it was settled, as settleQuestions would
+// have; notes into `notes`.
+void settleWrongAnswers(ImportedQuestion& question, std::vector<ImportIssue>& notes);
 
 // A settled question's wrong answers as a test file keeps them.
 OwnWrongAnswers ownWrongAnswersOf(const ImportedQuestion& question);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/sheetformat.h"
 
+#include "convert/questiontext.h"
 #include "terminal/spreadsheettext.h"
 
 #include <QRegularExpression>
@@ -18,112 +19,42 @@ qsizetype usedWidth(const QStringList& cells) {
     return n;
 }
 
+std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
+    std::vector<SheetRow> rows;
+    SheetSplitter split(separator, [&rows](SheetRow& row) { rows.push_back(std::move(row)); });
+    split.feed(text);
+    split.finish();
+    return rows;
+}
+
 namespace {
 
-// Takes a sheet's text apart a character at a time into rows of cells.
-class SheetSplitter {
-public:
-    SheetSplitter(const QString& text, QChar separator) : text_(text), separator_(separator) {}
-    std::vector<SheetRow> rows() &&;
-
-private:
-    // A character inside a quoted cell; `i` moves on past a doubled quote.
-    void quotedCharacter(qsizetype& i, QChar c, bool lineEnd);
-    // A character outside quotes.
-    void plainCharacter(QChar c, bool lineEnd);
-    void endCell();
-    void endRow();
-
-    const QString& text_;
-    const QChar separator_;
-    std::vector<SheetRow> rows_;
-    SheetRow row_{1, {}};
-    QString cell_;
-    bool quoted_ = false;    // the cell began with a quote
-    bool inQuotes_ = false;  // inside that quote now
-    int line_ = 1;
-};
-
-std::vector<SheetRow> SheetSplitter::rows() && {
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-        const QChar c = text_.at(i);
-        const bool lineEnd = c == QLatin1Char('\n') || c == QLatin1Char('\r');
-        if (lineEnd && c == QLatin1Char('\r') && i + 1 < text_.size() &&
-            text_.at(i + 1) == QLatin1Char('\n')) {
-            ++i;
-        }
-        if (inQuotes_) {
-            quotedCharacter(i, c, lineEnd);
-        } else {
-            plainCharacter(c, lineEnd);
-        }
-    }
-    endRow();
-    return std::move(rows_);
-}
-
-void SheetSplitter::quotedCharacter(qsizetype& i, QChar c, bool lineEnd) {
-    if (c != QLatin1Char('"')) {
-        cell_ += lineEnd ? QChar(QLatin1Char('\n')) : c;
-        if (lineEnd) ++line_;
-    } else if (i + 1 < text_.size() && text_.at(i + 1) == QLatin1Char('"')) {
-        cell_ += c;
-        ++i;
-    } else {
-        inQuotes_ = false;
-    }
-}
-
-void SheetSplitter::plainCharacter(QChar c, bool lineEnd) {
-    if (c == separator_) {
-        endCell();
-    } else if (lineEnd) {
-        ++line_;
-        endRow();
-    } else if (c == QLatin1Char('"') && cell_.trimmed().isEmpty() && !quoted_) {
-        cell_.clear();
-        quoted_ = inQuotes_ = true;
-    } else if (!quoted_ || c != QLatin1Char(' ')) {
-        // Text after a closing quote is kept, so that nothing typed is lost.
-        cell_ += c;
-    }
-}
-
-void SheetSplitter::endCell() {
-    // A cell written with an apostrophe before a formula's first character is that text.
-    row_.cells << formulaUnguarded(quoted_ ? cell_ : cell_.trimmed());
-    cell_.clear();
-    quoted_ = false;
-}
-
-void SheetSplitter::endRow() {
-    endCell();
-    if (usedWidth(row_.cells) > 0) rows_.push_back(row_);
-    row_ = SheetRow{line_, {}};
-}
-
-}  // namespace
-
-std::vector<SheetRow> splitSheet(const QString& text, QChar separator) {
-    return SheetSplitter(text, separator).rows();
-}
-
-QChar sheetSeparator(const QString& text, const QString& path) {
+QChar separatorOf(const TextPass& text, const QString& path) {
     if (path.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive)) return QLatin1Char('\t');
     const std::array<QChar, 3> candidates{QLatin1Char('\t'), QLatin1Char(';'), QLatin1Char(',')};
     std::array<int, 3> counts{};
     bool inQuotes = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"')) inQuotes = !inQuotes;
-        if (inQuotes) continue;
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) break;
-        for (size_t k = 0; k < candidates.size(); ++k) counts[k] += c == candidates[k];
-    }
+    // Only the first line counts: the reading stops at its end.
+    text([&](QStringView piece) {
+        for (const QChar c : piece) {
+            if (c == QLatin1Char('"')) inQuotes = !inQuotes;
+            if (inQuotes) continue;
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) return false;
+            for (size_t k = 0; k < candidates.size(); ++k) counts[k] += c == candidates[k];
+        }
+        return true;
+    });
     size_t best = 2;
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (counts[k] > counts[best]) best = k;
     }
     return candidates[best];
+}
+
+}  // namespace
+
+QChar sheetSeparator(const QString& text, const QString& path) {
+    return separatorOf(wholeText(text), path);
 }
 
 bool isHeaderRow(const QStringList& cells) {
@@ -141,35 +72,96 @@ bool isHeaderRow(const QStringList& cells) {
     return any;
 }
 
+namespace {
+
+// What the first reading tells of a sheet's rows: how many there are, whether the first
+// names the columns (or is a test file's header), where a test file's end row stands, and how
+// many rows use each width.
+struct SheetShape {
+    qsizetype rows = 0;
+    bool testColumns = false;
+    bool header = false;
+    qsizetype firstWidth = 0;
+    qsizetype endRow = -1;  // the first "EOT" row after a test file's header
+    std::map<qsizetype, int> widths;
+};
+
+// The sheet's columns: the header's, or those most rows use, so that a row whose last cells
+// are empty (a question without its answer) still reads in the right columns.
+qsizetype widthOf(SheetShape& shape) {
+    if (shape.testColumns) return 4;
+    if (shape.header) return shape.firstWidth;
+    qsizetype width = 0;
+    for (const auto& [w, n] : shape.widths) {
+        if (n >= shape.widths[width]) width = w;
+    }
+    return width;
+}
+
+// One row below the header as a question, or left out.
+void takeRow(SheetRow& row, qsizetype width, ImportResult& result) {
+    QStringList& c = row.cells;
+    const qsizetype used = usedWidth(c);
+    if (used > width) {
+        result.leftOut.push_back(
+            {row.line, QStringLiteral("the row holds %1 cells, not %2").arg(used).arg(width)});
+        return;
+    }
+    while (c.size() < width) c << QString();
+    if (width == 2) {
+        keepQuestion(result, {QString(), c[0], c[1], row.line});
+    } else if (width == 4) {
+        // The first column numbers the questions, which the writer numbers afresh.
+        keepQuestion(result, {c[1], c[2], c[3], row.line});
+    } else {
+        keepQuestion(result, {c[0], c[1], c[2], row.line});
+    }
+}
+
+bool splitEach(const TextPass& text, QChar separator, const SheetSplitter::Row& row) {
+    SheetSplitter split(separator, row);
+    const bool read = text([&split](QStringView piece) {
+        split.feed(piece);
+        return true;
+    });
+    split.finish();
+    return read;
+}
+
+}  // namespace
+
 ImportResult readSheet(const QString& text, const QString& path) {
+    return readSheet(wholeText(text), path);
+}
+
+ImportResult readSheet(const TextPass& text, const QString& path, QuestionStream* stream) {
     ImportResult result;
-    std::vector<SheetRow> rows = splitSheet(text, sheetSeparator(text, path));
-    if (rows.empty()) {
+    result.stream = stream;
+    const QChar separator = separatorOf(text, path);
+    SheetShape shape;
+    const bool read = splitEach(text, separator, [&shape](SheetRow& row) {
+        const QString first = row.cells.value(0).trimmed();
+        if (shape.rows == 0) {
+            // A test file saved by a spreadsheet with another separator: its header, its
+            // number column and its end row.
+            shape.testColumns = first == QLatin1String("BOT");
+            shape.header = isHeaderRow(row.cells);
+            shape.firstWidth = usedWidth(row.cells);
+        } else if (shape.testColumns && shape.endRow < 0 && first == QLatin1String("EOT")) {
+            shape.endRow = shape.rows;
+        }
+        ++shape.widths[usedWidth(row.cells)];
+        ++shape.rows;
+    });
+    if (!read) {
+        result.error = QStringLiteral("reading it failed");
+        return result;
+    }
+    if (shape.rows == 0) {
         result.error = QStringLiteral("the file holds no rows");
         return result;
     }
-    // The sheet's columns: the header's, or those most rows use, so that a row whose last cells
-    // are empty (a question without its answer) still reads in the right columns.
-    qsizetype width = 0;
-    // A test file saved by a spreadsheet with another separator: its header, its number
-    // column and its end row.
-    const bool testColumns = rows.front().cells.value(0).trimmed() == QLatin1String("BOT");
-    if (testColumns || isHeaderRow(rows.front().cells)) {
-        width = testColumns ? 4 : usedWidth(rows.front().cells);
-        rows.erase(rows.begin());
-    } else {
-        std::map<qsizetype, int> widths;
-        for (const SheetRow& row : rows) ++widths[usedWidth(row.cells)];
-        for (const auto& [w, n] : widths) {
-            if (n >= widths[width]) width = w;
-        }
-    }
-    if (testColumns) {
-        const auto end = std::find_if(rows.begin(), rows.end(), [](const SheetRow& r) {
-            return r.cells.value(0).trimmed() == QLatin1String("EOT");
-        });
-        rows.erase(end, rows.end());
-    }
+    const qsizetype width = widthOf(shape);
     if (width < 2 || width > 4) {
         result.error = QStringLiteral(
                            "the rows hold %1 cells; a sheet has 2 columns (question, "
@@ -177,24 +169,15 @@ ImportResult readSheet(const QString& text, const QString& path) {
                            .arg(width);
         return result;
     }
-    for (SheetRow& row : rows) {
-        QStringList& c = row.cells;
-        const qsizetype used = usedWidth(c);
-        if (used > width) {
-            result.leftOut.push_back(
-                {row.line, QStringLiteral("the row holds %1 cells, not %2").arg(used).arg(width)});
-            continue;
-        }
-        while (c.size() < width) c << QString();
-        if (width == 2) {
-            result.questions.push_back({QString(), c[0], c[1], row.line});
-        } else if (width == 4) {
-            // The first column numbers the questions, which the writer numbers afresh.
-            result.questions.push_back({c[1], c[2], c[3], row.line});
-        } else {
-            result.questions.push_back({c[0], c[1], c[2], row.line});
-        }
-    }
+    const bool headed = shape.testColumns || shape.header;
+    const qsizetype end = shape.endRow < 0 ? shape.rows : shape.endRow;
+    qsizetype at = 0;
+    const bool again = splitEach(text, separator, [&](SheetRow& row) {
+        const qsizetype index = at++;
+        if ((index == 0 && headed) || index >= end) return;
+        takeRow(row, width, result);
+    });
+    if (!again) result.error = QStringLiteral("reading it failed");
     return result;
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "convert/importquestions.h"
+#include "convert/linecutter.h"
+#include "convert/sheetsplitter.h"
 
 #include <QChar>
 #include <QString>
@@ -10,12 +12,6 @@
 #include <vector>
 
 namespace velmora {
-
-// One row of a spreadsheet's text, its cells in order and the line it starts on.
-struct SheetRow {
-    int line = 0;
-    QStringList cells;
-};
 
 // Splits a spreadsheet's CSV or TSV text into rows, as the program reads test files: a quoted
 // cell runs to the next double quote that is not doubled (two stand for one; separators and
@@ -38,6 +34,11 @@ qsizetype usedWidth(const QStringList& cells);
 // or four, as a test file that a spreadsheet saved with semicolons or tabs: number,
 // stationary part, question, answer, from its "BOT" row to its "EOT" row.
 ImportResult readSheet(const QString& text, const QString& path);
+// The same over a text read in pieces, three times: for the separator, for the columns, and
+// for the questions, so that no row is held longer than it is read. With `stream`, each
+// question is settled and handed on as it is read; nothing is read when the text cannot be
+// read to its end (`error` is set).
+ImportResult readSheet(const TextPass& text, const QString& path, QuestionStream* stream = nullptr);
 
 // Cells joined by the separator, each quoted where it holds a separator, a quote or a line
 // break, with its quotes doubled.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "convert/linecutter.h"
+
 #include <QStringView>
 
 namespace velmora {
@@ -11,18 +13,22 @@ namespace velmora {
 // give.
 template <typename F>
 void forEachLine(QStringView text, F f) {
-    int number = 0;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r')) continue;
-        f(++number, text.mid(start, at - start));
-        if (c == QLatin1Char('\r') && at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) {
-            ++at;
-        }
-        start = at + 1;
-    }
-    f(++number, text.mid(start));
+    LineCutter lines(f);
+    lines.feed(text);
+    lines.finish();
+}
+
+// The same for each line of a text read in pieces; false when the text could not be read to
+// its end.
+template <typename F>
+bool forEachLine(const TextPass& text, F f) {
+    LineCutter lines(f);
+    const bool read = text([&](QStringView piece) {
+        lines.feed(piece);
+        return true;
+    });
+    lines.finish();
+    return read;
 }
 
 }  // namespace velmora

@@ -397,19 +397,27 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
 
 namespace {
 
-// Every piece written into an open file or stream, in order; a stream whose reader has gone
-// fails with "Broken pipe", never ending the program.
-bool writePieces(int fd, const ChunkSource& chunks, QString* reason) {
+// Every piece written into an open file or stream, in order, until the pieces end or stop; a
+// stream whose reader has gone fails with "Broken pipe", never ending the program.
+bool writePieces(int fd, const StoppableChunkSource& chunks, QString* reason) {
     const PipeSignalHold held;
-    for (QByteArrayView piece = chunks(); !piece.isEmpty(); piece = chunks()) {
-        if (!writeAll(fd, piece, reason)) return false;
+    for (auto piece = chunks(); piece; piece = chunks()) {
+        if (piece->isEmpty()) return true;
+        if (!writeAll(fd, *piece, reason)) return false;
     }
-    return true;
+    *reason = QStringLiteral("the writing was stopped before its end");
+    return false;
 }
 
 }  // namespace
 
 WriteOutcome writeReportFile(const QString& requested, const ChunkSource& chunks) {
+    return writeReportFileUnlessStopped(
+        requested, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); });
+}
+
+WriteOutcome writeReportFileUnlessStopped(const QString& requested,
+                                          const StoppableChunkSource& chunks) {
     // Standard output (or error) named by its path, such as /dev/stdout: written into, at
     // where it stands, whatever it is.
     struct stat named {};
@@ -427,9 +435,7 @@ WriteOutcome writeReportFile(const QString& requested, const ChunkSource& chunks
     const WriteTarget target = resolveWriteTarget(requested);
     if (!target.refusal.isEmpty()) return failure(target.refusal);
     if (target.kind != WriteTarget::Kind::Fifo && target.kind != WriteTarget::Kind::CharDevice) {
-        return replaceWith(
-            target, [&chunks]() -> std::optional<QByteArrayView> { return chunks(); },
-            OldMode::Dropped);
+        return replaceWith(target, chunks, OldMode::Dropped);
     }
     // A FIFO or a device is written into, never replaced. The open does not wait for a
     // reader; once open, the writes wait for it to take the bytes.

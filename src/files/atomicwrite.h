@@ -66,6 +66,9 @@ WriteOutcome writeReportFile(const QString& path, const QByteArray& bytes);
 // The same with the bytes given in pieces, each written as it comes, so that a large report is
 // never held whole.
 WriteOutcome writeReportFile(const QString& path, const ChunkSource& chunks);
+// The same with pieces that may stop: a file is then left as it was (or not made), while a
+// FIFO, a device or standard output keeps what was written into it before the stop.
+WriteOutcome writeReportFileUnlessStopped(const QString& path, const StoppableChunkSource& chunks);
 // True when the path names this program's own standard output, as /dev/stdout does, so that
 // a tool writing a report there keeps its other words off it.
 bool namesStandardOutput(const QString& path);

@@ -6,7 +6,11 @@
 #include "testfile/ownwronganswers.h"
 #include "testfile/stringlist.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <array>
+#include <functional>
 
 namespace velmora {
 
@@ -28,5 +32,13 @@ using OwnWrongLists = std::array<const StringList*, OwnWrongAnswerCount>;
 void generateSelections(const StringList& answers, qsizetype first, qsizetype last,
                         const std::array<StringList*, ChoiceCount>& lists, RandomSource& generator,
                         const OwnWrongLists* own = nullptr);
+
+// The four choices of question i, drawn as generateSelections draws them for a test of `count`
+// questions whose answers `answerOf` gives: its answer at one of them, the other three from
+// `own` (its own wrong answers, given ones only, all different) and drawn answers. For banks
+// whose answers are not held as a list.
+std::array<QString, ChoiceCount> selectionsFor(qsizetype i, qsizetype count,
+                                               const std::function<QString(qsizetype)>& answerOf,
+                                               QStringList own, RandomSource& generator);
 
 }  // namespace velmora

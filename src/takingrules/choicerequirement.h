@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -17,5 +18,10 @@ namespace velmora {
 // own wrong answers draws nothing, so it never lacks.
 std::vector<qsizetype> questionsWithoutEnoughChoices(const QStringList& answers,
                                                      const std::vector<OwnWrongAnswers>& own = {});
+
+// The same for one question, its answer `answer` and own wrong answers `own`, in a test of
+// `distinct` different non-empty answers, `isAnswer` telling whether a text is one of them.
+bool lacksChoices(const QString& answer, const OwnWrongAnswers& own, qsizetype distinct,
+                  const std::function<bool(const QString&)>& isAnswer);
 
 }  // namespace velmora

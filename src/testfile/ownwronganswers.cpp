@@ -53,7 +53,12 @@ public:
         OwnWrongAnswers wrong;
         for (int w = 0; w < OwnWrongAnswerCount; ++w) wrong[size_t(w)] = r.fields[size_t(w) + 1];
         checkTexts(wrong, index, r);
-        if (index < context_.keptQuestions) block_.entries.push_back({index, std::move(wrong)});
+        if (index >= context_.keptQuestions) return;
+        if (context_.take) {
+            context_.take({index, std::move(wrong)});
+        } else {
+            block_.entries.push_back({index, std::move(wrong)});
+        }
     }
 
 private:

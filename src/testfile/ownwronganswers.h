@@ -107,6 +107,9 @@ struct WrongAnswerContext {
     qsizetype knownAnswers = 0;
     // Entries are kept for question indices below this.
     qsizetype keptQuestions = std::numeric_limits<qsizetype>::max();
+    // When given, each entry kept is handed here as soon as its record is read, instead of
+    // into `entries`, so that a large block is not held; the block may still prove unusable.
+    std::function<void(OwnWrongEntry&& entry)> take{};
 };
 
 // Reads the block's records after its header `header` (already read, and passing

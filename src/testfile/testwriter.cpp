@@ -81,8 +81,7 @@ QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries, qsiz
             out.line(WrongAnswersHeader);
             any = true;
         }
-        const QString number = QString::number(firstNumber + e.question);
-        out.line({number, e.wrong[0], e.wrong[1], e.wrong[2]});
+        wrongAnswerLine(out, firstNumber + e.question, e.wrong);
     }
     if (!any) return {};
     out.raw(WrongAnswersEnd);
@@ -93,6 +92,10 @@ QByteArray wrongAnswersHeaderLine() {
     Utf8Lines out(64);
     out.line(WrongAnswersHeader);
     return out.take();
+}
+
+void wrongAnswerLine(Utf8Lines& out, qsizetype number, const OwnWrongAnswers& wrong) {
+    out.line({QString::number(number), wrong[0], wrong[1], wrong[2]});
 }
 
 QByteArrayView wrongAnswersEndLine() {

@@ -4,6 +4,7 @@
 #include "files/atomicwrite.h"
 #include "files/drivemap.h"
 #include "testfile/ownwronganswers.h"
+#include "testfile/utf8lines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,8 @@ QByteArrayView testTrailerLine();
 // The first and the last line of the block of own wrong answers, for a block written in parts.
 QByteArray wrongAnswersHeaderLine();
 QByteArrayView wrongAnswersEndLine();
+// The block's line of the question numbered `number`, written into `out`.
+void wrongAnswerLine(Utf8Lines& out, qsizetype number, const OwnWrongAnswers& wrong);
 // The block of own wrong answers for the entries given (each numbered firstNumber + its
 // question index), its header and end record included; nothing when no entry has any.
 QByteArray wrongAnswerBlockLines(const std::vector<OwnWrongEntry>& entries,

@@ -224,6 +224,11 @@ void TextDecoder::restartAsWindows1252() {
     if (!device_.seek(0) || (bom && device_.read(3).size() != 3)) failed_ = deviceEnded_ = true;
 }
 
+void TextDecoder::startAsWindows1252() {
+    start();
+    if (byteForm() == ByteForm::Utf8) restartAsWindows1252();
+}
+
 void readAsUtf8OrWindows1252(TextDecoder& decoder, const std::function<void()>& read,
                              const std::function<void()>& restart) {
     read();

@@ -40,6 +40,9 @@ public:
     // The device could not be read to its end.
     bool failed() const { return failed_; }
     void restartAsWindows1252();
+    // Reads as Windows-1252 from the start (after a UTF-8 mark, which still goes), without a
+    // reading as UTF-8 first: for a text read again whose encoding was settled before.
+    void startAsWindows1252();
     // From now on bytes that are not UTF-8 read as U+FFFD, one for each byte, and the text goes
     // on: for text read past the part whose encoding was settled.
     void continuePastInvalid();

@@ -266,6 +266,28 @@ TEST_F(Faults, AStoppedPieceSourceKeepsTheOldFileAndLeavesNothing) {
     EXPECT_EQ(tree.get(Old), QByteArray("new"));
 }
 
+// A report whose pieces stop, as a converter stops at bytes its readers could not read, leaves
+// the file it would replace whole and nothing beside it; one that ends is written.
+TEST_F(Faults, AStoppedReportKeepsTheOldFileAndLeavesNothing) {
+    tree.put(Old, OldBytes);
+    const QString folder = tree.real("c:\\disk");
+    const QString path = folder + "/old.csv";
+    for (const bool stops : {true, false}) {
+        SCOPED_TRACE(stops);
+        int given = 0;
+        const WriteOutcome w =
+            writeReportFileUnlessStopped(path, [&]() -> std::optional<QByteArrayView> {
+                if (given++ < 2) return QByteArrayView("a piece of the report\n");
+                if (stops) return std::nullopt;
+                return QByteArrayView();
+            });
+        EXPECT_EQ(w.ok, !stops) << w.reason.toStdString();
+        EXPECT_EQ(tree.get(Old),
+                  stops ? OldBytes : QByteArray("a piece of the report\n").repeated(2));
+        EXPECT_EQ(filesIn(folder), QStringList{"old.csv"});
+    }
+}
+
 // A write of many MiB, so that the disk is set to work on it while it goes on: stopped after
 // that, it leaves the old file whole and nothing else; let run, it writes every byte.
 TEST_F(Faults, ALargeWriteStoppedOnceTheDiskWorksOnItLeavesNothing) {
