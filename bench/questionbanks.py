@@ -46,11 +46,17 @@ def sheet(out, n):
 
 
 def velmora(out, n):
+    """A test as the converter makes one of a bank: its questions, then their own wrong
+    answers in the block after the end record."""
     out.write('"BOT","Bank","Question","Answer"\r\n')
     for i in range(n):
         q, right, _ = question(i)
         out.write('"%d","","%s","%s"\r\n' % (i + 1, q, right))
-    out.write('"EOT","","",""\r\n')
+    out.write('"EOT",,,\r\n"BOW","Wrong answer 1","Wrong answer 2","Wrong answer 3"\r\n')
+    for i in range(n):
+        _, _, wrong = question(i)
+        out.write('"%d","%s","%s","%s"\r\n' % (i + 1, *wrong))
+    out.write('"EOW",,,\r\n')
 
 
 def main():
