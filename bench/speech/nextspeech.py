@@ -11,7 +11,8 @@ Each pair answers a question in each program and presses Enter on its Next, the 
 alternating from pair to pair; for each step it takes down, on the accessibility bus, the
 events the program sent before the focus reached the next question's first choice and in all,
 the time from the key to that focus, and the time from the key to Orca's first utterance of
-the question (Orca's debug output, read as it is written). It prints the medians of each, and
+the question (Orca's log of what it says, read as it is written; without its debug output,
+which would slow it down at every event). It prints the medians of each, and
 the median of the paired ratios of Velmora's times to the peer's with their quartiles.
 """
 
@@ -41,7 +42,7 @@ def report(name, steps):
         statistics.median(s.focus_ms for s in steps), statistics.median(s.speech_ms for s in steps)))
 
 
-session = OrcaSession()
+session = OrcaSession(speech_only=True)
 try:
     session.start()
     watch = StepWatch(session, fail)

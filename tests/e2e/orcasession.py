@@ -36,12 +36,21 @@ def fail(text):
 # Orca's own start (/usr/bin/orca with --debug-file and --user-prefs), but for its check that
 # no other Orca of the same user runs anywhere on the machine: the tests of several builds
 # may run at once, each with an Orca in a session of its own.
+# With a third argument only what Orca says is written there (its log of speech), and none of
+# its debug output, which costs it time at every event.
 ORCA_START = """
 import sys
 from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w")
+if len(sys.argv) > 3:
+    import logging
+    debug.debugLevel = debug.LEVEL_OFF
+    said = logging.StreamHandler(open(sys.argv[1], "w"))
+    said.setFormatter(logging.Formatter("%(message)s"))
+    logging.getLogger("speech").addHandler(said)
+else:
+    debug.debugLevel = debug.LEVEL_ALL
+    debug.debugFile = open(sys.argv[1], "w")
 from orca import orca
 manager = orca.getSettingsManager()
 manager.activate(sys.argv[2], {})
@@ -53,7 +62,9 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*)?$")
 
 
 class OrcaSession:
-    def __init__(self):
+    def __init__(self, speech_only=False):
+        """speech_only: Orca writes what it says and no debug output."""
+        self.speech_only = speech_only
         if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
             fail("no session bus: run this under dbus-run-session")
         for tool in ("Xvfb", "xdotool", "orca", "speech-dispatcher"):
@@ -133,7 +144,8 @@ class OrcaSession:
         master, slave = pty.openpty()
         tty.setraw(slave)
         self.procs.append(subprocess.Popen(
-            [sys.executable, "-c", ORCA_START, os.ttyname(slave), prefs], env=self.env,
+            [sys.executable, "-c", ORCA_START, os.ttyname(slave), prefs] +
+            (["speech only"] if self.speech_only else []), env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
         self.wait_spoken("Orca started", lambda said: "Screen reader on." in said, 30)
