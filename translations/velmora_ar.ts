@@ -246,7 +246,7 @@ Your list of tests is kept; press Load again once the file can be written.</sour
     </message>
     <message>
         <source>Minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation>6 أسئلة على الأقل، و300 سؤال على الأكثر (قد يختلف ذلك).</translation>
+        <translation>٦ أسئلة على الأقل، و٣٠٠ سؤال على الأكثر (قد يختلف ذلك).</translation>
     </message>
     <message>
         <source>Double quotes (&quot;) will be replaced with single (&apos;).</source>
@@ -527,7 +527,7 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Note - minimum 6 questions, maximum 300 questions (may vary).</source>
-        <translation>ملاحظة - 6 أسئلة على الأقل، و300 سؤال على الأكثر (قد يختلف ذلك).</translation>
+        <translation>ملاحظة - ٦ أسئلة على الأقل، و٣٠٠ سؤال على الأكثر (قد يختلف ذلك).</translation>
     </message>
     <message>
         <source>Percent correct</source>
@@ -535,15 +535,15 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Step 1.  Enter Name of Student.</source>
-        <translation>الخطوة 1.  اكتب اسم الطالب.</translation>
+        <translation>الخطوة ١.  اكتب اسم الطالب.</translation>
     </message>
     <message>
         <source>Step 2.  Load Test.  (File--&gt;Take Test--&gt;Select Drive, Directory and Test)</source>
-        <translation>الخطوة 2.  حمّل الاختبار.  (ملف &lt;-- أداء اختبار &lt;-- اختر المحرك والمجلد والاختبار)</translation>
+        <translation>الخطوة ٢.  حمّل الاختبار.  (ملف &lt;-- أداء اختبار &lt;-- اختر المحرك والمجلد والاختبار)</translation>
     </message>
     <message>
         <source>Step 3.  Choose &apos;In Order&apos; or &apos;Random&apos;.</source>
-        <translation>الخطوة 3.  اختر «بالترتيب» أو «عشوائي».</translation>
+        <translation>الخطوة ٣.  اختر «بالترتيب» أو «عشوائي».</translation>
     </message>
     <message>
         <source>Question number</source>
@@ -603,35 +603,35 @@ Retry writes them again (for instance once the disk has room), Save As... writes
     </message>
     <message>
         <source>Choice 1</source>
-        <translation>الخيار 1</translation>
+        <translation>الخيار ١</translation>
     </message>
     <message>
         <source>Choice 2</source>
-        <translation>الخيار 2</translation>
+        <translation>الخيار ٢</translation>
     </message>
     <message>
         <source>Choice 3</source>
-        <translation>الخيار 3</translation>
+        <translation>الخيار ٣</translation>
     </message>
     <message>
         <source>Choice 4</source>
-        <translation>الخيار 4</translation>
+        <translation>الخيار ٤</translation>
     </message>
     <message>
         <source>Choice 1 text</source>
-        <translation>نص الخيار 1</translation>
+        <translation>نص الخيار ١</translation>
     </message>
     <message>
         <source>Choice 2 text</source>
-        <translation>نص الخيار 2</translation>
+        <translation>نص الخيار ٢</translation>
     </message>
     <message>
         <source>Choice 3 text</source>
-        <translation>نص الخيار 3</translation>
+        <translation>نص الخيار ٣</translation>
     </message>
     <message>
         <source>Choice 4 text</source>
-        <translation>نص الخيار 4</translation>
+        <translation>نص الخيار ٤</translation>
     </message>
     <message>
         <source>Start or next question</source>
@@ -1675,11 +1675,11 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
     <message>
         <source>very easy (facility above 0.9)</source>
-        <translation>سهل جدًا (السهولة فوق 0.9)</translation>
+        <translation>سهل جدًا (السهولة فوق ٠٫٩)</translation>
     </message>
     <message>
         <source>very hard (facility below 0.2)</source>
-        <translation>صعب جدًا (السهولة دون 0.2)</translation>
+        <translation>صعب جدًا (السهولة دون ٠٫٢)</translation>
     </message>
 </context>
 <context>
@@ -1738,15 +1738,15 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
     <message>
         <source>Wrong answer 1</source>
-        <translation>إجابة خاطئة 1</translation>
+        <translation>إجابة خاطئة ١</translation>
     </message>
     <message>
         <source>Wrong answer 2</source>
-        <translation>إجابة خاطئة 2</translation>
+        <translation>إجابة خاطئة ٢</translation>
     </message>
     <message>
         <source>Wrong answer 3</source>
-        <translation>إجابة خاطئة 3</translation>
+        <translation>إجابة خاطئة ٣</translation>
     </message>
 </context>
 <context>

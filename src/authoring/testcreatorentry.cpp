@@ -2,6 +2,7 @@
 // Typing questions: the reset, Next, and the handlers of the four boxes.
 #include "authoring/testcreator.h"
 
+#include "platform/language.h"
 #include "shell/keys.h"
 
 namespace velmora {
@@ -27,7 +28,7 @@ void TestCreator::Form_Load() {
     Done.setEnabled(false);
     NextQuestion.setEnabled(false);
     QuestionCount = 0;
-    QuestionNumber.setCaption(QString::number(QuestionCount + 1));
+    QuestionNumber.setCaption(shownNumber(QuestionCount + 1));
 }
 
 void TestCreator::emptyEntries() {
@@ -49,7 +50,8 @@ void TestCreator::NextQuestion_Click() {
         Answer.text().isEmpty()) {
         return;
     }
-    store(Data1, QuestionCount, QuestionNumber.caption());
+    // The file's number in its own digits, whatever the window shows.
+    store(Data1, QuestionCount, QString::number(QuestionCount + 1));
     store(Data2, QuestionCount, QuestionStationary.text());
     store(Data3, QuestionCount, QuestionFluid.text());
     store(Data4, QuestionCount, Answer.text());
@@ -57,7 +59,7 @@ void TestCreator::NextQuestion_Click() {
                                .arg(QuestionNumber.caption(), QuestionStationary.text(),
                                     QuestionFluid.text(), Answer.text());
     QuestionCount = QuestionCount + 1;
-    QuestionNumber.setCaption(QString::number(QuestionCount + 1));
+    QuestionNumber.setCaption(shownNumber(QuestionCount + 1));
 
     QuestionFluid.setText(QString());
     Answer.setText(QString());

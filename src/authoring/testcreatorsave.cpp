@@ -2,6 +2,7 @@
 // DONE: saving the typed test.
 #include "authoring/testcreator.h"
 
+#include "platform/language.h"
 #include "testfile/testwriter.h"
 #include "testfile/textcleaning.h"
 
@@ -41,9 +42,9 @@ void TestCreator::Done_Click() {
 
     // Said and shown before the window is reset and hidden, so the author hears where the test
     // went and under which name.
-    QString saved =
-        tr("The test \"%1\" with %n question(s) was saved as %2.", nullptr, int(questions.size()))
-            .arg(TestName.text(), drives_.shownPath(path));
+    QString saved = withShownDigits(tr("The test \"%1\" with %n question(s) was saved as %2.",
+                                       nullptr, int(questions.size())))
+                        .arg(TestName.text(), drives_.shownPath(path));
     if (typed != TestName.text()) {
         saved += QLatin1Char(' ') +
                  tr("The name typed, \"%1\", is saved without its spaces and the characters a "

@@ -2,6 +2,7 @@
 #include "class/classreport.h"
 
 #include "class/lookagaintexts.h"
+#include "platform/language.h"
 #include "results/statsreport.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ QString table(const QStringList& headers, const std::vector<QStringList>& rows) 
 }
 
 QString percentText(double p) {
-    return QLocale().toString(p, 'g', 12);
+    return shownLocale().toString(p, 'g', 12);
 }
 
 }  // namespace

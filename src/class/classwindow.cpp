@@ -6,6 +6,7 @@
 #include "class/itemcharts.h"
 #include "class/keyedtablemodel.h"
 #include "platform/clock.h"
+#include "platform/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -297,24 +298,24 @@ void ClassWindow::showStatus() {
     const ClassSnapshot& s = *snapshot_;
     QStringList parts;
     parts << tr("Attempts read: %1, from results files: %2")
-                 .arg(QLocale().toString(s.attemptsRead), QLocale().toString(s.files));
+                 .arg(shownLocale().toString(s.attemptsRead), shownLocale().toString(s.files));
     for (const QString& folder : s.missingFolders) {
         parts << tr("the folder %1 is not there; it is watched until it returns").arg(folder);
     }
     const qsizetype others = qsizetype(s.problems.size()) - s.missingFolders.size();
     if (others > 0) {
         const Problem& first = s.problems[size_t(s.missingFolders.size())];
-        const QString where =
-            first.line > 0 ? QStringLiteral("%1:%2").arg(first.file, QString::number(first.line))
-                           : first.file;
+        const QString where = first.line > 0
+                                  ? QStringLiteral("%1:%2").arg(first.file, shownNumber(first.line))
+                                  : first.file;
         parts << tr("Could not be read: %1, the first: %2: %3")
-                     .arg(QLocale().toString(others), where, first.message);
+                     .arg(shownLocale().toString(others), where, first.message);
     }
     statusLine_->setText(parts.join(QStringLiteral("; ")));
     arrivalsLine_->setText(
         tr("Arrived in the last %1 minutes: %2")
-            .arg(QLocale().toString(ArrivalMinutes),
-                 QLocale().toString(arrivedWithin(s.arrivals, clock_.now(), ArrivalMinutes))));
+            .arg(shownLocale().toString(ArrivalMinutes),
+                 shownLocale().toString(arrivedWithin(s.arrivals, clock_.now(), ArrivalMinutes))));
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "class/keyedtablemodel.h"
 #include "class/questionfinder.h"
 #include "files/atomicwrite.h"
+#include "platform/language.h"
 #include "results/csvreport.h"
 #include "results/htmlreport.h"
 #include "results/statsreport.h"
@@ -174,10 +175,10 @@ void ClassWindow::openInEditor() {
         ask_.tell(*this, tr("The test editor %1 could not be started.").arg(places_.editorProgram));
         return;
     }
-    statusBar()->showMessage(tr("Opened %1 at question %2 in the test editor.")
-                                 .arg(QDir::toNativeSeparators(place->file))
-                                 .arg(place->row + 1),
-                             10000);
+    statusBar()->showMessage(
+        tr("Opened %1 at question %2 in the test editor.")
+            .arg(QDir::toNativeSeparators(place->file), shownNumber(place->row + 1)),
+        10000);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "class/itemcharts.h"
 #include "class/keyedtablemodel.h"
 #include "class/lookagaintexts.h"
+#include "platform/language.h"
 #include "results/statsreport.h"
 
 #include <QLabel>
@@ -29,9 +30,9 @@ TableCell text(const QString& t) {
 
 // The class table has a row per attempt, tens of thousands of them: its numbers are written
 // with one locale, made once per fill, and its times without Qt's format parser.
-TableCell count(qsizetype n, const QLocale& locale = QLocale()) {
-    return {n >= 0 && n < 10 ? QString(QChar(char16_t(u'0' + n))) : locale.toString(n), double(n),
-            true};
+TableCell count(qsizetype n, const QLocale& locale = shownLocale()) {
+    const bool plain = n >= 0 && n < 10 && locale.zeroDigit() == QLatin1String("0");
+    return {plain ? QString(QChar(char16_t(u'0' + n))) : locale.toString(n), double(n), true};
 }
 
 TableCell figure(const std::optional<double>& value, int decimals) {
@@ -39,7 +40,7 @@ TableCell figure(const std::optional<double>& value, int decimals) {
             true};
 }
 
-TableCell percent(double p, const QLocale& locale = QLocale()) {
+TableCell percent(double p, const QLocale& locale = shownLocale()) {
     return {locale.toString(p, 'g', 12), p, true};
 }
 
@@ -78,7 +79,7 @@ void ClassWindow::fillAttempts() {
     std::vector<size_t> order(tests.size());
     std::iota(order.begin(), order.end(), size_t(0));
     QtConcurrent::blockingMap(order, [&](size_t i) {
-        const QLocale locale;
+        const QLocale locale = shownLocale();
         for (const Attempt& a : tests[i].attempts) {
             perTest[i].push_back(
                 {attemptKey(a),
@@ -122,7 +123,7 @@ void ClassWindow::fillItems() {
         for (const QuestionFigures& q : t.questions) {
             QStringList wrong;
             for (const auto& [choice, picked] : q.wrongChoices) {
-                wrong << QStringLiteral("%1 (%2)").arg(choice, QLocale().toString(picked));
+                wrong << QStringLiteral("%1 (%2)").arg(choice, shownLocale().toString(picked));
             }
             rows.push_back({t.title + QLatin1Char('\n') + q.key,
                             {text(t.title), text(q.shown), text(q.correctAnswer), count(q.asked),

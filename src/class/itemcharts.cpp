@@ -2,6 +2,7 @@
 #include "class/itemcharts.h"
 
 #include "class/keyedtablemodel.h"
+#include "platform/language.h"
 #include "results/classsummary.h"
 
 #include <QBarCategoryAxis>
@@ -41,7 +42,7 @@ void showBars(QChartView* view, const QString& title, const std::vector<Bar>& ba
     }
     for (const Bar& b : bars) {
         const QString label = b.label.size() > 200 ? b.label.left(199) + QChar(0x2026) : b.label;
-        told << QStringLiteral("%1: %2").arg(label, QLocale().toString(b.value, 'g', 4));
+        told << QStringLiteral("%1: %2").arg(label, shownLocale().toString(b.value, 'g', 4));
     }
     auto* series = new QHorizontalBarSeries;
     series->append(set);
@@ -117,7 +118,7 @@ void ItemCharts::showFigures(const TestSummary* test, const QuestionFigures* que
             most = std::max(most, double(picked));
             rows.push_back(
                 {choice,
-                 {{choice, {}, false}, {QLocale().toString(picked), double(picked), true}}});
+                 {{choice, {}, false}, {shownLocale().toString(picked), double(picked), true}}});
         }
     }
     const QString wrongTitle = question ? tr("Wrong choices picked on %1").arg(question->shown)

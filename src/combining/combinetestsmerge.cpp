@@ -5,6 +5,7 @@
 #include "combining/combinesource.h"
 #include "combining/questionreadahead.h"
 #include "files/datafolders.h"
+#include "platform/language.h"
 #include "shell/freememory.h"
 #include "shell/picklists.h"
 #include "testfile/testrecord.h"
@@ -36,12 +37,14 @@ void CombineTests::DoneButton_Click() {
     //: The button that starts another combination once one is written.
     RemoveSelected.setCaption(tr("Another?"));
     // The captions' change is not said while the focus stays on the button.
-    announcer_.say(tr("%n question(s) written into %1.", nullptr, int(QuestionTotal))
-                       .arg(drives_.shownPath(newTestPath(TestName.text()))) +
-                   QLatin1Char(' ') + tr("Combined from %n test(s).", nullptr, int(FileCount)) +
-                   QLatin1Char(' ') +
-                   tr("Press %1 to close, %2 to combine again.")
-                       .arg(DoneButton.caption(), RemoveSelected.caption()));
+    announcer_.say(
+        withShownDigits(tr("%n question(s) written into %1.", nullptr, int(QuestionTotal)))
+            .arg(drives_.shownPath(newTestPath(TestName.text()))) +
+        QLatin1Char(' ') +
+        withShownDigits(tr("Combined from %n test(s).", nullptr, int(FileCount))) +
+        QLatin1Char(' ') +
+        tr("Press %1 to close, %2 to combine again.")
+            .arg(DoneButton.caption(), RemoveSelected.caption()));
 }
 
 void CombineTests::forgetGathered() {
@@ -83,7 +86,7 @@ bool CombineTests::combineInto(const QString& cleanedName) {
         return false;
     }
     // The total is shown once a file is gathered; set once, as nothing paints in between.
-    if (files.count() > 0) TotalQuestions.setCaption(QString::number(QuestionTotal));
+    if (files.count() > 0) TotalQuestions.setCaption(shownNumber(QuestionTotal));
     return showWritten(cleanedName, target, outcome);
 }
 

@@ -2,6 +2,7 @@
 // Picking test files: the drive, folder and file lists of the combine-tests window.
 #include "combining/combinetests.h"
 
+#include "platform/language.h"
 #include "testfile/testfile.h"
 
 namespace velmora {
@@ -12,8 +13,8 @@ void CombineTests::File1_Click() {
     if (!isTestFile(drives_, path)) return;
     TestsAdded.setItem(FileCount, path);
     FileCount = FileCount + 1;
-    announcer_.say(
-        tr("%1 added: %n test(s) in the list", nullptr, int(FileCount)).arg(File1.fileName()));
+    announcer_.say(withShownDigits(tr("%1 added: %n test(s) in the list", nullptr, int(FileCount)))
+                       .arg(File1.fileName()));
 }
 
 }  // namespace velmora

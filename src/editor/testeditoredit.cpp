@@ -137,7 +137,7 @@ void TestEditor::copyCells() {
         block.push_back(std::move(line));
     }
     QApplication::clipboard()->setText(cellsToTsv(block));
-    statusBar()->showMessage(tr("Copied %n row(s)", nullptr, int(block.size())));
+    statusBar()->showMessage(withShownDigits(tr("Copied %n row(s)", nullptr, int(block.size()))));
 }
 
 void TestEditor::cutCells() {
@@ -241,7 +241,7 @@ void TestEditor::find(bool forward) {
         return;
     }
     selectCell(found->first, found->second);
-    statusBar()->showMessage(tr("Found in question %1").arg(found->first + 1));
+    statusBar()->showMessage(tr("Found in question %1").arg(shownNumber(found->first + 1)));
 }
 
 void TestEditor::scheduleCheck() {

@@ -9,6 +9,7 @@
 #include "editor/editortableview.h"
 #include "files/atomicwrite.h"
 #include "files/datafolders.h"
+#include "platform/language.h"
 #include "testfile/textcleaning.h"
 
 #include <QCloseEvent>
@@ -144,11 +145,12 @@ bool TestEditor::loadFile(const QString& nativePath) {
     selectCell(0, 0);
     // The questions are what a test is opened for: the keys go to the table.
     table_->setFocus();
-    QString message = tr("Opened %n question(s) from %1", nullptr, count).arg(shownFile(path));
+    QString message =
+        withShownDigits(tr("Opened %n question(s) from %1", nullptr, count)).arg(shownFile(path));
     if (unreadFromLine_ > 0) {
         message += tr("; the text from line %1 on comes after the end record and is "
                       "no part of the test")
-                       .arg(unreadFromLine_);
+                       .arg(shownNumber(unreadFromLine_));
     }
     if (opened.imported) {
         message += QStringLiteral(" (%1)").arg(opened.importedFormat);
@@ -171,11 +173,12 @@ void TestEditor::tellWhatTheImportLeft(const QString& path, const OpenedTest& op
             text += QLatin1Char('\n') + lines[i];
         }
         if (lines.size() > Listed) {
-            text += tr("\n... and %1 more").arg(lines.size() - Listed);
+            text += tr("\n... and %1 more").arg(shownNumber(qint64(lines.size() - Listed)));
         }
     };
     if (!opened.leftOut.empty()) {
-        text += tr("\n\n%n question(s) could not be taken:", nullptr, int(opened.leftOut.size()));
+        text += withShownDigits(
+            tr("\n\n%n question(s) could not be taken:", nullptr, int(opened.leftOut.size())));
         list(opened.leftOut);
     }
     if (!opened.toLookAt.empty()) {
@@ -283,8 +286,8 @@ bool TestEditor::exportTo(const QString& nativePath, QuestionFormat format) {
     }
     // A copy for another program: the test itself is still the file it was, or unsaved.
     QString said = tr("Saved %1 questions as %2 in %3.")
-                       .arg(questions.size())
-                       .arg(formatName(format), shownFile(nativePath));
+                       .arg(shownNumber(qsizetype(questions.size())), formatName(format),
+                            shownFile(nativePath));
     if (bank.choicesDrawn) {
         const bool own = std::any_of(questions.begin(), questions.end(),
                                      [](const ImportedQuestion& q) { return !q.wrong.isEmpty(); });
@@ -343,7 +346,7 @@ std::optional<bool> TestEditor::confirmWrite(const QString& nativePath) {
         QMessageBox box(QMessageBox::Warning, tr("Velmora Test Editor"),
                         tr("%1 holds text from line %2 on, after its end record, "
                            "which is no part of the test.")
-                            .arg(shownFile(nativePath), QString::number(unreadFromLine_)),
+                            .arg(shownFile(nativePath), shownNumber(unreadFromLine_)),
                         QMessageBox::Cancel, this);
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(tr("Saving leaves that text out. Save all the same?"));
@@ -375,8 +378,8 @@ bool TestEditor::writeTo(const QString& nativePath) {
     recent_.add(nativePath);
     showTitle();
     const int count = model_.rowCount();
-    const QString saved =
-        tr("Saved %n question(s) as %1", nullptr, count).arg(shownFile(nativePath));
+    const QString saved = withShownDigits(tr("Saved %n question(s) as %1", nullptr, count))
+                              .arg(shownFile(nativePath));
     statusBar()->showMessage(saved);
     announcer_.say(saved);
     return true;

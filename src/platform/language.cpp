@@ -107,6 +107,25 @@ QString shownNumber(qint64 number) {
     return locale.toString(number);
 }
 
+QString withShownDigits(const QString& text) {
+    const QString zero = shownLocale().zeroDigit();
+    if (zero == QLatin1String("0")) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool placeholder = i > 0 && text[i - 1] == QLatin1Char('%');
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && !placeholder) {
+            // The locale's digits follow its zero, as Unicode lays out every set of them.
+            const char32_t digit = zero.toUcs4().front() + char32_t(c.unicode() - '0');
+            out += QString::fromUcs4(&digit, 1);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString loadDesktopLanguage() {
     const QLocale desktop = QLocale::system();
     const QString language = chooseLanguage(desktop.uiLanguages(), translatedLanguages());

@@ -30,6 +30,10 @@ QLocale shownLocale();
 // (so "1000" in English, "١٠٠٠" in Arabic).
 QString shownNumber(qint64 number);
 
+// A translated text with its digits in those of shownLocale(), the digits of its placeholders
+// ("%1") kept: for the count tr() writes in for "%n", before the arguments go in.
+QString withShownDigits(const QString& text);
+
 // Loads the catalogue of `language` and Qt's own for its dialogs, in place of any loaded
 // before: "en" the English plural forms, an empty language none at all. Returns false when
 // the program's catalogue is missing. Needs a QCoreApplication.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/folderlist.h"
 
+#include "platform/language.h"
 #include "shell/colours.h"
 #include "shell/event.h"
 #include "shell/folderread.h"
@@ -71,7 +72,7 @@ void FolderList::relist() {
         // Heard without the spaces that show the depth, with the depth as a level.
         item->setData(Qt::AccessibleTextRole,
                       QCoreApplication::translate("FolderList", "%1, level %2")
-                          .arg(shown, QString::number(depth + 1)));
+                          .arg(shown, shownNumber(depth + 1)));
         list()->addItem(item);
         return item;
     };

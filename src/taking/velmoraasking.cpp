@@ -48,8 +48,8 @@ void Velmora::StartNext_Click() {
     // The first choice now, for the focus; the others once the focus is there.
     Option1[0].setEnabled(true);
 
-    QuestionNumber.setCaption(QString::number(state_.CurrentQuestion + 1));
-    TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
+    QuestionNumber.setCaption(shownNumber(state_.CurrentQuestion + 1));
+    TotalNumber.setCaption(shownNumber(state_.LastQuestion + 1));
 
     const qsizetype q = questionIndex();
     Text4.setText(state_.Data2.item(q));
@@ -138,8 +138,8 @@ void Velmora::SelectDone_Click() {
 
     Label14.setVisible(true);
     Label15.setVisible(true);
-    TotalQuestions.setCaption(QString::number(state_.CurrentQuestion + 1));
-    AnswersCorrect.setCaption(QString::number(state_.CorrectCount));
+    TotalQuestions.setCaption(shownNumber(state_.CurrentQuestion + 1));
+    AnswersCorrect.setCaption(shownNumber(state_.CorrectCount));
     //: The score shown beside the question: the percent and its sign.
     Label13.setCaption(tr("%1 %").arg(percentText(state_.Percent, shownLocale())));
     markRightAnswer(Text2[RightSlot]);
@@ -162,10 +162,10 @@ void Velmora::moveOnFromAnswer() {
     } else if (state_.TestFinished != 0 && Backward.enabled()) {
         // The test is over: the focus goes where the review starts, so that the last result
         // and the score are heard instead of landing, unsaid, in a choice's box.
-        const QString complete = tr("Test complete: %1 of %2 right, %3 %")
-                                     .arg(state_.CorrectCount)
-                                     .arg(state_.LastQuestion + 1)
-                                     .arg(percentText(state_.Percent, shownLocale()));
+        const QString complete =
+            tr("Test complete: %1 of %2 right, %3 %")
+                .arg(shownNumber(state_.CorrectCount), shownNumber(state_.LastQuestion + 1),
+                     percentText(state_.Percent, shownLocale()));
         const QString said = Frame1.accessibleDescription() + QLatin1String(". ") + complete;
         Forward.setAccessibleDescription(said);
         Backward.setAccessibleDescription(said);

@@ -2,6 +2,7 @@
 #include "taking/velmora.h"
 
 #include "files/datafolders.h"
+#include "platform/language.h"
 #include "takingrules/choicegeneration.h"
 #include "takingrules/choicerequirement.h"
 #include "takingrules/randomorder.h"
@@ -53,8 +54,8 @@ void Velmora::File1_Click() {
                               2;
         state_.FirstQuestion = 0;
         readOwnWrongAnswers(reader, record, records - 1);
-        QuestionNumber.setCaption(QString::number(state_.FirstQuestion + 1));
-        TotalNumber.setCaption(QString::number(state_.LastQuestion + 1));
+        QuestionNumber.setCaption(shownNumber(state_.FirstQuestion + 1));
+        TotalNumber.setCaption(shownNumber(state_.LastQuestion + 1));
     };
     if (file) {
         file->readRecords(readTest);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taking/velmora.h"
 
+#include "platform/language.h"
 #include "shell/colours.h"
 
 namespace velmora {
@@ -20,7 +21,7 @@ void Velmora::Backward_Click() {
 
 void Velmora::ShowReviewQuestion() {
     const qsizetype k = state_.CurrentQuestion;
-    QuestionNumber.setCaption(QString::number(k + 1));
+    QuestionNumber.setCaption(shownNumber(k + 1));
     Text4.setText(state_.TestQuestionStationary.item(k));
     Text3.setText(state_.TestQuestionFluid.item(k));
     Text2[0].setText(state_.TestPosition1.item(k));

@@ -48,16 +48,17 @@ LANGUAGES = {
         "menu keys": ["alt+f", "t"],
     },
     "ar": {
+        # Every number in the window's Arabic-Indic digits, the test's own texts as they are.
         "name box": "الاسم",
         # Arabic-Indic digits, as the Arabic locale writes dates and times.
         "clock": r"^التاريخ والوقت: .*[٠-٩]{4} [٠-٩]{1,2}:[٠-٩]{2}:[٠-٩]{2}",
         "menus": ["ملف", "عرض", "مساعدة"],
-        "labels": ["الخطوة 1.  اكتب اسم الطالب.", "بالترتيب", "عشوائي"],
+        "labels": ["الخطوة ١.  اكتب اسم الطالب.", "بالترتيب", "عشوائي"],
         "in order": "بالترتيب",
         "chooser": "تحميل ملف اختبار",
-        "samples": "Samples، المستوى 4",
+        "samples": "Samples، المستوى ٤",
         "start": "ابدأ",
-        "first question": "السؤال 1 من 50: The Capital of : Alabama",
+        "first question": "السؤال ١ من ٥٠: The Capital of : Alabama",
         "answer button": "اختر",
         "complete": "انتهى الاختبار: ",
         "review button": "إنهاء",

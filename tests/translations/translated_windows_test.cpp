@@ -16,8 +16,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextLayout>
 #include <QToolBar>
@@ -235,6 +238,72 @@ TEST_P(TranslatedWindows, TheEditorsToolBarsShowEveryAction) {
         }
         EXPECT_GE(actions, 16);
     }
+}
+
+// The counts tr() writes in for "%n" take the window's digits; the placeholders stay for the
+// arguments.
+TEST(ArabicDigits, ReplaceTheCountsOfTranslatedTexts) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"ar", "12 of %1 and %2, 30", "١٢ of %1 and %2, ٣٠"}, Case{"ar", "%10%", "%1٠%"},
+          Case{"fr", "12 de %1", "12 de %1"}, Case{"", "12 of %1", "12 of %1"}}) {
+        ASSERT_TRUE(loadLanguage(QString::fromLatin1(c.language)));
+        EXPECT_EQ(withShownDigits(QString::fromUtf8(c.text)).toStdString(), c.shown) << c.language;
+    }
+    ASSERT_TRUE(loadLanguage(QString()));
+}
+
+// Arabic shows every number of the window in its own digits, as it shows the percent and the
+// clock; the results file keeps the digits of its form.
+TEST(ArabicDigits, ShowInTheWindowAndStayOutOfTheFile) {
+    ASSERT_TRUE(loadLanguage(QStringLiteral("ar")));
+    static const QRegularExpression western(QStringLiteral("[0-9]"));
+    static const QRegularExpression arabicIndic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+    TempTree tree;
+    {
+        FixedClock clock;
+        ScriptedRandom rng;
+        RecordingEnd end;
+        QStringList said;
+        ScriptedPrompt prompt{said};
+        Program program{tree.drives(), clock, rng, end, prompt};
+        program.start();
+        Velmora& w = program.main();
+        w.mnuOpenTestItem.Click();
+        LoadTestFile& chooser = VelmoraProbe::loadTestFile(w).get();
+        w.Text1[0].setText(QStringLiteral("Ana"));
+        w.Option5.setValue(true);
+        ASSERT_TRUE(chooser.Dir1.setPath(QString::fromLatin1(SamplesFolder)));
+        ASSERT_TRUE(chooser.File1.clickName(QStringLiteral("StateCapitals.csv")));
+        w.StartNext.setValue(true);
+        for (int i = 0; i < 100 && VelmoraProbe::state(w).TestFinished == 0; ++i) {
+            w.Option1[0].setValue(true);
+            w.SelectDone.setValue(true);
+            if (i == 0) {
+                for (const Label* l :
+                     {&w.QuestionNumber, &w.TotalNumber, &w.TotalQuestions, &w.AnswersCorrect}) {
+                    EXPECT_FALSE(l->caption().contains(western)) << l->caption().toStdString();
+                    EXPECT_TRUE(l->caption().contains(arabicIndic)) << l->caption().toStdString();
+                }
+            }
+            w.StartNext.setValue(true);
+        }
+        ASSERT_EQ(VelmoraProbe::state(w).TestFinished, 1);
+    }
+    ASSERT_TRUE(loadLanguage(QString()));
+    const QDir results(tree.real(QStringLiteral("c:\\Test\\Tests\\Results")));
+    const QStringList files = results.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << results.path().toStdString();
+    EXPECT_TRUE(files.front().contains(western)) << files.front().toStdString();
+    QFile file(results.filePath(files.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_FALSE(text.contains(arabicIndic));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n1,"))) << text.left(300).toStdString();
 }
 
 // Arabic reads from the right: the windows mirror, the main window's fixed places with them.
