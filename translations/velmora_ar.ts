@@ -1621,6 +1621,119 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::Files</name>
+    <message>
+        <source>%1 is %2, not a regular file; it is left as it is</source>
+        <translation>%1 هو %2 وليس ملفًا عاديًا؛ ويُترك على حاله</translation>
+    </message>
+    <message>
+        <source>the drive is not available</source>
+        <translation>المحرك غير متاح</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by something else while it was being written</source>
+        <translation>حلّ شيء آخر محلّ %1 أثناء كتابته</translation>
+    </message>
+    <message>
+        <source>the bytes to write could not be made</source>
+        <translation>تعذّر تكوين البايتات المراد كتابتها</translation>
+    </message>
+    <message>
+        <source>the file cannot be locked: %1</source>
+        <translation>لا يمكن قفل الملف: %1</translation>
+    </message>
+    <message>
+        <source>another program kept the file in use for more than %1 seconds</source>
+        <translation>أبقى برنامج آخر الملف قيد الاستخدام أكثر من %1 ثانية</translation>
+    </message>
+    <message>
+        <source>the file kept being replaced or removed while it was opened</source>
+        <translation>ظل الملف يُستبدل أو يُحذف أثناء فتحه</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO %1</source>
+        <translation>لا يقرأ أي برنامج من قناة FIFO %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the tests and results in: HOME is not set and the user database has no home folder for user %1</source>
+        <translation>لا يوجد مجلد منزلي تُحفظ فيه الاختبارات والنتائج: المتغير HOME غير مضبوط، وليس في قاعدة المستخدمين مجلد منزلي للمستخدم %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 مجلد وليس ملفًا</translation>
+    </message>
+    <message>
+        <source>the file name is too long: %1 bytes, where the file system allows %2</source>
+        <translation>اسم الملف طويل جدًا: %1 بايت، والحد الذي يسمح به نظام الملفات %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>المجلد %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the folder %1</source>
+        <translation>لا صلاحية للكتابة في المجلد %1</translation>
+    </message>
+    <message>
+        <source>there is no right to write to the file %1</source>
+        <translation>لا صلاحية للكتابة في الملف %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user made in a folder everyone may write to (user ID %2); it is not followed</source>
+        <translation>%1 رابط رمزي أنشأه مستخدم آخر في مجلد يحق للجميع الكتابة فيه (معرّف المستخدم %2)؛ لا يُتَّبع</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 قناة FIFO أنشأها مستخدم آخر في مجلد يحق للجميع الكتابة فيه (معرّف المستخدم %2)؛ لا تُستخدم</translation>
+    </message>
+    <message>
+        <source>%1 is a file that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 ملف أنشأه مستخدم آخر في مجلد يحق للجميع الكتابة فيه (معرّف المستخدم %2)؛ لا يُستخدم</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>قناة FIFO (أنبوب مسمّى)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>جهاز</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder (a device or a socket)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ليس ملفًا ولا مجلدًا (جهاز أو مقبس)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>

@@ -1565,6 +1565,119 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::Files</name>
+    <message>
+        <source>%1 is %2, not a regular file; it is left as it is</source>
+        <translation>%1 ist %2, keine gewöhnliche Datei; daran wird nichts geändert</translation>
+    </message>
+    <message>
+        <source>the drive is not available</source>
+        <translation>das Laufwerk ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by something else while it was being written</source>
+        <translation>%1 wurde während des Schreibens durch etwas anderes ersetzt</translation>
+    </message>
+    <message>
+        <source>the bytes to write could not be made</source>
+        <translation>die zu schreibenden Bytes konnten nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>the file cannot be locked: %1</source>
+        <translation>die Datei kann nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>another program kept the file in use for more than %1 seconds</source>
+        <translation>ein anderes Programm hielt die Datei länger als %1 Sekunden in Gebrauch</translation>
+    </message>
+    <message>
+        <source>the file kept being replaced or removed while it was opened</source>
+        <translation>die Datei wurde beim Öffnen immer wieder ersetzt oder entfernt</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO %1</source>
+        <translation>kein Programm liest aus dem FIFO %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the tests and results in: HOME is not set and the user database has no home folder for user %1</source>
+        <translation>es gibt keinen persönlichen Ordner für die Tests und Ergebnisse: HOME ist nicht gesetzt, und die Benutzerdatenbank hat keinen persönlichen Ordner für Benutzer %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file name is too long: %1 bytes, where the file system allows %2</source>
+        <translation>der Dateiname ist zu lang: %1 Bytes, wo das Dateisystem %2 erlaubt</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the folder %1</source>
+        <translation>es gibt kein Recht, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>there is no right to write to the file %1</source>
+        <translation>es gibt kein Recht, in die Datei %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user made in a folder everyone may write to (user ID %2); it is not followed</source>
+        <translation>%1 ist eine symbolische Verknüpfung, die ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen (Benutzer-ID %2); ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 ist ein FIFO, den ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen (Benutzer-ID %2); er wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>%1 is a file that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 ist eine Datei, die ein anderer Benutzer in einem Ordner angelegt hat, in den alle schreiben dürfen (Benutzer-ID %2); sie wird nicht verwendet</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder (a device or a socket)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>weder eine Datei noch ein Ordner (ein Gerät oder ein Socket)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>

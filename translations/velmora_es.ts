@@ -1565,6 +1565,119 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::Files</name>
+    <message>
+        <source>%1 is %2, not a regular file; it is left as it is</source>
+        <translation>%1 es %2, no un archivo normal; no se toca</translation>
+    </message>
+    <message>
+        <source>the drive is not available</source>
+        <translation>la unidad no está disponible</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by something else while it was being written</source>
+        <translation>%1 fue sustituido por otra cosa mientras se escribía</translation>
+    </message>
+    <message>
+        <source>the bytes to write could not be made</source>
+        <translation>no se pudieron generar los bytes que escribir</translation>
+    </message>
+    <message>
+        <source>the file cannot be locked: %1</source>
+        <translation>no se puede bloquear el archivo: %1</translation>
+    </message>
+    <message>
+        <source>another program kept the file in use for more than %1 seconds</source>
+        <translation>otro programa mantuvo el archivo en uso más de %1 segundos</translation>
+    </message>
+    <message>
+        <source>the file kept being replaced or removed while it was opened</source>
+        <translation>el archivo se sustituía o se eliminaba una y otra vez mientras se abría</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO %1</source>
+        <translation>ningún programa lee del FIFO %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the tests and results in: HOME is not set and the user database has no home folder for user %1</source>
+        <translation>no hay carpeta personal donde guardar las pruebas y los resultados: HOME no está definido y la base de usuarios no tiene carpeta personal para el usuario %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file name is too long: %1 bytes, where the file system allows %2</source>
+        <translation>el nombre del archivo es demasiado largo: %1 bytes, donde el sistema de archivos permite %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the folder %1</source>
+        <translation>no hay permiso para escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>there is no right to write to the file %1</source>
+        <translation>no hay permiso para escribir en el archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user made in a folder everyone may write to (user ID %2); it is not followed</source>
+        <translation>%1 es un enlace simbólico que otro usuario creó en una carpeta donde todos pueden escribir (ID de usuario %2); no se sigue</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 es un FIFO que otro usuario creó en una carpeta donde todos pueden escribir (ID de usuario %2); no se usa</translation>
+    </message>
+    <message>
+        <source>%1 is a file that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 es un archivo que otro usuario creó en una carpeta donde todos pueden escribir (ID de usuario %2); no se usa</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder (a device or a socket)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ni un archivo ni una carpeta (un dispositivo o un socket)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>

@@ -1565,6 +1565,119 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::Files</name>
+    <message>
+        <source>%1 is %2, not a regular file; it is left as it is</source>
+        <translation>%1 est %2, et non un fichier ordinaire ; rien n’y est changé</translation>
+    </message>
+    <message>
+        <source>the drive is not available</source>
+        <translation>le lecteur n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by something else while it was being written</source>
+        <translation>%1 a été remplacé par autre chose pendant son écriture</translation>
+    </message>
+    <message>
+        <source>the bytes to write could not be made</source>
+        <translation>les octets à écrire n’ont pas pu être produits</translation>
+    </message>
+    <message>
+        <source>the file cannot be locked: %1</source>
+        <translation>le fichier ne peut pas être verrouillé : %1</translation>
+    </message>
+    <message>
+        <source>another program kept the file in use for more than %1 seconds</source>
+        <translation>un autre programme a gardé le fichier en usage plus de %1 secondes</translation>
+    </message>
+    <message>
+        <source>the file kept being replaced or removed while it was opened</source>
+        <translation>le fichier n’a cessé d’être remplacé ou supprimé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO %1</source>
+        <translation>aucun programme ne lit la FIFO %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the tests and results in: HOME is not set and the user database has no home folder for user %1</source>
+        <translation>il n’y a pas de dossier personnel où garder les tests et les résultats : HOME n’est pas défini et la base des utilisateurs n’a pas de dossier personnel pour l’utilisateur %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file name is too long: %1 bytes, where the file system allows %2</source>
+        <translation>le nom du fichier est trop long : %1 octets, là où le système de fichiers en permet %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n’existe pas</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the folder %1</source>
+        <translation>il n’y a pas le droit d’écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>there is no right to write to the file %1</source>
+        <translation>il n’y a pas le droit d’écrire dans le fichier %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user made in a folder everyone may write to (user ID %2); it is not followed</source>
+        <translation>%1 est un lien symbolique créé par un autre utilisateur dans un dossier où chacun peut écrire (identifiant %2) ; il n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 est une FIFO créée par un autre utilisateur dans un dossier où chacun peut écrire (identifiant %2) ; elle n’est pas utilisée</translation>
+    </message>
+    <message>
+        <source>%1 is a file that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 est un fichier créé par un autre utilisateur dans un dossier où chacun peut écrire (identifiant %2) ; il n’est pas utilisé</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder (a device or a socket)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>ni un fichier ni un dossier (un périphérique ou une socket)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>

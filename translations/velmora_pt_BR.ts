@@ -1565,6 +1565,119 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::Files</name>
+    <message>
+        <source>%1 is %2, not a regular file; it is left as it is</source>
+        <translation>%1 é %2, não um arquivo comum; nada é alterado nele</translation>
+    </message>
+    <message>
+        <source>the drive is not available</source>
+        <translation>a unidade não está disponível</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by something else while it was being written</source>
+        <translation>%1 foi substituído por outra coisa enquanto era escrito</translation>
+    </message>
+    <message>
+        <source>the bytes to write could not be made</source>
+        <translation>não foi possível gerar os bytes a gravar</translation>
+    </message>
+    <message>
+        <source>the file cannot be locked: %1</source>
+        <translation>o arquivo não pode ser bloqueado: %1</translation>
+    </message>
+    <message>
+        <source>another program kept the file in use for more than %1 seconds</source>
+        <translation>outro programa manteve o arquivo em uso por mais de %1 segundos</translation>
+    </message>
+    <message>
+        <source>the file kept being replaced or removed while it was opened</source>
+        <translation>o arquivo foi substituído ou removido repetidamente enquanto era aberto</translation>
+    </message>
+    <message>
+        <source>no program is reading from the FIFO %1</source>
+        <translation>nenhum programa está lendo do FIFO %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the tests and results in: HOME is not set and the user database has no home folder for user %1</source>
+        <translation>não há pasta pessoal para guardar as provas e os resultados: HOME não está definido e o banco de usuários não tem pasta pessoal para o usuário %1</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file</source>
+        <translation>%1 é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the file name is too long: %1 bytes, where the file system allows %2</source>
+        <translation>o nome do arquivo é longo demais: %1 bytes, onde o sistema de arquivos permite %2</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>a pasta %1 não existe</translation>
+    </message>
+    <message>
+        <source>there is no right to write in the folder %1</source>
+        <translation>não há permissão para gravar na pasta %1</translation>
+    </message>
+    <message>
+        <source>there is no right to write to the file %1</source>
+        <translation>não há permissão para gravar no arquivo %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link that another user made in a folder everyone may write to (user ID %2); it is not followed</source>
+        <translation>%1 é um link simbólico que outro usuário criou numa pasta em que todos podem gravar (ID de usuário %2); ele não é seguido</translation>
+    </message>
+    <message>
+        <source>%1 is a FIFO that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 é um FIFO que outro usuário criou numa pasta em que todos podem gravar (ID de usuário %2); ele não é usado</translation>
+    </message>
+    <message>
+        <source>%1 is a file that another user made in a folder everyone may write to (user ID %2); it is not used</source>
+        <translation>%1 é um arquivo que outro usuário criou numa pasta em que todos podem gravar (ID de usuário %2); ele não é usado</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>um arquivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>uma pasta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>um FIFO (pipe nomeado)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>um dispositivo</translation>
+    </message>
+    <message>
+        <source>neither a file nor a folder (a device or a socket)</source>
+        <comment>what is at a file&apos;s name</comment>
+        <translation>nem um arquivo nem uma pasta (um dispositivo ou um socket)</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ItemCharts</name>
     <message>
         <source>No figures.</source>

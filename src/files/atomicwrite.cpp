@@ -9,6 +9,7 @@
 #include "files/writeplace.h"
 #include "files/writetarget.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -169,14 +170,20 @@ std::optional<QString> refusalOf(const WriteTarget& target) {
     if (!target.refusal.isEmpty()) return target.refusal;
     if (const auto why = obstacleToWriting(target.path)) return why;
     if (target.kind != WriteTarget::Kind::Missing && target.kind != WriteTarget::Kind::Regular) {
-        return QStringLiteral("%1 is %2, not a regular file; it is left as it is")
+        return QCoreApplication::translate("velmora::Files",
+                                           "%1 is %2, not a regular file; it is left as it is")
             .arg(shownName(target.path), kindName(target.kind));
     }
     return std::nullopt;
 }
 
+QString driveNotAvailable() {
+    return QCoreApplication::translate("velmora::Files", "the drive is not available");
+}
+
 QString changedWhileWriting(const QString& path) {
-    return QStringLiteral("%1 was replaced by something else while it was being written")
+    return QCoreApplication::translate(
+               "velmora::Files", "%1 was replaced by something else while it was being written")
         .arg(shownName(path));
 }
 
@@ -235,7 +242,9 @@ WriteOutcome replaceWith(const WriteTarget& target, const StoppableChunkSource& 
     off_t written = 0, handedOn = 0;
     for (;;) {
         const std::optional<QByteArrayView> piece = chunks();
-        if (!piece) return abandon(QStringLiteral("the bytes to write could not be made"));
+        if (!piece)
+            return abandon(QCoreApplication::translate("velmora::Files",
+                                                       "the bytes to write could not be made"));
         if (piece->isEmpty()) break;
         if (!writeAll(fd, *piece, &reason)) return abandon(reason);
         written += off_t(piece->size());
@@ -327,9 +336,12 @@ std::optional<QString> openLocked(const QString& requested, Appending& a, int wa
                 dropIfMadeEmpty(a);
                 ::close(a.fd);
                 if (error != EWOULDBLOCK) {
-                    return QStringLiteral("the file cannot be locked: %1").arg(systemError(error));
+                    return QCoreApplication::translate("velmora::Files",
+                                                       "the file cannot be locked: %1")
+                        .arg(systemError(error));
                 }
-                return QStringLiteral(
+                return QCoreApplication::translate(
+                           "velmora::Files",
                            "another program kept the file in use for more than %1 seconds")
                     .arg(waitMs / 1000.0);
             }
@@ -337,7 +349,8 @@ std::optional<QString> openLocked(const QString& requested, Appending& a, int wa
         }
         ::close(a.fd);  // replaced, or removed by a program whose first write failed: again
     }
-    return QStringLiteral("the file kept being replaced or removed while it was opened");
+    return QCoreApplication::translate(
+        "velmora::Files", "the file kept being replaced or removed while it was opened");
 }
 
 // What goes before the bytes so that they begin on a line of their own: nothing when the
@@ -442,7 +455,8 @@ WriteOutcome writeReportFileUnlessStopped(const QString& requested,
     const int fd = ::openat(target.held.fd(), target.name.constData(), O_WRONLY | OpenFlags);
     if (fd < 0) {
         if (errno == ENXIO) {
-            return failure(QStringLiteral("no program is reading from the FIFO %1")
+            return failure(QCoreApplication::translate("velmora::Files",
+                                                       "no program is reading from the FIFO %1")
                                .arg(shownName(target.path)));
         }
         return failure(whyNotOpened(errno, target.path, target.folder));
@@ -465,14 +479,14 @@ WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const 
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText,
                          const ChunkSource& chunks) {
     const auto native = drives.nativePath(pathText);
-    if (!native) return failure(QStringLiteral("the drive is not available"));
+    if (!native) return failure(driveNotAvailable());
     return replaceNativeFile(*native, chunks);
 }
 
 WriteOutcome replaceFileUnlessStopped(const DriveMap& drives, const QString& pathText,
                                       const StoppableChunkSource& chunks) {
     const auto native = drives.nativePath(pathText);
-    if (!native) return failure(QStringLiteral("the drive is not available"));
+    if (!native) return failure(driveNotAvailable());
     return replaceNativeFileUnlessStopped(*native, chunks);
 }
 
@@ -484,7 +498,7 @@ WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText,
 WriteOutcome appendToFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes,
                           int lockWaitMs) {
     const auto native = drives.nativePath(pathText);
-    if (!native) return failure(QStringLiteral("the drive is not available"));
+    if (!native) return failure(driveNotAvailable());
     return appendToNativeFile(*native, bytes, lockWaitMs);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/nativenames.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -153,10 +154,11 @@ std::optional<QString> homeFolder() {
 }
 
 QString noHomeFolderText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "velmora::Files",
                "there is no home folder to keep the tests and results in: HOME is not set and "
                "the user database has no home folder for user %1")
-        .arg(::geteuid());
+        .arg(QString::number(::geteuid()));
 }
 
 bool openForReading(QFile& file, const QString& nativePath, QString* reason) {
@@ -172,8 +174,9 @@ bool openForReading(QFile& file, const QString& nativePath, QString* reason) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        return fail(folder ? QStringLiteral("it is a folder")
-                           : QStringLiteral("it is not a regular file"));
+        return fail(
+            folder ? QCoreApplication::translate("velmora::Files", "it is a folder")
+                   : QCoreApplication::translate("velmora::Files", "it is not a regular file"));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

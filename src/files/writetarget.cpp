@@ -3,6 +3,7 @@
 
 #include "files/nativenames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -64,12 +65,30 @@ QString parentOf(const QString& folder) {
     return slash <= 0 ? QStringLiteral("/") : folder.left(slash);
 }
 
-QString plantedBy(const QString& path, const char* what, uid_t owner) {
-    return QStringLiteral(
-               "%1 is %2 that another user made in a folder everyone may write to (user ID "
-               "%3); it is not %4")
-        .arg(shownName(path), QLatin1String(what), QString::number(owner),
-             QLatin1String(std::string_view(what) == "a symbolic link" ? "followed" : "used"));
+// What another user planted at a name in a shared folder.
+enum class Planted { SymbolicLink, Fifo, File };
+
+QString plantedBy(const QString& path, Planted what, uid_t owner) {
+    const char* text = nullptr;
+    switch (what) {
+        case Planted::SymbolicLink:
+            text = QT_TRANSLATE_NOOP("velmora::Files",
+                                     "%1 is a symbolic link that another user made in a folder "
+                                     "everyone may write to (user ID %2); it is not followed");
+            break;
+        case Planted::Fifo:
+            text = QT_TRANSLATE_NOOP("velmora::Files",
+                                     "%1 is a FIFO that another user made in a folder everyone "
+                                     "may write to (user ID %2); it is not used");
+            break;
+        case Planted::File:
+            text = QT_TRANSLATE_NOOP("velmora::Files",
+                                     "%1 is a file that another user made in a folder everyone "
+                                     "may write to (user ID %2); it is not used");
+            break;
+    }
+    return QCoreApplication::translate("velmora::Files", text)
+        .arg(shownName(path), QString::number(owner));
 }
 
 // Where the walk of a path stands: the folder reached, held open, with its own status, and
@@ -105,7 +124,7 @@ bool followLink(PathWalk& walk, const QString& name, int link, const struct stat
     t.linkRefused = true;  // until it is followed
     if (!mayUse(st, walk.holder)) {
         stopAt(t, name, walk);
-        t.refusal = plantedBy(t.path, "a symbolic link", st.st_uid);
+        t.refusal = plantedBy(t.path, Planted::SymbolicLink, st.st_uid);
         return false;
     }
     if (++walk.links > MaxLinks) {
@@ -139,8 +158,8 @@ void foundAt(WriteTarget& t, const QString& name, const PathWalk& walk, const st
     t.mode = st.st_mode;
     if ((t.kind == WriteTarget::Kind::Regular || t.kind == WriteTarget::Kind::Fifo) &&
         !mayUse(st, walk.holder)) {
-        t.refusal =
-            plantedBy(t.path, t.kind == WriteTarget::Kind::Fifo ? "a FIFO" : "a file", st.st_uid);
+        t.refusal = plantedBy(
+            t.path, t.kind == WriteTarget::Kind::Fifo ? Planted::Fifo : Planted::File, st.st_uid);
     }
 }
 
@@ -217,19 +236,26 @@ bool isStillNamed(int fd, const WriteTarget& target) {
 QString kindName(WriteTarget::Kind kind) {
     switch (kind) {
         case WriteTarget::Kind::Missing:
-            return QStringLiteral("nothing");
+            return QCoreApplication::translate("velmora::Files", "nothing",
+                                               "what is at a file's name");
         case WriteTarget::Kind::Regular:
-            return QStringLiteral("a file");
+            return QCoreApplication::translate("velmora::Files", "a file",
+                                               "what is at a file's name");
         case WriteTarget::Kind::Folder:
-            return QStringLiteral("a folder");
+            return QCoreApplication::translate("velmora::Files", "a folder",
+                                               "what is at a file's name");
         case WriteTarget::Kind::Fifo:
-            return QStringLiteral("a FIFO (named pipe)");
+            return QCoreApplication::translate("velmora::Files", "a FIFO (named pipe)",
+                                               "what is at a file's name");
         case WriteTarget::Kind::CharDevice:
-            return QStringLiteral("a device");
+            return QCoreApplication::translate("velmora::Files", "a device",
+                                               "what is at a file's name");
         case WriteTarget::Kind::Other:
             break;
     }
-    return QStringLiteral("neither a file nor a folder (a device or a socket)");
+    return QCoreApplication::translate("velmora::Files",
+                                       "neither a file nor a folder (a device or a socket)",
+                                       "what is at a file's name");
 }
 
 }  // namespace velmora

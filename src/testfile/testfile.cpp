@@ -3,6 +3,8 @@
 
 #include "files/nativenames.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 
 OpenTestFile::OpenTestFile(std::unique_ptr<QIODevice> device, qsizetype pieceBytes)
@@ -37,7 +39,8 @@ std::optional<OpenTestFile> openTestFile(const DriveMap& drives, const QString& 
                                          QString* reason) {
     const auto native = drives.nativePath(pathText);
     if (!native) {
-        if (reason) *reason = QStringLiteral("the drive is not available");
+        if (reason)
+            *reason = QCoreApplication::translate("velmora::Files", "the drive is not available");
         return std::nullopt;
     }
     auto file = openForReading(*native, reason);

@@ -5,6 +5,7 @@
 #include "app/appearance.h"
 #include "app/program.h"
 #include "editor/testeditor.h"
+#include "files/datafolders.h"
 #include "platform/language.h"
 #include "shell/twips.h"
 #include "support/programprobe.h"
@@ -253,6 +254,42 @@ TEST(ArabicDigits, ReplaceTheCountsOfTranslatedTexts) {
           Case{"fr", "12 de %1", "12 de %1"}, Case{"", "12 of %1", "12 of %1"}}) {
         ASSERT_TRUE(loadLanguage(QString::fromLatin1(c.language)));
         EXPECT_EQ(withShownDigits(QString::fromUtf8(c.text)).toStdString(), c.shown) << c.language;
+    }
+    ASSERT_TRUE(loadLanguage(QString()));
+}
+
+// A save that fails says why in the window's language, the file layer's reason included.
+TEST(TranslatedReasons, AFailedSaveSaysWhyInTheWindowsLanguage) {
+    struct Case {
+        const char* language;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"fr", " est un fichier, pas un dossier"}, Case{"de", " ist eine Datei, kein Ordner"},
+          Case{"ar", " ملف وليس مجلدًا"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(loadLanguage(QString::fromLatin1(c.language)));
+        TempTree tree;
+        FixedClock clock;
+        ScriptedRandom rng;
+        RecordingEnd end;
+        QStringList said;
+        ScriptedPrompt prompt{said};
+        Program program{tree.drives(), clock, rng, end, prompt};
+        program.start();
+        ASSERT_TRUE(QDir(tree.real(NewTestFolder)).removeRecursively());
+        tree.put(NewTestFolder, "not a folder");
+        program.main().mnuMakeTestItem.Click();
+        TestCreator& creator = program.creator().get();
+        creator.TestName.setText(QStringLiteral("Capitals"));
+        creator.QuestionStationary.setText(QStringLiteral("The capital of"));
+        creator.QuestionFluid.setText(QStringLiteral("France"));
+        creator.Answer.setText(QStringLiteral("Paris"));
+        creator.NextQuestion.setValue(true);
+        creator.Done.setValue(true);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].contains(tree.real(NewTestFolder) + QString::fromUtf8(c.reason)))
+            << said[0].toStdString();
     }
     ASSERT_TRUE(loadLanguage(QString()));
 }
