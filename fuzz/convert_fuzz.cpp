@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a question bank in each format: read, settled and checked (every text one
-// line, never "EOT", an answer always; lines in order); when the questions give choices, they
-// are drawn, written as GIFT and Moodle XML and read back, which must give the same questions
-// and answers. Aborts on any broken property; the sanitizers catch the rest.
+// line, never "EOT", an answer always; lines in order); read again as velmora-convert reads a
+// file, streamed into packed records, which must give the same questions and findings; when
+// the questions give choices, they are drawn, written as GIFT and Moodle XML and read back,
+// which must give the same questions and answers. Aborts on any broken property; the
+// sanitizers catch the rest.
 #include "convert/aikenformat.h"
 #include "convert/choicedraw.h"
 #include "convert/exportformats.h"
 #include "convert/giftformat.h"
 #include "convert/moodlexmlformat.h"
+#include "convert/packedquestions.h"
 #include "convert/questiontext.h"
 #include "convert/repeatablerandom.h"
+#include "convert/settledtext.h"
 #include "convert/sheetformat.h"
 #include "fuzzcheck.h"
 #include "testfile/textencoding.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +91,41 @@ void exportAndReadBack(ImportResult read) {
     checkRoundTrip(read, readMoodleXml(moodleXmlBytes(drawn)), true);
 }
 
+bool sameFindings(const std::vector<ImportIssue>& a, const std::vector<ImportIssue>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const ImportIssue& x, const ImportIssue& y) {
+                          return x.line == y.line && x.why == y.why;
+                      });
+}
+
+// The bytes streamed through `read` as a file is read give what `whole`, their reading as one
+// text, gives.
+template <typename Read>
+void checkStreamed(const QByteArray& bytes, ImportResult whole, Read read) {
+    settleQuestions(whole);
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    SettledText text(file);
+    PackedQuestions packed;
+    QuestionStream stream{&packed};
+    ImportResult streamed = read(text.pass(), &stream);
+    settleQuestions(streamed);
+    require(streamed.error == whole.error, "a streamed reading fails as the whole one does");
+    require(packed.count() == qsizetype(whole.questions.size()), "every question is streamed");
+    for (qsizetype i = 0; i < packed.count(); ++i) {
+        const ImportedQuestion s = packed.at(i);
+        const ImportedQuestion& w = whole.questions[size_t(i)];
+        require(s.stationary == w.stationary && s.question == w.question && s.answer == w.answer &&
+                    s.wrong == w.wrong && s.line == w.line,
+                "a streamed question is the question read whole");
+    }
+    require(sameFindings(streamed.leftOut, whole.leftOut) &&
+                sameFindings(streamed.warnings, whole.warnings) &&
+                sameFindings(streamed.notes, whole.notes),
+            "a streamed reading finds what the whole one finds");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -94,5 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     exportAndReadBack(readGift(text));
     exportAndReadBack(readMoodleXml(bytes));
     exportAndReadBack(readSheet(text, QStringLiteral("bank.csv")));
+    checkStreamed(bytes, readAiken(text),
+                  [](const TextPass& t, QuestionStream* s) { return readAiken(t, s); });
+    checkStreamed(bytes, readGift(text),
+                  [](const TextPass& t, QuestionStream* s) { return readGift(t, s); });
+    checkStreamed(bytes, readSheet(text, QStringLiteral("bank.csv")),
+                  [](const TextPass& t, QuestionStream* s) {
+                      return readSheet(t, QStringLiteral("bank.csv"), s);
+                  });
     return 0;
 }
