@@ -73,7 +73,7 @@ QString classReportHtml(const ClassSnapshot& s) {
         std::vector<QStringList> attempts;
         for (const Attempt& a : t.attempts) {
             attempts.push_back(
-                {a.timed ? a.when()->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : a.stamp(),
+                {a.timed ? shownLocale().toString(*a.when(), QLocale::ShortFormat) : a.stamp(),
                  a.student(), QString::number(a.number),
                  QStringLiteral("%1 / %2").arg(a.correctCount()).arg(a.questionCount()),
                  percentText(attemptPercent(a))});

@@ -132,7 +132,7 @@ void ClassWindow::buildFilters(QWidget* bar) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     for (QDateEdit* d : {sinceDate_, untilDate_}) {
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setDisplayFormat(shownLocale().dateFormat(QLocale::ShortFormat));
         d->setCalendarPopup(true);
         d->setEnabled(false);
     }

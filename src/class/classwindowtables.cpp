@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "results/statsreport.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QSortFilterProxyModel>
@@ -15,7 +16,6 @@
 #include <QTableView>
 #include <QtConcurrent/QtConcurrentMap>
 
-#include <cstdio>
 #include <iterator>
 #include <limits>
 #include <numeric>
@@ -44,15 +44,26 @@ TableCell percent(double p, const QLocale& locale = shownLocale()) {
     return {locale.toString(p, 'g', 12), p, true};
 }
 
-TableCell when(const Attempt& a) {
+// Two digits of a time in the digits that begin at `zero`.
+QString twoDigits(int n, char32_t zero) {
+    const char32_t digits[] = {zero + char32_t(n / 10), zero + char32_t(n % 10)};
+    return QString::fromUcs4(digits, 2);
+}
+
+// The time of an attempt in the short date form of the language shown and its digits. A
+// class's attempts fall on few days, so each day's date is made once, in `days`; the time, to
+// the second, is written without Qt's format parser.
+TableCell when(const Attempt& a, const QLocale& locale, QHash<QDate, QString>& days) {
     if (!a.timed) return {a.stamp(), double(a.order) - 1e15, false};
     const QDateTime when = *a.when();
     const QDate d = when.date();
+    auto day = days.constFind(d);
+    if (day == days.constEnd()) day = days.insert(d, locale.toString(d, QLocale::ShortFormat));
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
     const QTime t = when.time();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                  t.hour(), t.minute(), t.second());
-    return {QString::fromLatin1(text), double(a.time), false};
+    return {*day + QLatin1Char(' ') + twoDigits(t.hour(), zero) + QLatin1Char(':') +
+                twoDigits(t.minute(), zero) + QLatin1Char(':') + twoDigits(t.second(), zero),
+            double(a.time), false};
 }
 
 QString attemptKey(const Attempt& a) {
@@ -80,12 +91,13 @@ void ClassWindow::fillAttempts() {
     std::iota(order.begin(), order.end(), size_t(0));
     QtConcurrent::blockingMap(order, [&](size_t i) {
         const QLocale locale = shownLocale();
+        QHash<QDate, QString> days;
         for (const Attempt& a : tests[i].attempts) {
             perTest[i].push_back(
                 {attemptKey(a),
-                 {text(a.student()), text(a.title()), count(a.number, locale), when(a),
-                  count(a.correctCount(), locale), count(a.questionCount(), locale),
-                  percent(attemptPercent(a), locale)}});
+                 {text(a.student()), text(a.title()), count(a.number, locale),
+                  when(a, locale, days), count(a.correctCount(), locale),
+                  count(a.questionCount(), locale), percent(attemptPercent(a), locale)}});
         }
     });
     std::vector<TableRow> rows;
@@ -144,13 +156,15 @@ void ClassWindow::fillStudent() {
     studentTable_->setAccessibleName(student_.isEmpty() ? tr("Answers")
                                                         : tr("Answers of %1").arg(student_));
     std::vector<TableRow> rows;
+    const QLocale locale = shownLocale();
+    QHash<QDate, QString> days;
     for (const TestSummary& t : snapshot_->tests) {
         for (const Attempt& a : t.attempts) {
             if (student_.isEmpty() || a.student() != student_) continue;
             for (qsizetype n = 1; n <= a.questionCount(); ++n) {
                 const AnsweredQuestion q = a.question(n - 1);
                 rows.push_back({attemptKey(a) + QLatin1Char('\n') + QString::number(n),
-                                {text(a.title()), count(a.number), when(a), count(n),
+                                {text(a.title()), count(a.number), when(a, locale, days), count(n),
                                  text(shownQuestion(a, q)), text(a.textOf(q.chosen).toString()),
                                  text(a.textOf(q.correctAnswer).toString()),
                                  text(q.correct ? tr("Right") : tr("Wrong"))}});

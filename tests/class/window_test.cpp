@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/language.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 
@@ -33,6 +35,34 @@ void writeClass(const ClassFolder& c) {
             resultsBlock(QStringLiteral("Ben"), stamp(2), Capitals, {true, true, false, false}));
     c.write(QStringLiteral("Cleo_Results.csv"),
             resultsBlock(QStringLiteral("Cleo"), stamp(3), Capitals, {true, true, true, false}));
+}
+
+// The attempts' times in the short forms of the language shown, with its digits.
+class ClassDates : public ClassWindowTest {
+protected:
+    void TearDown() override { (void)loadLanguage(QString()); }
+};
+
+TEST_F(ClassDates, FollowTheLanguagesLocale) {
+    writeClass(folder);
+    struct Case {
+        const char* language;
+        const char* shape;
+    };
+    for (const Case& c : {Case{"fr", "^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"},
+                          Case{"de", "^\\d\\d\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d$"},
+                          Case{"ar", "^[^0-9]*[\\x{0660}-\\x{0669}][^0-9]*$"}}) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(loadLanguage(QString::fromLatin1(c.language)));
+        ASSERT_NO_FATAL_FAILURE(open());
+        QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 4, 5000);
+        const QRegularExpression shape(QString::fromLatin1(c.shape));
+        for (const QString& when : column(table("attemptsTable"), 3)) {
+            EXPECT_TRUE(shape.match(when).hasMatch()) << when.toStdString();
+        }
+        window.reset();
+        feed.reset();
+    }
 }
 
 class ClassWindowUse : public ClassWindowTest {

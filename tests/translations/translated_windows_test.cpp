@@ -4,6 +4,9 @@
 // where that is cut already; Arabic must draw every letter (no boxes) and mirror the windows.
 #include "app/appearance.h"
 #include "app/program.h"
+#include "class/classask.h"
+#include "class/classfeed.h"
+#include "class/classwindow.h"
 #include "editor/testeditor.h"
 #include "files/datafolders.h"
 #include "platform/language.h"
@@ -23,6 +26,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTest>
 #include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
@@ -50,12 +54,14 @@ QSize labelNeed(const QLabel* l) {
         .size();
 }
 
-// A check box draws its indicator, a gap and its text on one line.
+// A check box draws its indicator, a gap and its text on one line, its access key's "&" as
+// the underline of the letter after it.
 QSize checkBoxNeed(const QCheckBox* c) {
     const QStyle* style = c->style();
+    const QRect text =
+        c->fontMetrics().boundingRect(QRect(0, 0, 100000, 100), Qt::TextShowMnemonic, c->text());
     return {style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c) +
-                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c) +
-                c->fontMetrics().horizontalAdvance(c->text()),
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, c) + text.width(),
             c->fontMetrics().height()};
 }
 
@@ -101,6 +107,30 @@ private:
         shown.push_back({where, text, font, room, need});
     }
 };
+
+// Asks nothing: the class window is only looked at.
+class NoClassAsk : public ClassAsk {
+public:
+    QString saveFileName(QWidget&, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    bool choosePrinter(QWidget&, QPrinter&) override { return false; }
+    void tell(QWidget&, const QString&) override {}
+};
+
+// The teacher's window over the class's results folder, once it has read it.
+void showClassWindow(const TempTree& tree, Collector& c) {
+    ClassFeed feed(QStringList{tree.real(QStringLiteral("c:\\Test\\Tests\\Results"))}, QLocale(),
+                   150);
+    NoClassAsk ask;
+    FixedClock clock;
+    ClassWindow window(feed, ask, clock, ClassPlaces{});
+    window.show();
+    feed.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return feed.latest() != nullptr; }, 5000));
+    QCoreApplication::processEvents();
+    c.window(QStringLiteral("class"), &window);
+}
 
 // Takes the program through every window and the captions' steps in the language loaded.
 std::vector<Shown> showEveryWindow() {
@@ -159,6 +189,7 @@ std::vector<Shown> showEveryWindow() {
     TestEditor editor(tree.drives(), QString());
     editor.show();
     c.window(QStringLiteral("editor"), &editor);
+    showClassWindow(tree, c);
     return c.shown;
 }
 
