@@ -128,18 +128,9 @@ bool splitEach(const TextPass& text, QChar separator, const SheetSplitter::Row& 
     return read;
 }
 
-}  // namespace
-
-ImportResult readSheet(const QString& text, const QString& path) {
-    return readSheet(wholeText(text), path);
-}
-
-ImportResult readSheet(const TextPass& text, const QString& path, QuestionStream* stream) {
-    ImportResult result;
-    result.stream = stream;
-    const QChar separator = separatorOf(text, path);
-    SheetShape shape;
-    const bool read = splitEach(text, separator, [&shape](SheetRow& row) {
+// The first reading: the shape of the sheet's rows; false when the text could not be read.
+bool readShape(const TextPass& text, QChar separator, SheetShape& shape) {
+    return splitEach(text, separator, [&shape](SheetRow& row) {
         const QString first = row.cells.value(0).trimmed();
         if (shape.rows == 0) {
             // A test file saved by a spreadsheet with another separator: its header, its
@@ -153,7 +144,20 @@ ImportResult readSheet(const TextPass& text, const QString& path, QuestionStream
         ++shape.widths[usedWidth(row.cells)];
         ++shape.rows;
     });
-    if (!read) {
+}
+
+}  // namespace
+
+ImportResult readSheet(const QString& text, const QString& path) {
+    return readSheet(wholeText(text), path);
+}
+
+ImportResult readSheet(const TextPass& text, const QString& path, QuestionStream* stream) {
+    ImportResult result;
+    result.stream = stream;
+    const QChar separator = separatorOf(text, path);
+    SheetShape shape;
+    if (!readShape(text, separator, shape)) {
         result.error = QStringLiteral("reading it failed");
         return result;
     }

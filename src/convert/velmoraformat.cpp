@@ -122,13 +122,20 @@ private:
     bool given_ = false;                   // some question was given wrong answers
 };
 
-void readStreamed(RecordReader& reader, ImportResult& result) {
-    TestRecord last = reader.ReadRecord();
+// The header record, its name the title; false, with the error, when it is no test's.
+bool readHeader(RecordReader& reader, TestRecord& last, ImportResult& result) {
+    last = reader.ReadRecord();
     if (!isTestHeader(last)) {
         result.error = QStringLiteral("line 1: the first field is not \"BOT\": no test file");
-        return;
+        return false;
     }
     result.title = last.fields[1];
+    return true;
+}
+
+void readStreamed(RecordReader& reader, ImportResult& result) {
+    TestRecord last;
+    if (!readHeader(reader, last, result)) return;
     StreamedRows rows(result);
     const qsizetype count = runQuestionLoop(
         reader, last, [&rows](qsizetype row, const TestRecord& r) { rows.take(row, r); });
@@ -143,46 +150,39 @@ void readStreamed(RecordReader& reader, ImportResult& result) {
     if (block.present && !block.usable()) noteFlawedBlock(block, result);
 }
 
+void readWhole(RecordReader& reader, ImportResult& result) {
+    TestRecord last;
+    if (!readHeader(reader, last, result)) return;
+    const qsizetype rows =
+        runQuestionLoop(reader, last, [&result](qsizetype row, const TestRecord& r) {
+            ImportedQuestion q{r.fields[1], r.fields[2], r.fields[3], int(r.lines[0])};
+            if (row == qsizetype(result.questions.size())) {
+                result.questions.push_back(std::move(q));
+            } else {
+                result.questions[size_t(row)] = std::move(q);
+            }
+        });
+    // The row that received the end record holds no question.
+    if (rows > 0) result.questions.resize(size_t(rows - 1));
+    if (isEndRecord(last)) readOwnWrongAnswers(reader, result);
+}
+
 }  // namespace
 
 ImportResult readVelmoraTest(std::unique_ptr<QIODevice> device, QuestionStream* stream) {
-    if (stream) {
-        OpenTestFile file(std::move(device));
-        ImportResult result;
-        file.readRecords([&](RecordReader& reader) {
-            result = ImportResult();
-            result.stream = stream;
-            *stream = QuestionStream{stream->questions};
-            stream->questions->clear();
-            readStreamed(reader, result);
-        });
-        if (!file.failed()) return result;
-        ImportResult failed;
-        failed.error = QStringLiteral("reading it failed");
-        return failed;
-    }
     OpenTestFile file(std::move(device));
     ImportResult result;
-    file.readRecords([&result](RecordReader& reader) {
+    file.readRecords([&](RecordReader& reader) {
+        // A reading again, as Windows-1252, starts afresh.
         result = ImportResult();
-        TestRecord last = reader.ReadRecord();
-        if (!isTestHeader(last)) {
-            result.error = QStringLiteral("line 1: the first field is not \"BOT\": no test file");
+        result.stream = stream;
+        if (!stream) {
+            readWhole(reader, result);
             return;
         }
-        result.title = last.fields[1];
-        const qsizetype rows =
-            runQuestionLoop(reader, last, [&result](qsizetype row, const TestRecord& r) {
-                ImportedQuestion q{r.fields[1], r.fields[2], r.fields[3], int(r.lines[0])};
-                if (row == qsizetype(result.questions.size())) {
-                    result.questions.push_back(std::move(q));
-                } else {
-                    result.questions[size_t(row)] = std::move(q);
-                }
-            });
-        // The row that received the end record holds no question.
-        if (rows > 0) result.questions.resize(size_t(rows - 1));
-        if (isEndRecord(last)) readOwnWrongAnswers(reader, result);
+        *stream = QuestionStream{stream->questions};
+        stream->questions->clear();
+        readStreamed(reader, result);
     });
     if (file.failed()) {
         ImportResult failed;
