@@ -39,8 +39,8 @@ bool endsUnfinished(const QString& path, const ResultsRead& read) {
 
 }  // namespace
 
-FileStamp fileStampOf(const QString& path) {
-    FileStamp s;
+ResultsFileStamp resultsFileStampOf(const QString& path) {
+    ResultsFileStamp s;
 #ifndef Q_OS_WIN
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return s;
@@ -69,7 +69,7 @@ bool ResultsScan::rescan() {
     struct Reading {
         const QString* path;
         FileEntry* entry;
-        FileStamp before;
+        ResultsFileStamp before;
     };
     std::vector<Reading> toRead;
     for (const QString& folder : folders_) {
@@ -85,7 +85,7 @@ bool ResultsScan::rescan() {
         for (const QString& path : resultsFilesIn(folder, listing)) {
             if (!seen.insert(path).second) continue;  // a folder given twice, or inside another
             listed.insert(QFileInfo(path).path());
-            const FileStamp stamp = fileStampOf(path);
+            const ResultsFileStamp stamp = resultsFileStampOf(path);
             auto it = files_.find(path);
             if (it != files_.end() && it->second.stamp == stamp) continue;
             if (it == files_.end()) it = files_.emplace(path, FileEntry{}).first;
@@ -120,7 +120,7 @@ bool ResultsScan::rescan() {
     return changed;
 }
 
-void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStamp& before) const {
+void ResultsScan::readFile(const QString& path, FileEntry& entry, const ResultsFileStamp& before) const {
     // Blocks already known keep the time they arrived; they are told apart by their first
     // line, which appending leaves where it was.
     std::map<qsizetype, QDateTime> known;
@@ -129,7 +129,7 @@ void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStam
     }
     ResultsRead read;
     readResultsFile(path, read, home_);
-    const FileStamp after = fileStampOf(path);
+    const ResultsFileStamp after = resultsFileStampOf(path);
     const QDateTime modified = QDateTime::fromMSecsSinceEpoch(after.modifiedNs / 1000000);
     entry.arrivals.clear();
     for (const Attempt& a : read.attempts) {
@@ -142,7 +142,7 @@ void ResultsScan::readFile(const QString& path, FileEntry& entry, const FileStam
     entry.modified = modified;
     // A file that changed while it was read keeps the stamp from before, so the next scan
     // reads it again.
-    entry.stamp = after == before ? after : FileStamp{};
+    entry.stamp = after == before ? after : ResultsFileStamp{};
 }
 
 Attempts ResultsScan::attempts() const {

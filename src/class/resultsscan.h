@@ -15,15 +15,15 @@
 namespace velmora {
 
 // What the file system says of a file, enough to tell that it changed or was replaced.
-struct FileStamp {
+struct ResultsFileStamp {
     qint64 size = -1;
     qint64 modifiedNs = 0;
     quint64 device = 0, inode = 0;
-    bool operator==(const FileStamp&) const = default;
+    bool operator==(const ResultsFileStamp&) const = default;
 };
 
 // The stamp of the file at a real path; size -1 when it cannot be looked at.
-FileStamp fileStampOf(const QString& path);
+ResultsFileStamp resultsFileStampOf(const QString& path);
 
 // The results files of a set of folders, read again only where they changed. Each scan lists
 // the folders, reads the files that are new or whose stamp changed, and drops the files that
@@ -59,7 +59,7 @@ public:
 
 private:
     struct FileEntry {
-        FileStamp stamp;
+        ResultsFileStamp stamp;
         ResultsRead read;
         std::vector<QDateTime> arrivals;  // per attempt of `read`
         bool unfinished = false;          // its last block or line is not whole yet
@@ -67,7 +67,7 @@ private:
         QDateTime modified;
     };
     // Reads one file into its entry; safe on several threads at once for different entries.
-    void readFile(const QString& path, FileEntry& entry, const FileStamp& before) const;
+    void readFile(const QString& path, FileEntry& entry, const ResultsFileStamp& before) const;
 
     QStringList folders_;
     QLocale home_;
