@@ -5,8 +5,8 @@
 #include "files/filelock.h"
 #include "files/filename.h"
 #include "files/nativenames.h"
-#include "files/pipesignalhold.h"
 #include "files/writeplace.h"
+#include "files/writesignalhold.h"
 #include "files/writetarget.h"
 
 #include <QCoreApplication>
@@ -216,6 +216,7 @@ enum class OldMode { Kept, Dropped };
 
 WriteOutcome replaceWith(const WriteTarget& target, const StoppableChunkSource& chunks,
                          OldMode oldMode) {
+    const WriteSignalHold held;
     if (const auto why = refusalOf(target)) return failure(*why);
     if (!target.held.isHeld()) return failure(systemError(ENOENT));
     const QString stem = cutToFileNameBytes(QFileInfo(target.path).fileName(),
@@ -366,6 +367,7 @@ QByteArrayView lineStart(const Appending& a, qint64 size) {
 }  // namespace
 
 WriteOutcome appendToNativeFile(const QString& requested, const QByteArray& bytes, int lockWaitMs) {
+    const WriteSignalHold held;
     Appending a;
     if (const auto why = openLocked(requested, a, lockWaitMs)) return failure(*why);
     // Append mode puts the bytes at the end, wherever other programs left it; the lock keeps
@@ -410,10 +412,8 @@ WriteOutcome writeReportFile(const QString& requested, const QByteArray& bytes) 
 
 namespace {
 
-// Every piece written into an open file or stream, in order, until the pieces end or stop; a
-// stream whose reader has gone fails with "Broken pipe", never ending the program.
+// Every piece written into an open file or stream, in order, until the pieces end or stop.
 bool writePieces(int fd, const StoppableChunkSource& chunks, QString* reason) {
-    const PipeSignalHold held;
     for (auto piece = chunks(); piece; piece = chunks()) {
         if (piece->isEmpty()) return true;
         if (!writeAll(fd, *piece, reason)) return false;
@@ -431,6 +431,9 @@ WriteOutcome writeReportFile(const QString& requested, const ChunkSource& chunks
 
 WriteOutcome writeReportFileUnlessStopped(const QString& requested,
                                           const StoppableChunkSource& chunks) {
+    // A reader that goes away, or the file-size limit, fails the write instead of ending the
+    // program.
+    const WriteSignalHold held;
     // Standard output (or error) named by its path, such as /dev/stdout: written into, at
     // where it stands, whatever it is.
     struct stat named {};

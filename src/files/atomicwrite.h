@@ -60,8 +60,7 @@ WriteOutcome appendToNativeFile(const QString& path, const QByteArray& bytes,
 // Writes a report the user named: into a FIFO, a device or the program's own standard output
 // (or error) as a stream, never replacing it, and without waiting for a FIFO that nobody
 // reads; a regular file, or a name where nothing stands, is replaced as above. A reader that
-// goes away before the end fails the write with the system's "Broken pipe", never ending the
-// program by SIGPIPE, whatever the program does with that signal.
+// goes away before the end fails the write with the system's "Broken pipe".
 WriteOutcome writeReportFile(const QString& path, const QByteArray& bytes);
 // The same with the bytes given in pieces, each written as it comes, so that a large report is
 // never held whole.
@@ -72,6 +71,10 @@ WriteOutcome writeReportFileUnlessStopped(const QString& path, const StoppableCh
 // True when the path names this program's own standard output, as /dev/stdout does, so that
 // a tool writing a report there keeps its other words off it.
 bool namesStandardOutput(const QString& path);
+
+// None of these writes ends the program by a signal, whatever the program does with them: a
+// pipe whose reader has gone fails with "Broken pipe", a write past the file-size limit with
+// "File too large" (see writesignalhold.h).
 
 // The same two writes for a path text such as "c:\Test\Results\x.csv".
 WriteOutcome replaceFile(const DriveMap& drives, const QString& pathText, const QByteArray& bytes);

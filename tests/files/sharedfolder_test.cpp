@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -281,6 +282,31 @@ TEST(SharedFolder, AReaderThatGoesAwayIsTheSystemsBrokenPipe) {
     EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
     EXPECT_EQ(out, qt_error_string(EPIPE));
     EXPECT_EQ(typeOf(fifo), mode_t(S_IFIFO));
+}
+
+// A write past the file-size limit (ulimit -f) is told with the system's "File too large" and
+// changes nothing, in a program that leaves SIGXFSZ as it is (as the class window does): it is
+// not ended by the signal.
+TEST(SharedFolder, AWritePastTheFileSizeLimitIsToldNotTheEnd) {
+    for (const char* writer : Writers) {
+        SCOPED_TRACE(writer);
+        TempTree tree;
+        tree.put("c:\\r.csv", "EOR\r\n");
+        QProcess p;
+        p.setChildProcessModifier([] {
+            const rlimit small{8192, 8192};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        p.start(QStringLiteral(VELMORA_WRITE_HELPER),
+                {writer, tree.root(), "c:\\r.csv", QString(100000, QLatin1Char('x'))});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+        EXPECT_EQ(p.exitCode(), 1) << out.toStdString();
+        EXPECT_EQ(out, qt_error_string(EFBIG));
+        EXPECT_EQ(tree.get("c:\\r.csv"), "EOR\r\n");
+        EXPECT_EQ(filesIn(tree.real("c:\\")), QStringList{"r.csv"});
+    }
 }
 
 // An append starts on a line of its own whatever the last line of the file ends with.
