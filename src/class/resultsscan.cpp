@@ -120,7 +120,8 @@ bool ResultsScan::rescan() {
     return changed;
 }
 
-void ResultsScan::readFile(const QString& path, FileEntry& entry, const ResultsFileStamp& before) const {
+void ResultsScan::readFile(const QString& path, FileEntry& entry,
+                           const ResultsFileStamp& before) const {
     // Blocks already known keep the time they arrived; they are told apart by their first
     // line, which appending leaves where it was.
     std::map<qsizetype, QDateTime> known;
