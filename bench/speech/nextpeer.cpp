@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The NEXT step of a test in plain Qt, the yardstick for what a screen reader is told of
-// Velmora's: the question as the title of a group box around four radio buttons, and a Next
-// button that shows the next question with its choices cleared and puts the focus on the
-// first choice. A choice is picked with Space and Tab goes on to Next, which Enter presses.
+// Velmora's: in a main window, as a program's window is (a screen reader treats it as a frame,
+// not as a bare panel), the question as the title of a group box around four radio buttons,
+// and a Next button that shows the next question with its choices cleared and puts the focus
+// on the first choice. A choice is picked with Space and Tab goes on to Next, which Enter
+// presses.
 //   next_peer TESTFILE
 // TESTFILE is a test of Velmora's format; the choices are each question's answer and the
 // three answers after it.
@@ -10,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -45,9 +48,11 @@ int main(int argc, char** argv) {
     if (questions.size() < 4) return 2;
     const int total = int(questions.size());
 
-    QWidget window;
+    QMainWindow window;
     window.setWindowTitle(QStringLiteral("Next step in plain Qt"));
-    auto* layout = new QVBoxLayout(&window);
+    auto* area = new QWidget;
+    window.setCentralWidget(area);
+    auto* layout = new QVBoxLayout(area);
     auto* panel = new QGroupBox;
     auto* panelLayout = new QVBoxLayout(panel);
     QButtonGroup choices;
