@@ -162,13 +162,19 @@ QString noHomeFolderText() {
 }
 
 bool openForReading(QFile& file, const QString& nativePath, QString* reason) {
+    return openForReadingAt(file, AT_FDCWD, encodeNativeName(nativePath), 0, reason);
+}
+
+bool openForReadingAt(QFile& file, int folder, const QByteArray& name, int extraFlags,
+                      QString* reason) {
     auto fail = [reason](const QString& why) {
         if (reason) *reason = why;
         return false;
     };
     // Not blocking, so opening a pipe with no writer cannot hang; the type is checked on the
     // opened file itself.
-    const int fd = ::open(encodeNativeName(nativePath), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | extraFlags);
     if (fd < 0) return fail(qt_error_string(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -45,5 +45,9 @@ QString noHomeFolderText();
 // Opens the regular file at a real path for reading, by its exact bytes. False for a folder,
 // a device or pipe (which may never end) or a file that cannot be opened; the reason says why.
 bool openForReading(QFile& file, const QString& nativePath, QString* reason);
+// The same for the file `name` (its exact bytes) in the folder held open as `folder`, the
+// descriptor the *at calls take, with `extraFlags` (O_NOFOLLOW, say) added to the open.
+bool openForReadingAt(QFile& file, int folder, const QByteArray& name, int extraFlags,
+                      QString* reason);
 
 }  // namespace velmora

@@ -208,26 +208,16 @@ std::unique_ptr<QFile> openResultsFile(const QString& path, QString* problem) {
         return nullptr;
     }
     if (!t.held.isHeld()) return cannot(systemReason(ENOENT));
-    const int fd =
-        ::openat(t.held.fd(), t.name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return cannot(qt_error_string(errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return cannot(S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
-                                          : QStringLiteral("it is not a regular file"));
+    auto file = std::make_unique<QFile>();
+    if (QString reason; !openForReadingAt(*file, t.held.fd(), t.name, O_NOFOLLOW, &reason)) {
+        return cannot(reason);
     }
+    struct stat st {};
+    if (::fstat(file->handle(), &st) != 0) return cannot(systemReason(errno));
     for (const uid_t maker : t.linkMakers) {
         if (userMayRead(maker, st)) continue;
-        ::close(fd);
         *problem = linkToUnreadable(maker);
         return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return cannot(file->errorString());
     }
     return file;
 #endif
