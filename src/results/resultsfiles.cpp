@@ -104,14 +104,15 @@ std::optional<TreeFolder> treeRoot(const QString& folder, std::vector<Problem>& 
         problems.push_back({folder, 0, QStringLiteral("passed over: ") + t.refusal});
         return std::nullopt;
     }
-    const int fd = t.name.isEmpty() ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
-                                    : ::openat(t.held.fd(), t.name.constData(),
-                                               O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    HeldFolder held = t.name.isEmpty()
+                          ? HeldFolder::root()
+                          : HeldFolder(::openat(t.held.fd(), t.name.constData(),
+                                                O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!held.isHeld()) {
         problems.push_back({folder, 0, QStringLiteral("cannot be read: ") + systemReason(errno)});
         return std::nullopt;
     }
-    return TreeFolder{HeldFolder(fd), folder};
+    return TreeFolder{std::move(held), folder};
 }
 
 // Lists the held folder: its folders, each held open in turn (links to folders never
