@@ -117,14 +117,6 @@ std::optional<QString> whyAikenUnreadable(const ImportedQuestion& q) {
     return std::nullopt;
 }
 
-std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions) {
-    std::vector<ImportIssue> out;
-    for (const ImportedQuestion& q : questions) {
-        if (auto why = whyAikenUnreadable(q)) out.push_back({q.line, *why});
-    }
-    return out;
-}
-
 QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions, QString* error) {
     MoodleXmlWriter xml;
     for (const QuestionWithChoices& q : questions) xml.question(q);
@@ -141,16 +133,6 @@ QString sheetHeader(bool stationary, QChar separator) {
 QString sheetRow(const ImportedQuestion& q, bool stationary, QChar separator) {
     return sheetRowOf(stationary, separator, formulaGuarded(q.stationary),
                       formulaGuarded(q.question), formulaGuarded(q.answer));
-}
-
-QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator) {
-    // Two columns when no question has a stationary part, as a plain sheet of questions has.
-    const bool stationary =
-        std::any_of(questions.begin(), questions.end(),
-                    [](const ImportedQuestion& q) { return !q.stationary.isEmpty(); });
-    QString out = sheetHeader(stationary, separator);
-    for (const ImportedQuestion& q : questions) out += sheetRow(q, stationary, separator);
-    return out.toUtf8();
 }
 
 }  // namespace velmora

@@ -32,17 +32,13 @@ QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions,
                           QString* error = nullptr);
 // The text cut to at most `units` UTF-16 units, never through a character.
 QString cutOnWholeCharacter(const QString& text, qsizetype units);
-// Why Aiken readers cannot read a question back as written, for each question that they
-// cannot: its text begins with "ANSWER:" or with a choice letter and "." or ")".
-std::vector<ImportIssue> aikenUnreadable(const std::vector<ImportedQuestion>& questions);
-// Why Aiken readers cannot read this question back, or nothing.
+// Why Aiken readers cannot read this question back as written, or nothing: its text begins
+// with "ANSWER:" or with a choice letter and "." or ")".
 std::optional<QString> whyAikenUnreadable(const ImportedQuestion& question);
-// A spreadsheet's CSV or TSV: a header row, then stationary part, question and answer, or only
-// question and answer when no question has a stationary part; a text a spreadsheet would take
-// for a formula has an apostrophe in front, as the sheet reader expects.
-QByteArray sheetBytes(const std::vector<ImportedQuestion>& questions, QChar separator);
-// The sheet's header row and one question's row, each with its CR LF; `stationary` when the
-// sheet has the stationary part's column.
+// A spreadsheet's CSV or TSV: the sheet's header row and one question's row, each with its
+// CR LF, of stationary part, question and answer, or only question and answer when the sheet
+// has no stationary part's column (`stationary` false); a text a spreadsheet would take for a
+// formula has an apostrophe in front, as the sheet reader expects.
 QString sheetHeader(bool stationary, QChar separator);
 QString sheetRow(const ImportedQuestion& question, bool stationary, QChar separator);
 
