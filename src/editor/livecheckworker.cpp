@@ -41,6 +41,14 @@ void LiveCheckWorker::post(TableChange change) {
     wake_.notify_one();
 }
 
+void LiveCheckWorker::discard(std::vector<TestRow> rows) {
+    {
+        const std::lock_guard lock(mutex_);
+        discarded_.push_back(std::move(rows));
+    }
+    wake_.notify_one();
+}
+
 void LiveCheckWorker::requestCheck(quint64 number) {
     {
         const std::lock_guard lock(mutex_);
@@ -63,6 +71,7 @@ CheckResult LiveCheckWorker::checkNow() {
 void LiveCheckWorker::run() {
     for (;;) {
         std::deque<TableChange> changes;
+        std::vector<std::vector<TestRow>> discarded;
         std::optional<quint64> requested;
         std::optional<std::promise<CheckResult>> waiting;
         {
@@ -71,11 +80,13 @@ void LiveCheckWorker::run() {
                        [this] { return stopping_ || !changes_.empty() || requested_ || waiting_; });
             if (stopping_) return;
             changes.swap(changes_);
+            discarded.swap(discarded_);
             std::swap(requested, requested_);
             std::swap(waiting, waiting_);
         }
         for (const TableChange& c : changes) check_.apply(c);
         changes.clear();  // the rows they held go before the check
+        discarded.clear();
         if (!requested && !waiting) continue;
         CheckResult result = check_.check();
         if (waiting) waiting->set_value(result);

@@ -38,6 +38,8 @@ public:
     // as it now stands, as a test newly opened.
     void follow(const QuestionTableModel& model);
     void post(TableChange change);
+    // Rows no longer wanted, let go of on the worker's thread: a large table takes a while.
+    void discard(std::vector<TestRow> rows);
     // A check of the table as changed so far; a request not yet taken up is replaced.
     void requestCheck(quint64 number);
     // The same, waited for.
@@ -50,6 +52,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<TableChange> changes_;
+    std::vector<std::vector<TestRow>> discarded_;
     std::optional<quint64> requested_;
     std::optional<std::promise<CheckResult>> waiting_;
     bool stopping_ = false;

@@ -61,12 +61,13 @@ bool QuestionTableModel::setData(const QModelIndex& index, const QVariant& value
     return true;
 }
 
-void QuestionTableModel::reset(const QString& title, std::vector<TestRow> rows) {
+std::vector<TestRow> QuestionTableModel::reset(const QString& title, std::vector<TestRow> rows) {
     beginResetModel();
-    rows_ = std::move(rows);
+    std::swap(rows_, rows);
     endResetModel();
     undo_.clear();
     putTitle(title);
+    return rows;
 }
 
 void QuestionTableModel::setTitle(const QString& title) {

@@ -35,8 +35,10 @@ public:
     const QString& title() const { return title_; }
     const std::vector<TestRow>& rows() const { return rows_; }
 
-    // A test newly opened: the undo stack is emptied and marked clean.
-    void reset(const QString& title, std::vector<TestRow> rows);
+    // A test newly opened: the undo stack is emptied and marked clean. Gives back the rows
+    // that were there, for the caller to let go of where it waits for nobody.
+    [[nodiscard("the rows replaced")]] std::vector<TestRow> reset(const QString& title,
+                                                                  std::vector<TestRow> rows);
 
     // Each of these is one undo step.
     void setTitle(const QString& title);

@@ -64,6 +64,49 @@ void readOwnWrongAnswers(RecordReader& reader, OpenedTest& opened) {
     opened.unreadFromLine = firstLineWithText(reader);
 }
 
+// The rows a file's first rows take the room for, before the rest are read.
+constexpr qsizetype ReservedAfter = 64;
+
+// Room for the rows that a file of `fileBytes` holds, judged by the first rows' `textUnits`
+// (ASCII texts are as many bytes as units, so the room is near exact for them; other texts
+// take more bytes, and the room then holds more rows than come, which a large file gives back).
+void reserveRows(std::vector<TestRow>& rows, qint64 fileBytes, qsizetype textUnits) {
+    if (textUnits <= 0) return;
+    const double perRow = double(textUnits) / double(rows.size());
+    rows.reserve(size_t(double(fileBytes) / perRow * 1.02) + 16);
+}
+
+// A room much larger than the rows read is given back.
+void fitRows(std::vector<TestRow>& rows) {
+    if (rows.capacity() > rows.size() + rows.size() / 4 + 1024) rows.shrink_to_fit();
+}
+
+// The question loop of the loader, without its limit: the records after the header `last`
+// up to the one that ends the questions (holding "EOT", or cut short by the file's end), which
+// is left in `last`. Each record's texts are moved into its row, not copied.
+void readQuestionRows(RecordReader& reader, TestRecord& last, std::vector<TestRow>& rows,
+                      qint64 fileBytes) {
+    qsizetype textUnits = 0;  // of the first rows, with their commas, quotes and line ends
+    while (!isEndRecord(last) && last.complete) {
+        reader.ReadRecord(last);
+        if (isEndRecord(last) || !last.complete) break;
+        if (rows.size() < size_t(ReservedAfter)) {
+            for (const QString& f : last.fields) textUnits += f.size() + 3;
+        } else if (rows.size() == size_t(ReservedAfter)) {
+            reserveRows(rows, fileBytes, textUnits);
+        }
+        TestRow& row = rows.emplace_back();
+        row.stationary = cellText(std::move(last.fields[1]));
+        row.question = cellText(std::move(last.fields[2]));
+        row.answer = cellText(std::move(last.fields[3]));
+        // Most questions share the stationary part of the one before: one text for all.
+        if (rows.size() > 1) {
+            const QString& before = rows[rows.size() - 2].stationary;
+            if (before == row.stationary) row.stationary = before;
+        }
+    }
+}
+
 }  // namespace
 
 OpenedTest openTestForEditing(const QString& nativePath) {
@@ -75,6 +118,7 @@ OpenedTest openTestForEditing(const QString& nativePath) {
         opened.error = QCoreApplication::translate("TestDocument", "the file is empty");
         return opened;
     }
+    const qint64 fileBytes = file->size();
     OpenTestFile test(std::move(file));
     bool isTest = false;
     test.readRecords([&](RecordReader& reader) {
@@ -84,23 +128,8 @@ OpenedTest openTestForEditing(const QString& nativePath) {
         isTest = isTestHeader(last);
         if (!isTest) return;
         opened.title = cellText(last.fields[1]);
-        const qsizetype counter =
-            runQuestionLoop(reader, last, [&](qsizetype row, const TestRecord& r) {
-                TestRow question{cellText(r.fields[1]), cellText(r.fields[2]),
-                                 cellText(r.fields[3])};
-                // Most questions share the stationary part of the one before: one text for all.
-                if (row > 0 && row <= qsizetype(opened.rows.size()) &&
-                    opened.rows[size_t(row - 1)].stationary == question.stationary) {
-                    question.stationary = opened.rows[size_t(row - 1)].stationary;
-                }
-                if (row == qsizetype(opened.rows.size())) {
-                    opened.rows.push_back(std::move(question));
-                } else {
-                    opened.rows[size_t(row)] = std::move(question);
-                }
-            });
-        // The last row stored is the end record (or the record the file's end cut short).
-        opened.rows.resize(size_t(std::max<qsizetype>(counter - 1, 0)));
+        readQuestionRows(reader, last, opened.rows, fileBytes);
+        fitRows(opened.rows);
         if (isEndRecord(last)) readOwnWrongAnswers(reader, opened);
     });
     if (test.failed()) {

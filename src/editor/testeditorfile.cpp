@@ -90,7 +90,7 @@ bool TestEditor::maybeSave(const QString& question) {
 void TestEditor::newTest() {
     if (!maybeSave(tr("Save them before starting a new test?"))) return;
     // One empty question to type into; saved only once something was typed.
-    model_.reset(QString(), std::vector<TestRow>(1));
+    checker_.discard(model_.reset(QString(), std::vector<TestRow>(1)));
     path_.clear();
     importedFrom_.clear();
     stamp_ = {};
@@ -126,7 +126,7 @@ bool TestEditor::loadFile(const QString& nativePath) {
         return false;
     }
     const qsizetype count = qsizetype(opened.rows.size());
-    model_.reset(opened.title, std::move(opened.rows));
+    checker_.discard(model_.reset(opened.title, std::move(opened.rows)));
     discardConfirmed_ = false;
     unreadFromLine_ = opened.unreadFromLine;
     if (opened.imported) {

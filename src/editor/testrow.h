@@ -37,5 +37,7 @@ const QString& cellOf(const TestRow& row, int column);
 // apostrophe (a test file's fields cannot hold one) and each line break or tab a space (a
 // field is one line, and a tab would split the cell when copied).
 QString cellText(const QString& text);
+// The same, taking the text's place where it needs nothing.
+QString cellText(QString&& text);
 
 }  // namespace velmora

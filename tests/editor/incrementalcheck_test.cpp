@@ -91,7 +91,7 @@ Edit redo() {
 }
 Edit reopen(int count) {
     return [=](QuestionTableModel& m, QUndoStack&) {
-        m.reset(QStringLiteral("Again"), capitals(count));
+        (void)m.reset(QStringLiteral("Again"), capitals(count));
     };
 }
 
@@ -161,7 +161,7 @@ TEST(IncrementalCheck, SaysWhatTheWholeFileCheckSaysAfterEveryEdit) {
     for (const Sequence& s : sequences) {
         QUndoStack undoStack;
         QuestionTableModel model(undoStack);
-        model.reset(QStringLiteral("Caps"), capitals(s.rows));
+        (void)model.reset(QStringLiteral("Caps"), capitals(s.rows));
         LiveCheckWorker worker([](quint64, CheckResult) {});
         worker.follow(model);
         for (size_t step = 0; step <= s.edits.size(); ++step) {
@@ -179,7 +179,7 @@ TEST(IncrementalCheck, SaysWhatTheWholeFileCheckSaysAfterEveryEdit) {
 TEST(IncrementalCheck, AnsweredRequestCarriesItsNumber) {
     QUndoStack undoStack;
     QuestionTableModel model(undoStack);
-    model.reset(QStringLiteral("Caps"), capitals(3));
+    (void)model.reset(QStringLiteral("Caps"), capitals(3));
     std::promise<std::pair<quint64, qsizetype>> answered;
     LiveCheckWorker worker([&answered](quint64 number, CheckResult r) {
         answered.set_value({number, r.questionsUsed});

@@ -99,7 +99,7 @@ TEST(QuestionTableModel, EachEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
         SCOPED_TRACE(c.what);
         QUndoStack undo;
         QuestionTableModel model(undo);
-        model.reset(QStringLiteral("T"), start);
+        (void)model.reset(QStringLiteral("T"), start);
         c.edit(model);
         EXPECT_EQ(shown(model.rows()), shown(c.after));
         EXPECT_EQ(model.rowCount(), int(c.after.size()));
@@ -116,7 +116,8 @@ TEST(QuestionTableModel, EachEditIsOneStepThatUndoAndRedoTakeBackAndForth) {
 TEST(QuestionTableModel, ShowsTheColumnsAndNumbersTheRowsFromOne) {
     QUndoStack undo;
     QuestionTableModel model(undo);
-    model.reset(QStringLiteral("T"), rowsOf({"The Capital of :|Alabama|Montgomery", "s|q|a"}));
+    (void)model.reset(QStringLiteral("T"),
+                      rowsOf({"The Capital of :|Alabama|Montgomery", "s|q|a"}));
     EXPECT_EQ(model.columnCount(), 6);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Stationary"));
     EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Question"));
@@ -136,7 +137,7 @@ TEST(QuestionTableModel, ShowsTheColumnsAndNumbersTheRowsFromOne) {
 TEST(QuestionTableModel, TheTitleIsAnUndoStepAndTold) {
     QUndoStack undo;
     QuestionTableModel model(undo);
-    model.reset(QStringLiteral("Old"), {});
+    (void)model.reset(QStringLiteral("Old"), {});
     QSignalSpy told(&model, &QuestionTableModel::titleChanged);
     model.setTitle(QStringLiteral("New \"one\""));
     EXPECT_EQ(model.title(), QStringLiteral("New 'one'"));
@@ -151,7 +152,7 @@ TEST(QuestionTableModel, TheTitleIsAnUndoStepAndTold) {
 TEST(QuestionTableModel, ViewsHearOfRowsAddedAndRemovedByUndo) {
     QUndoStack undo;
     QuestionTableModel model(undo);
-    model.reset(QString(), rowsOf({"a|b|c", "d|e|f"}));
+    (void)model.reset(QString(), rowsOf({"a|b|c", "d|e|f"}));
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     model.insertQuestions(1, rowsOf({"x|y|z", "u|v|w"}));
@@ -167,7 +168,8 @@ TEST(QuestionTableModel, ViewsHearOfRowsAddedAndRemovedByUndo) {
 TEST(QuestionTableModel, FindGoesOnFromTheCellAndRoundPastTheEnd) {
     QUndoStack undo;
     QuestionTableModel model(undo);
-    model.reset(QString(), rowsOf({"Capital|Paris|France", "x|Rome|Italy", "capital|Bern|Swiss"}));
+    (void)model.reset(QString(),
+                      rowsOf({"Capital|Paris|France", "x|Rome|Italy", "capital|Bern|Swiss"}));
     struct Case {
         const char* text;
         int row, column;
@@ -186,6 +188,25 @@ TEST(QuestionTableModel, FindGoesOnFromTheCellAndRoundPastTheEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(model.find(QString::fromUtf8(c.text), c.row, c.column, c.forward), c.found);
+    }
+}
+
+// A cell holds each double quote as an apostrophe and each control character as a space,
+// wherever in the text it stands, and every other character as it is.
+TEST(CellText, CleansEveryQuoteAndControlCharacterWhereverItStands) {
+    const char16_t odd[] = {u'"', 0x00, 0x09, 0x1F, 0x20,   0x7E,   0x7F,
+                            0x85, 0x9F, 0xA0, 0xE9, 0x7FFF, 0x8000, 0xFFFD};
+    for (const char16_t o : odd) {
+        for (int at = 0; at <= 9; ++at) {
+            QString text = QStringLiteral("abcdefghi");
+            text.insert(at, QChar(o));
+            QString expected = text;
+            for (QChar& c : expected) {
+                if (c == QLatin1Char('"')) c = QLatin1Char('\'');
+                if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+            }
+            EXPECT_EQ(cellText(text), expected) << "unit " << int(o) << " at " << at;
+        }
     }
 }
 
