@@ -3,6 +3,7 @@
 
 #include "convert/importquestions.h"
 #include "convert/questiontext.h"
+#include "editor/piecesahead.h"
 #include "editor/savedtestpieces.h"
 
 #include "testfile/ownwronganswers.h"
@@ -212,8 +213,11 @@ QByteArray savedTestBytes(const QString& title, const std::vector<TestRow>& rows
 
 WriteOutcome saveTestAs(const QString& nativePath, const QString& title,
                         const std::vector<TestRow>& rows) {
+    // The pieces are made on a thread of their own while the ones before are written: the
+    // rows do not change meanwhile, as this waits for the write.
     SavedTestPieces pieces(title, rows);
-    return replaceNativeFile(nativePath, [&pieces] { return pieces.next(); });
+    PiecesAhead ahead([&pieces] { return pieces.next(); });
+    return replaceNativeFile(nativePath, [&ahead] { return ahead.next(); });
 }
 
 }  // namespace velmora

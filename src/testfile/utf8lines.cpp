@@ -17,8 +17,27 @@ void Utf8Lines::raw(const char* text) {
 void Utf8Lines::quoted(QStringView field) {
     char* const from = room(field.size() * 3 + 2);
     *from = '"';
-    char* const to = encoder_.appendToBuffer(from + 1, field);
-    quotesEnd(from, to);
+    // Most texts are ASCII without a quote, whose UTF-8 is each unit's low byte: those are
+    // copied four units at a time, and any other text is encoded afresh from its start.
+    char* to = from + 1;
+    const char16_t* units = field.utf16();
+    const char16_t* const end = units + field.size();
+    constexpr std::uint64_t Lows = 0x0001000100010001, Highs = 0x8000800080008000;
+    for (; end - units >= 4; units += 4, to += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, units, 8);
+        const std::uint64_t quote = word ^ (Lows * '"');
+        // A unit above ASCII, or one that is a quote (a zero unit here, all being ASCII).
+        if ((word & (Highs | Lows * 0x7F80)) || ((quote - Lows) & ~quote & Highs)) break;
+        for (int i = 0; i < 4; ++i) to[i] = char(word >> (16 * i));
+    }
+    for (; units < end && *units < 0x80 && *units != u'"'; ++units) *to++ = char(*units);
+    if (units != end) {
+        quotesEnd(from, encoder_.appendToBuffer(from + 1, field));
+        return;
+    }
+    *to++ = '"';
+    used_ = to - bytes_.data();
 }
 
 void Utf8Lines::quotedUtf8(const char* field, qsizetype bytes) {

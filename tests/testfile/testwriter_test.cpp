@@ -95,6 +95,26 @@ TEST_F(TestWriter, DoubleQuotesInFieldsAreWrittenAsApostrophes) {
                          "\"1\",\"He said 'hi'\",\"'\",\"a 'b' c\"\r\n\"EOT\",,,\r\n"));
 }
 
+// Each text is its UTF-8 with every double quote an apostrophe, wherever in it the quote or a
+// character other than ASCII stands (texts are written four units at a time where they can be).
+TEST(TestWriterTexts, EveryUnitIsWrittenWhereverItStands) {
+    const QString odd[] = {QStringLiteral("\""),        QString(QChar(0x7F)),
+                           QString(QChar(0x80)),        QStringLiteral("\u00e9"),
+                           QString(QChar(0x7FFF)),      QString(QChar(0x8000)),
+                           QStringLiteral("\U0001F600")};
+    for (const QString& o : odd) {
+        for (int at = 0; at <= 9; ++at) {
+            QString text = QStringLiteral("abcdefghi");
+            text.insert(at, o);
+            QByteArray field = text.toUtf8();
+            field.replace('"', '\'');
+            const QByteArray bytes = testFileBytes(QStringLiteral("T"), {{"1", text, "q", "a"}});
+            EXPECT_TRUE(bytes.contains("\r\n\"1\",\"" + field + "\",\"q\",\"a\"\r\n"))
+                << text.toStdString() << " written as " << bytes.toStdString();
+        }
+    }
+}
+
 TEST_F(TestWriter, EmptyNameGivesDotCsvAndEmptyHeaderField) {
     ASSERT_TRUE(WriteTestFile(tree.drives(), QString(), {}).ok);
     EXPECT_EQ(tree.get(QStringLiteral("c:\\Test\\Tests\\NewTest\\.csv")),
