@@ -1863,6 +1863,85 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::ResultsReading</name>
+    <message>
+        <source>passed over: %1</source>
+        <translation>متجاوَز: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>لا يمكن قراءته: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>لا يمكن قراءته: الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>the next BOR record, on line %1</source>
+        <translation>سجل BOR التالي في السطر %1</translation>
+    </message>
+    <message>
+        <source>a line outside the BOR..EOR blocks, left out</source>
+        <translation>سطر خارج كتل BOR..EOR، متروك</translation>
+    </message>
+    <message>
+        <source>the next BOR record comes first</source>
+        <translation>مجيء سجل BOR التالي</translation>
+    </message>
+    <message>
+        <source>no results file: its first line is no BOR record</source>
+        <translation>ليس ملف نتائج: سطره الأول ليس سجل BOR</translation>
+    </message>
+    <message>
+        <source>a line too long to be a results line; the block is left out</source>
+        <translation>سطر أطول من أن يكون سطر نتائج؛ تُترك الكتلة</translation>
+    </message>
+    <message>
+        <source>the header line of the block is missing or changed</source>
+        <translation>سطر ترويسة الكتلة مفقود أو مغيَّر</translation>
+    </message>
+    <message>
+        <source>the BOR record does not give score, student, time and test; the block is left out</source>
+        <translation>لا يذكر سجل BOR الدرجة والطالب والوقت والاختبار؛ تُترك الكتلة</translation>
+    </message>
+    <message>
+        <source>a comma in the student&apos;s name or the test&apos;s title, and no single time stamp to tell them apart; the block is left out</source>
+        <translation>فاصلة في اسم الطالب أو عنوان الاختبار، ولا طابع زمني واحد يفصل بينهما؛ تُترك الكتلة</translation>
+    </message>
+    <message>
+        <source>no question line %1 (number, result and eight texts); the block is left out</source>
+        <translation>لا سطر للسؤال %1 (الرقم والنتيجة وثمانية نصوص)؛ تُترك الكتلة</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more ways than are tried; it counts for the score only</source>
+        <translation>السؤال %1: في نص فاصلة وينقسم السطر بطرق أكثر مما يُجرَّب؛ لا يُحسب إلا في الدرجة</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more than one way; it counts for the score only</source>
+        <translation>السؤال %1: في نص فاصلة وينقسم السطر بأكثر من طريقة؛ لا يُحسب إلا في الدرجة</translation>
+    </message>
+    <message>
+        <source>a block without questions, left out</source>
+        <translation>كتلة بلا أسئلة، متروكة</translation>
+    </message>
+    <message>
+        <source>a block cut off: no EOR record before %1; left out</source>
+        <translation>كتلة مبتورة: لا سجل EOR قبل %1؛ متروكة</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>نهاية الملف</translation>
+    </message>
+    <message>
+        <source>no results file: it is empty</source>
+        <translation>ليس ملف نتائج: إنه فارغ</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>لا يمكن قراءته حتى نهايته: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>

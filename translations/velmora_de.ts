@@ -1807,6 +1807,85 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::ResultsReading</name>
+    <message>
+        <source>passed over: %1</source>
+        <translation>übergangen: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>kann nicht gelesen werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the next BOR record, on line %1</source>
+        <translation>dem nächsten BOR-Datensatz in Zeile %1</translation>
+    </message>
+    <message>
+        <source>a line outside the BOR..EOR blocks, left out</source>
+        <translation>eine Zeile außerhalb der Blöcke BOR..EOR, ausgelassen</translation>
+    </message>
+    <message>
+        <source>the next BOR record comes first</source>
+        <translation>dem Eintreffen des nächsten BOR-Datensatzes</translation>
+    </message>
+    <message>
+        <source>no results file: its first line is no BOR record</source>
+        <translation>keine Ergebnisdatei: ihre erste Zeile ist kein BOR-Datensatz</translation>
+    </message>
+    <message>
+        <source>a line too long to be a results line; the block is left out</source>
+        <translation>eine Zeile, zu lang für eine Ergebniszeile; der Block wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the header line of the block is missing or changed</source>
+        <translation>die Kopfzeile des Blocks fehlt oder ist verändert</translation>
+    </message>
+    <message>
+        <source>the BOR record does not give score, student, time and test; the block is left out</source>
+        <translation>der BOR-Datensatz nennt nicht Punktzahl, Schüler, Zeit und Test; der Block wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>a comma in the student&apos;s name or the test&apos;s title, and no single time stamp to tell them apart; the block is left out</source>
+        <translation>ein Komma im Namen des Schülers oder im Titel des Tests und kein eindeutiger Zeitstempel, um sie zu trennen; der Block wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>no question line %1 (number, result and eight texts); the block is left out</source>
+        <translation>keine Fragezeile %1 (Nummer, Ergebnis und acht Texte); der Block wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more ways than are tried; it counts for the score only</source>
+        <translation>Frage %1: ein Text enthält ein Komma, und die Zeile lässt sich auf mehr Arten teilen, als versucht werden; sie zählt nur für die Punktzahl</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more than one way; it counts for the score only</source>
+        <translation>Frage %1: ein Text enthält ein Komma, und die Zeile lässt sich auf mehr als eine Art teilen; sie zählt nur für die Punktzahl</translation>
+    </message>
+    <message>
+        <source>a block without questions, left out</source>
+        <translation>ein Block ohne Fragen, ausgelassen</translation>
+    </message>
+    <message>
+        <source>a block cut off: no EOR record before %1; left out</source>
+        <translation>ein abgebrochener Block: kein EOR-Datensatz vor %1; ausgelassen</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>dem Ende der Datei</translation>
+    </message>
+    <message>
+        <source>no results file: it is empty</source>
+        <translation>keine Ergebnisdatei: sie ist leer</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>kann nicht bis zum Ende gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>

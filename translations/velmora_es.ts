@@ -1807,6 +1807,85 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::ResultsReading</name>
+    <message>
+        <source>passed over: %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>no se puede leer: permiso denegado</translation>
+    </message>
+    <message>
+        <source>the next BOR record, on line %1</source>
+        <translation>el siguiente registro BOR, en la línea %1</translation>
+    </message>
+    <message>
+        <source>a line outside the BOR..EOR blocks, left out</source>
+        <translation>una línea fuera de los bloques BOR..EOR, descartada</translation>
+    </message>
+    <message>
+        <source>the next BOR record comes first</source>
+        <translation>que llegue el siguiente registro BOR</translation>
+    </message>
+    <message>
+        <source>no results file: its first line is no BOR record</source>
+        <translation>no es un archivo de resultados: su primera línea no es un registro BOR</translation>
+    </message>
+    <message>
+        <source>a line too long to be a results line; the block is left out</source>
+        <translation>una línea demasiado larga para ser de resultados; el bloque se descarta</translation>
+    </message>
+    <message>
+        <source>the header line of the block is missing or changed</source>
+        <translation>falta la línea de cabecera del bloque o está cambiada</translation>
+    </message>
+    <message>
+        <source>the BOR record does not give score, student, time and test; the block is left out</source>
+        <translation>el registro BOR no da la puntuación, el alumno, la hora y la prueba; el bloque se descarta</translation>
+    </message>
+    <message>
+        <source>a comma in the student&apos;s name or the test&apos;s title, and no single time stamp to tell them apart; the block is left out</source>
+        <translation>una coma en el nombre del alumno o en el título de la prueba, y ninguna marca de tiempo única para separarlos; el bloque se descarta</translation>
+    </message>
+    <message>
+        <source>no question line %1 (number, result and eight texts); the block is left out</source>
+        <translation>no hay línea de pregunta %1 (número, resultado y ocho textos); el bloque se descarta</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more ways than are tried; it counts for the score only</source>
+        <translation>pregunta %1: un texto contiene una coma y la línea se divide de más maneras de las que se prueban; solo cuenta para la puntuación</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more than one way; it counts for the score only</source>
+        <translation>pregunta %1: un texto contiene una coma y la línea se divide de más de una manera; solo cuenta para la puntuación</translation>
+    </message>
+    <message>
+        <source>a block without questions, left out</source>
+        <translation>un bloque sin preguntas, descartado</translation>
+    </message>
+    <message>
+        <source>a block cut off: no EOR record before %1; left out</source>
+        <translation>un bloque cortado: no hay registro EOR antes de %1; descartado</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>el final del archivo</translation>
+    </message>
+    <message>
+        <source>no results file: it is empty</source>
+        <translation>no es un archivo de resultados: está vacío</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>no se puede leer hasta el final: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>

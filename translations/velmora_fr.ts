@@ -1807,6 +1807,85 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::ResultsReading</name>
+    <message>
+        <source>passed over: %1</source>
+        <translation>ignoré : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>ne peut pas être lu : permission refusée</translation>
+    </message>
+    <message>
+        <source>the next BOR record, on line %1</source>
+        <translation>l’enregistrement BOR suivant, à la ligne %1</translation>
+    </message>
+    <message>
+        <source>a line outside the BOR..EOR blocks, left out</source>
+        <translation>une ligne hors des blocs BOR..EOR, laissée de côté</translation>
+    </message>
+    <message>
+        <source>the next BOR record comes first</source>
+        <translation>l’arrivée de l’enregistrement BOR suivant</translation>
+    </message>
+    <message>
+        <source>no results file: its first line is no BOR record</source>
+        <translation>pas un fichier de résultats : sa première ligne n’est pas un enregistrement BOR</translation>
+    </message>
+    <message>
+        <source>a line too long to be a results line; the block is left out</source>
+        <translation>une ligne trop longue pour une ligne de résultats ; le bloc est laissé de côté</translation>
+    </message>
+    <message>
+        <source>the header line of the block is missing or changed</source>
+        <translation>la ligne d’en-tête du bloc manque ou a été modifiée</translation>
+    </message>
+    <message>
+        <source>the BOR record does not give score, student, time and test; the block is left out</source>
+        <translation>l’enregistrement BOR ne donne pas le score, l’élève, l’heure et le test ; le bloc est laissé de côté</translation>
+    </message>
+    <message>
+        <source>a comma in the student&apos;s name or the test&apos;s title, and no single time stamp to tell them apart; the block is left out</source>
+        <translation>une virgule dans le nom de l’élève ou le titre du test, et pas d’horodatage unique pour les distinguer ; le bloc est laissé de côté</translation>
+    </message>
+    <message>
+        <source>no question line %1 (number, result and eight texts); the block is left out</source>
+        <translation>pas de ligne de question %1 (numéro, résultat et huit textes) ; le bloc est laissé de côté</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more ways than are tried; it counts for the score only</source>
+        <translation>question %1 : un texte contient une virgule et la ligne se découpe de plus de façons qu’il n’en est essayé ; elle ne compte que pour le score</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more than one way; it counts for the score only</source>
+        <translation>question %1 : un texte contient une virgule et la ligne se découpe de plus d’une façon ; elle ne compte que pour le score</translation>
+    </message>
+    <message>
+        <source>a block without questions, left out</source>
+        <translation>un bloc sans questions, laissé de côté</translation>
+    </message>
+    <message>
+        <source>a block cut off: no EOR record before %1; left out</source>
+        <translation>un bloc interrompu : pas d’enregistrement EOR avant %1 ; laissé de côté</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>la fin du fichier</translation>
+    </message>
+    <message>
+        <source>no results file: it is empty</source>
+        <translation>pas un fichier de résultats : il est vide</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>ne peut pas être lu jusqu’au bout : %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>

@@ -1807,6 +1807,85 @@ A file&apos;s name (%1) and the checker&apos;s verdict on it (%2).</extracomment
     </message>
 </context>
 <context>
+    <name>velmora::ResultsReading</name>
+    <message>
+        <source>passed over: %1</source>
+        <translation>ignorado: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>não pode ser lido: permissão negada</translation>
+    </message>
+    <message>
+        <source>the next BOR record, on line %1</source>
+        <translation>o próximo registro BOR, na linha %1</translation>
+    </message>
+    <message>
+        <source>a line outside the BOR..EOR blocks, left out</source>
+        <translation>uma linha fora dos blocos BOR..EOR, deixada de fora</translation>
+    </message>
+    <message>
+        <source>the next BOR record comes first</source>
+        <translation>chegar o próximo registro BOR</translation>
+    </message>
+    <message>
+        <source>no results file: its first line is no BOR record</source>
+        <translation>não é um arquivo de resultados: sua primeira linha não é um registro BOR</translation>
+    </message>
+    <message>
+        <source>a line too long to be a results line; the block is left out</source>
+        <translation>uma linha longa demais para ser de resultados; o bloco fica de fora</translation>
+    </message>
+    <message>
+        <source>the header line of the block is missing or changed</source>
+        <translation>a linha de cabeçalho do bloco falta ou foi alterada</translation>
+    </message>
+    <message>
+        <source>the BOR record does not give score, student, time and test; the block is left out</source>
+        <translation>o registro BOR não traz pontuação, aluno, hora e prova; o bloco fica de fora</translation>
+    </message>
+    <message>
+        <source>a comma in the student&apos;s name or the test&apos;s title, and no single time stamp to tell them apart; the block is left out</source>
+        <translation>uma vírgula no nome do aluno ou no título da prova, e nenhuma marca de hora única para separá-los; o bloco fica de fora</translation>
+    </message>
+    <message>
+        <source>no question line %1 (number, result and eight texts); the block is left out</source>
+        <translation>não há linha de questão %1 (número, resultado e oito textos); o bloco fica de fora</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more ways than are tried; it counts for the score only</source>
+        <translation>questão %1: um texto contém uma vírgula e a linha se divide de mais maneiras do que as tentadas; conta só para a pontuação</translation>
+    </message>
+    <message>
+        <source>question %1: a text holds a comma and the line splits in more than one way; it counts for the score only</source>
+        <translation>questão %1: um texto contém uma vírgula e a linha se divide de mais de uma maneira; conta só para a pontuação</translation>
+    </message>
+    <message>
+        <source>a block without questions, left out</source>
+        <translation>um bloco sem questões, deixado de fora</translation>
+    </message>
+    <message>
+        <source>a block cut off: no EOR record before %1; left out</source>
+        <translation>um bloco cortado: não há registro EOR antes de %1; deixado de fora</translation>
+    </message>
+    <message>
+        <source>the end of the file</source>
+        <translation>o fim do arquivo</translation>
+    </message>
+    <message>
+        <source>no results file: it is empty</source>
+        <translation>não é um arquivo de resultados: está vazio</translation>
+    </message>
+    <message>
+        <source>cannot be read to its end: %1</source>
+        <translation>não pode ser lido até o fim: %1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::TestEditor</name>
     <message>
         <source>&amp;Title:</source>

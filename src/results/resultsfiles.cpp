@@ -5,6 +5,7 @@
 #include "files/writetarget.h"
 #include "testfile/testfile.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,10 @@ struct TreeFolder {
 std::optional<TreeFolder> treeRoot(const QString& folder, std::vector<Problem>& problems) {
     const WriteTarget t = resolveWriteTarget(folder);
     if (t.linkRefused) {
-        problems.push_back({folder, 0, QStringLiteral("passed over: ") + t.refusal});
+        problems.push_back(
+            {folder, 0,
+             QCoreApplication::translate("velmora::ResultsReading", "passed over: %1")
+                 .arg(t.refusal)});
         return std::nullopt;
     }
     HeldFolder held = t.name.isEmpty()
@@ -109,7 +113,10 @@ std::optional<TreeFolder> treeRoot(const QString& folder, std::vector<Problem>& 
                           : HeldFolder(::openat(t.held.fd(), t.name.constData(),
                                                 O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!held.isHeld()) {
-        problems.push_back({folder, 0, QStringLiteral("cannot be read: ") + systemReason(errno)});
+        problems.push_back(
+            {folder, 0,
+             QCoreApplication::translate("velmora::ResultsReading", "cannot be read: %1")
+                 .arg(systemReason(errno))});
         return std::nullopt;
     }
     return TreeFolder{std::move(held), folder};
@@ -122,7 +129,10 @@ void listHeld(const TreeFolder& at, std::vector<TreeFolder>& folders, QStringLis
     const int fd = ::openat(at.held.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
-        problems.push_back({at.path, 0, QStringLiteral("cannot be read: ") + systemReason(errno)});
+        problems.push_back(
+            {at.path, 0,
+             QCoreApplication::translate("velmora::ResultsReading", "cannot be read: %1")
+                 .arg(systemReason(errno))});
         if (fd >= 0) ::close(fd);
         return;
     }
@@ -162,7 +172,9 @@ QStringList resultsFilesIn(const QString& folder, std::vector<Problem>& problems
     while (!folders.isEmpty()) {
         const QString at = folders.takeLast();
         if (!QFileInfo(at).isReadable()) {
-            problems.push_back({at, 0, QStringLiteral("cannot be read: permission denied")});
+            problems.push_back({at, 0,
+                                QCoreApplication::translate("velmora::ResultsReading",
+                                                            "cannot be read: permission denied")});
             continue;
         }
         QDirIterator it(at, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -192,7 +204,8 @@ QStringList resultsFilesIn(const QString& folder, std::vector<Problem>& problems
 
 std::unique_ptr<QFile> openResultsFile(const QString& path, QString* problem) {
     const auto cannot = [problem](const QString& why) {
-        *problem = QStringLiteral("cannot be read: ") + why;
+        *problem =
+            QCoreApplication::translate("velmora::ResultsReading", "cannot be read: %1").arg(why);
         return nullptr;
     };
 #ifdef Q_OS_WIN
@@ -205,7 +218,8 @@ std::unique_ptr<QFile> openResultsFile(const QString& path, QString* problem) {
     // listing found is what is read.
     const WriteTarget t = resolveWriteTarget(path);
     if (t.linkRefused) {
-        *problem = QStringLiteral("passed over: ") + t.refusal;
+        *problem = QCoreApplication::translate("velmora::ResultsReading", "passed over: %1")
+                       .arg(t.refusal);
         return nullptr;
     }
     if (!t.held.isHeld()) return cannot(systemReason(ENOENT));

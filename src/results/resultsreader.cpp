@@ -8,6 +8,7 @@
 #include "testfile/testfile.h"
 #include "testfile/textdecoder.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <optional>
@@ -150,10 +151,13 @@ void FileReader::fragmentBeforeBor(qsizetype number, QStringView fragment) {
         if (fragment == QLatin1String("EOR")) {
             closeBlock();
         } else {
-            cutOff(QStringLiteral("the next BOR record, on line %1").arg(number));
+            cutOff(QCoreApplication::translate("velmora::ResultsReading",
+                                               "the next BOR record, on line %1")
+                       .arg(number));
         }
     } else if (fragment != QLatin1String("EOR")) {
-        report(number, QStringLiteral("a line outside the BOR..EOR blocks, left out"));
+        report(number, QCoreApplication::translate("velmora::ResultsReading",
+                                                   "a line outside the BOR..EOR blocks, left out"));
     }
 }
 
@@ -163,22 +167,28 @@ void FileReader::take(qsizetype number, QStringView text, std::vector<QStringVie
     const bool first = !anyLine_;
     anyLine_ = true;
     if (!tooLong && fields[0] == QLatin1String("BOR")) {
-        if (block_) cutOff(QStringLiteral("the next BOR record comes first"));
+        if (block_)
+            cutOff(QCoreApplication::translate("velmora::ResultsReading",
+                                               "the next BOR record comes first"));
         beginBlock(number, fields);
         return;
     }
     if (first) {
-        report(0, QStringLiteral("no results file: its first line is no BOR record"));
+        report(0, QCoreApplication::translate("velmora::ResultsReading",
+                                              "no results file: its first line is no BOR record"));
         stopped_ = true;
         return;
     }
     if (!block_) {
-        report(number, QStringLiteral("a line outside the BOR..EOR blocks, left out"));
+        report(number, QCoreApplication::translate("velmora::ResultsReading",
+                                                   "a line outside the BOR..EOR blocks, left out"));
         return;
     }
     if (tooLong) {
-        report(number, QStringLiteral("a line too long to be a results line; the block is "
-                                      "left out"));
+        report(number,
+               QCoreApplication::translate("velmora::ResultsReading",
+                                           "a line too long to be a results line; the block is "
+                                           "left out"));
         block_->bad = true;
         return;
     }
@@ -189,7 +199,9 @@ void FileReader::take(qsizetype number, QStringView text, std::vector<QStringVie
     if (!block_->headerSeen && block_->questions.empty()) {
         block_->headerSeen = true;
         if (text == Header) return;
-        report(number, QStringLiteral("the header line of the block is missing or changed"));
+        report(number,
+               QCoreApplication::translate("velmora::ResultsReading",
+                                           "the header line of the block is missing or changed"));
     }
     questionLine(number, fields);
 }
@@ -223,8 +235,10 @@ void FileReader::beginBlock(qsizetype number, const std::vector<QStringView>& fi
     size_t at = 1;
     while (at < fields.size() && !fields[at].endsWith(QLatin1Char('%'))) ++at;
     if (at + 4 > fields.size()) {
-        report(number, QStringLiteral("the BOR record does not give score, student, time and "
-                                      "test; the block is left out"));
+        report(number,
+               QCoreApplication::translate("velmora::ResultsReading",
+                                           "the BOR record does not give score, student, time and "
+                                           "test; the block is left out"));
         block_->bad = true;
         return;
     }
@@ -239,9 +253,11 @@ void FileReader::beginBlock(qsizetype number, const std::vector<QStringView>& fi
             if (parseStamp(fields[i], home_)) stamps.push_back(i);
         }
         if (stamps.size() != 1) {
-            report(number, QStringLiteral("a comma in the student's name or the test's title, and "
-                                          "no single time stamp to tell them apart; the block "
-                                          "is left out"));
+            report(number, QCoreApplication::translate(
+                               "velmora::ResultsReading",
+                               "a comma in the student's name or the test's title, and "
+                               "no single time stamp to tell them apart; the block "
+                               "is left out"));
             block_->bad = true;
             return;
         }
@@ -265,9 +281,11 @@ void FileReader::questionLine(qsizetype number, const std::vector<QStringView>& 
     const bool numbered = isNumber(fields[0], expected);
     if (fields.size() < 10 || !numbered ||
         (result != QLatin1String("Correct") && result != QLatin1String("Wrong"))) {
-        report(number, QStringLiteral("no question line %1 (number, result and eight texts); "
-                                      "the block is left out")
-                           .arg(expected));
+        report(number,
+               QCoreApplication::translate("velmora::ResultsReading",
+                                           "no question line %1 (number, result and eight texts); "
+                                           "the block is left out")
+                   .arg(expected));
         block_->bad = true;
         return;
     }
@@ -280,14 +298,17 @@ void FileReader::questionLine(qsizetype number, const std::vector<QStringView>& 
     if (texts.chosen) q.chosen = texts_.add(*texts.chosen);
     if (texts.correctAnswer) q.correctAnswer = texts_.add(*texts.correctAnswer);
     if (texts.overBudget) {
-        report(number, QStringLiteral("question %1: a text holds a comma and the line splits in "
-                                      "more ways than are tried; it counts for the score only")
+        report(number, QCoreApplication::translate(
+                           "velmora::ResultsReading",
+                           "question %1: a text holds a comma and the line splits in "
+                           "more ways than are tried; it counts for the score only")
                            .arg(expected));
     } else if (!texts.whole()) {
-        report(number,
-               QStringLiteral("question %1: a text holds a comma and the line splits in more than "
-                              "one way; it counts for the score only")
-                   .arg(expected));
+        report(number, QCoreApplication::translate(
+                           "velmora::ResultsReading",
+                           "question %1: a text holds a comma and the line splits in more than "
+                           "one way; it counts for the score only")
+                           .arg(expected));
     }
     block_->questions.push_back(q);
 }
@@ -297,7 +318,9 @@ void FileReader::closeBlock() {
     block_.reset();
     if (block.bad) return;
     if (block.questions.empty()) {
-        report(block.attempt.line, QStringLiteral("a block without questions, left out"));
+        report(block.attempt.line,
+               QCoreApplication::translate("velmora::ResultsReading",
+                                           "a block without questions, left out"));
         return;
     }
     questionsHint_ = block.questions.size();
@@ -311,15 +334,20 @@ void FileReader::closeBlock() {
 
 void FileReader::cutOff(const QString& why) {
     report(block_->attempt.line,
-           QStringLiteral("a block cut off: no EOR record before %1; left out").arg(why));
+           QCoreApplication::translate("velmora::ResultsReading",
+                                       "a block cut off: no EOR record before %1; left out")
+               .arg(why));
     block_.reset();
 }
 
 void FileReader::end() {
     if (pending_) takePending(false);
     if (stopped_) return;
-    if (block_) cutOff(QStringLiteral("the end of the file"));
-    if (!anyLine_) report(0, QStringLiteral("no results file: it is empty"));
+    if (block_)
+        cutOff(QCoreApplication::translate("velmora::ResultsReading", "the end of the file"));
+    if (!anyLine_)
+        report(0, QCoreApplication::translate("velmora::ResultsReading",
+                                              "no results file: it is empty"));
 }
 
 // Reads a file's text, handed over in pieces by `pieces` (false at the end), into `into`.
@@ -385,7 +413,9 @@ void readResultsDevice(QIODevice& device, const QString& path, ResultsRead& into
         });
     if (decoder.failed()) {
         part.problems.push_back(
-            {path, 0, QStringLiteral("cannot be read to its end: %1").arg(device.errorString())});
+            {path, 0,
+             QCoreApplication::translate("velmora::ResultsReading", "cannot be read to its end: %1")
+                 .arg(device.errorString())});
     }
     while (!part.attempts.empty()) {
         Attempt& a = part.attempts.front();

@@ -55,7 +55,8 @@ TEST_F(ClassDates, FollowTheLanguagesLocale) {
         SCOPED_TRACE(c.language);
         ASSERT_TRUE(loadLanguage(QString::fromLatin1(c.language)));
         ASSERT_NO_FATAL_FAILURE(open());
-        QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 4, 5000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return table("attemptsTable")->model()->rowCount() == 4; }, 5000));
         const QRegularExpression shape(QString::fromLatin1(c.shape));
         for (const QString& when : column(table("attemptsTable"), 3)) {
             EXPECT_TRUE(shape.match(when).hasMatch()) << when.toStdString();
@@ -63,6 +64,21 @@ TEST_F(ClassDates, FollowTheLanguagesLocale) {
         window.reset();
         feed.reset();
     }
+}
+
+// What could not be read is told in the window's language.
+TEST_F(ClassDates, WhatCouldNotBeReadIsToldInTheLanguage) {
+    writeClass(folder);
+    folder.write(QStringLiteral("Eve_Results.csv"), QByteArray("Name,Score\r\nEve,3\r\n"));
+    ASSERT_TRUE(loadLanguage(QStringLiteral("fr")));
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QLabel* status = window->findChild<QLabel*>(QStringLiteral("statusLine"));
+    ASSERT_NE(status, nullptr);
+    const QString said = QStringLiteral(
+        "Eve_Results.csv : pas un fichier de résultats : sa première ligne n’est pas un "
+        "enregistrement BOR");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return status->text().contains(said); }, 5000))
+        << status->text().toStdString();
 }
 
 class ClassWindowUse : public ClassWindowTest {
