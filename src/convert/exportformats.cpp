@@ -3,7 +3,6 @@
 
 #include "convert/giftformat.h"
 #include "convert/htmltext.h"
-#include "convert/moodlexmlwriter.h"
 #include "convert/sheetformat.h"
 #include "terminal/spreadsheettext.h"
 
@@ -69,12 +68,6 @@ QString giftQuestion(const QuestionWithChoices& q) {
     return out;
 }
 
-QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions) {
-    QString out = giftStart(title);
-    for (const QuestionWithChoices& q : questions) out += giftQuestion(q);
-    return out.toUtf8();
-}
-
 QString aikenQuestion(const QuestionWithChoices& q) {
     QString out = q.question + QLatin1Char('\n');
     for (int n = 0; n < ChoiceCount; ++n) {
@@ -83,12 +76,6 @@ QString aikenQuestion(const QuestionWithChoices& q) {
     }
     out += QStringLiteral("ANSWER: ") + QLatin1Char(char('A' + q.right)) + QStringLiteral("\n\n");
     return out;
-}
-
-QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions) {
-    QString out;
-    for (const QuestionWithChoices& q : questions) out += aikenQuestion(q);
-    return out.toUtf8();
 }
 
 QString cutOnWholeCharacter(const QString& text, qsizetype units) {
@@ -115,14 +102,6 @@ std::optional<QString> whyAikenUnreadable(const ImportedQuestion& q) {
             .arg(m.captured(0).trimmed());
     }
     return std::nullopt;
-}
-
-QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions, QString* error) {
-    MoodleXmlWriter xml;
-    for (const QuestionWithChoices& q : questions) xml.question(q);
-    xml.end();
-    if (xml.failed() && error) *error = QStringLiteral("the XML writer failed");
-    return xml.take();
 }
 
 QString sheetHeader(bool stationary, QChar separator) {

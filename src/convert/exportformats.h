@@ -17,17 +17,21 @@ namespace velmora {
 // GIFT: "=" and "~" answers, one a line, the texts escaped, a comment line with the title. A
 // question whose texts GIFT readers would take for HTML, a matching pair or a weight is
 // written in HTML, its texts' specials as character references.
-QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions);
 // The GIFT file's first lines, and one question's lines with the blank line after it.
 QString giftStart(const QString& title);
 QString giftQuestion(const QuestionWithChoices& question);
 // Aiken: the question, "A." to "D." and the ANSWER line.
-QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
 // One question's Aiken lines with the blank line after it.
 QString aikenQuestion(const QuestionWithChoices& question);
-// Moodle XML: a <quiz> of "multichoice" questions with one answer allowed, answers shuffled,
-// fraction 100 for the answer and 0 for the others, each named by its text's first 250 UTF-16
-// units, cut on a whole character. When the XML writer fails, `error` (if given) says why.
+// Moodle XML (MoodleXmlWriter): a <quiz> of "multichoice" questions with one answer allowed,
+// answers shuffled, fraction 100 for the answer and 0 for the others, each named by its text's
+// first 250 UTF-16 units, cut on a whole character.
+//
+// For tests and fuzz targets only (defined in tests/seams, which no released program links):
+// each of those files made whole at once. When the XML writer fails, `error` (if given) says
+// why.
+QByteArray giftBytes(const QString& title, const std::vector<QuestionWithChoices>& questions);
+QByteArray aikenBytes(const std::vector<QuestionWithChoices>& questions);
 QByteArray moodleXmlBytes(const std::vector<QuestionWithChoices>& questions,
                           QString* error = nullptr);
 // The text cut to at most `units` UTF-16 units, never through a character.
