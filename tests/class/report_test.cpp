@@ -2,6 +2,7 @@
 #include "windowfixture.h"
 
 #include "class/classask.h"
+#include "support/waitwithin.h"
 #include "support/whenshown.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ protected:
         places.testFolders = {out(QStringLiteral("tests"))};
         places.editorProgram = out(QStringLiteral("editor.sh"));
         ASSERT_NO_FATAL_FAILURE(open(places));
-        QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 2, 5000);
+        EXPECT_EQ_WITHIN(table("attemptsTable")->model()->rowCount(), 2, 5000);
         table("attemptsTable")->setFocus();
     }
     QString out(const QString& name) const { return QDir(elsewhere.path()).filePath(name); }
@@ -130,7 +131,7 @@ TEST_F(ClassWindowReports, OpensTheQuestionInTheEditorAtItsRow) {
     click(items, 0, 1);
     key(Qt::Key_E, Qt::ControlModifier);
     const QString said = out(QStringLiteral("editor-arguments"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(said) && bytesOf(said).endsWith('\n'), 5000);
+    EXPECT_TRUE_WITHIN(QFile::exists(said) && bytesOf(said).endsWith('\n'), 5000);
     EXPECT_EQ(
         QString::fromUtf8(bytesOf(said)),
         QStringLiteral("--row\n2\n--\n%1\n").arg(out(QStringLiteral("tests/b/Capitals.csv"))));

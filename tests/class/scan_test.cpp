@@ -2,6 +2,7 @@
 #include "class/classfeed.h"
 #include "class/resultsscan.h"
 #include "classfixture.h"
+#include "support/waitwithin.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -131,14 +132,14 @@ TEST(ClassFeed, HandsOverWhatLandsWhileItWatches) {
     ASSERT_EQ(feed.latest()->attemptsRead, 1);
 
     c.write(Ben, resultsBlock(QStringLiteral("Ben"), Stamp, Capitals, {false, true}));
-    QTRY_COMPARE_WITH_TIMEOUT(feed.latest()->attemptsRead, 2, 5000);
+    EXPECT_EQ_WITHIN(feed.latest()->attemptsRead, 2, 5000);
     ASSERT_EQ(feed.latest()->tests.size(), 1u);
     EXPECT_EQ(feed.latest()->tests[0].attempts.size(), 2u);
 
     AttemptSelection onlyBen;
     onlyBen.student = QStringLiteral("Ben");
     feed.setSelection(onlyBen);
-    QTRY_COMPARE_WITH_TIMEOUT(feed.latest()->tests[0].attempts.size(), size_t(1), 5000);
+    EXPECT_EQ_WITHIN(feed.latest()->tests[0].attempts.size(), size_t(1), 5000);
     EXPECT_EQ(feed.latest()->tests[0].attempts[0].student(), QStringLiteral("Ben"));
     EXPECT_EQ(feed.latest()->students, (QStringList{QStringLiteral("Ann"), QStringLiteral("Ben")}));
 }

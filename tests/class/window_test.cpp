@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/language.h"
+#include "support/waitwithin.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
@@ -86,7 +87,7 @@ protected:
     void SetUp() override {
         writeClass(folder);
         ASSERT_NO_FATAL_FAILURE(open(places));
-        QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 4, 5000);
+        EXPECT_EQ_WITHIN(table("attemptsTable")->model()->rowCount(), 4, 5000);
     }
     ClassPlaces places;
 };
@@ -105,13 +106,13 @@ TEST_F(ClassWindowUse, SortsByAClickOnAHeaderAndFiltersByKeys) {
     key(Qt::Key_U, Qt::AltModifier);  // St&udent:
     ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("studentFilter"));
     key(Qt::Key_Down);
-    QTRY_COMPARE_WITH_TIMEOUT(column(attempts, 0),
-                              (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann")}), 5000);
+    EXPECT_EQ_WITHIN(column(attempts, 0),
+                     (QStringList{QStringLiteral("Ann"), QStringLiteral("Ann")}), 5000);
     EXPECT_EQ(column(attempts, 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 
     key(Qt::Key_A, Qt::AltModifier);  // &Attempts:
     key(Qt::Key_End);                 // the best
-    QTRY_COMPARE_WITH_TIMEOUT(column(attempts, 6), QStringList{QStringLiteral("100")}, 5000);
+    EXPECT_EQ_WITHIN(column(attempts, 6), QStringList{QStringLiteral("100")}, 5000);
 
     key(Qt::Key_T, Qt::AltModifier);  // the &Tests tab
     QTableView* tests = table("testsTable");
@@ -149,7 +150,7 @@ TEST_F(ClassWindowUse, ShowsAFileWrittenInPiecesOnceWholeKeepingTheSelection) {
     }
     clock.when = QDateTime::currentDateTime().addSecs(5);
     folder.append(name, whole.mid(at));
-    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 5, 3000);
+    EXPECT_EQ_WITHIN(attempts->model()->rowCount(), 5, 3000);
     QTest::qWait(400);
     EXPECT_EQ(attempts->model()->rowCount(), 5);
     EXPECT_EQ(attempts->currentIndex().siblingAtColumn(0).data().toString(), who);
@@ -165,13 +166,13 @@ TEST_F(ClassWindowUse, SaysAVanishedFolderAndReadsItWhenItReturns) {
     const QLabel* status = window->findChild<QLabel*>(QStringLiteral("statusLine"));
     const QString away = folder.folder() + QStringLiteral(".away");
     ASSERT_TRUE(QDir().rename(folder.folder(), away));
-    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QLatin1String("is not there")), 5000);
+    EXPECT_TRUE_WITHIN(status->text().contains(QLatin1String("is not there")), 5000);
     EXPECT_EQ(table("attemptsTable")->model()->rowCount(), 4);
 
     ASSERT_TRUE(QDir().rename(away, folder.folder()));
     folder.write(QStringLiteral("Dan_Results.csv"),
                  resultsBlock(QStringLiteral("Dan"), stamp(9), Capitals, {true, true, true, true}));
-    QTRY_COMPARE_WITH_TIMEOUT(table("attemptsTable")->model()->rowCount(), 5, 5000);
+    EXPECT_EQ_WITHIN(table("attemptsTable")->model()->rowCount(), 5, 5000);
     EXPECT_FALSE(status->text().contains(QLatin1String("is not there")))
         << status->text().toStdString();
 }
@@ -182,7 +183,7 @@ TEST_F(ClassWindowUse, NamesAFileThatCouldNotBeReadAsItStands) {
     folder.write(QStringLiteral("Eve%1_Results.csv"),
                  resultsBlock(QStringLiteral("Eve"), stamp(7), Capitals, {true, true, true, true}) +
                      QByteArray("a stray line\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QLatin1String("Could not be read")), 5000);
+    EXPECT_TRUE_WITHIN(status->text().contains(QLatin1String("Could not be read")), 5000);
     EXPECT_TRUE(status->text().contains(QLatin1String("Eve%1_Results.csv:")))
         << status->text().toStdString();
     EXPECT_FALSE(status->text().contains(QLatin1String("%2"))) << status->text().toStdString();
@@ -242,7 +243,7 @@ TEST_F(ClassWindowOwnClass, KeepsTheScrollPositionWhenAnAttemptArrives) {
     }
     ASSERT_NO_FATAL_FAILURE(open());
     QTableView* attempts = table("attemptsTable");
-    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 60, 5000);
+    EXPECT_EQ_WITHIN(attempts->model()->rowCount(), 60, 5000);
     click(attempts, 0, 0);
     key(Qt::Key_End, Qt::ControlModifier);
     QApplication::processEvents();
@@ -251,7 +252,7 @@ TEST_F(ClassWindowOwnClass, KeepsTheScrollPositionWhenAnAttemptArrives) {
     const QString chosen = attempts->currentIndex().siblingAtColumn(0).data().toString();
     folder.write(QStringLiteral("Late_Results.csv"),
                  resultsBlock(QStringLiteral("Late"), stamp(30), Capitals, {false}));
-    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 61, 5000);
+    EXPECT_EQ_WITHIN(attempts->model()->rowCount(), 61, 5000);
     QApplication::processEvents();
     EXPECT_EQ(attempts->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(attempts->currentIndex().siblingAtColumn(0).data().toString(), chosen);
@@ -265,7 +266,7 @@ TEST_F(ClassWindowOwnClass, ShowsTheStartOfHugeTextsAndGoesOn) {
     folder.write(QStringLiteral("Huge_Results.csv"), block);
     ASSERT_NO_FATAL_FAILURE(open());
     QTableView* attempts = table("attemptsTable");
-    QTRY_COMPARE_WITH_TIMEOUT(attempts->model()->rowCount(), 5, 5000);
+    EXPECT_EQ_WITHIN(attempts->model()->rowCount(), 5, 5000);
     const QStringList names = column(attempts, 0);
     const QString shown = *std::max_element(names.begin(), names.end(),
                                             [](auto& a, auto& b) { return a.size() < b.size(); });

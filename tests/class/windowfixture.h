@@ -6,6 +6,7 @@
 #include "class/classwindow.h"
 #include "classfixture.h"
 #include "support/scripted.h"
+#include "support/waitwithin.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -62,11 +63,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QApplication::setActiveWindow(window.get());
         feed->start();
-        QTRY_VERIFY_WITH_TIMEOUT(feed->latest(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QTableView*>(QStringLiteral("attemptsTable"))
-                                         ->model()
-                                         ->columnCount() > 0,
-                                 5000);
+        ASSERT_TRUE_WITHIN(feed->latest(), 5000);
+        ASSERT_TRUE_WITHIN(window->findChild<QTableView*>(QStringLiteral("attemptsTable"))
+                                   ->model()
+                                   ->columnCount() > 0,
+                           5000);
     }
 
     QTableView* table(const char* name) const {
