@@ -210,6 +210,183 @@ Your list of tests is kept; press Load again once the file can be written.</sour
     </message>
 </context>
 <context>
+    <name>ImportReasons</name>
+    <message>
+        <source>%1; the question of line %2 is left out</source>
+        <comment>%1 is why, said of another line</comment>
+        <translation>%1؛ يُستبعد السؤال الذي في السطر %2</translation>
+    </message>
+    <message>
+        <source>the question has fewer than two choices (&quot;A. ...&quot;)</source>
+        <translation>للسؤال أقل من خيارين (&quot;A. ...&quot;)</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice letter</source>
+        <translation>لا يذكر سطر ANSWER حرف أي خيار</translation>
+    </message>
+    <message>
+        <source>several right answers (%1)</source>
+        <comment>%1: the letters the ANSWER line names</comment>
+        <translation>عدة إجابات صحيحة (%1)</translation>
+    </message>
+    <message>
+        <source>the ANSWER %1 is none of the choices</source>
+        <translation>ANSWER %1 لا يطابق أيًّا من الخيارات</translation>
+    </message>
+    <message>
+        <source>an ANSWER line without a question</source>
+        <translation>سطر ANSWER بلا سؤال</translation>
+    </message>
+    <message>
+        <source>the choice %1 is given twice</source>
+        <translation>الخيار %1 مذكور مرتين</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line before the next question (line %1)</source>
+        <translation>ليس للسؤال سطر ANSWER قبل السؤال التالي (السطر %1)</translation>
+    </message>
+    <message>
+        <source>the line is neither a choice (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>السطر ليس خيارًا (&quot;A. ...&quot;) ولا سطر ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>ليس للسؤال سطر ANSWER</translation>
+    </message>
+    <message>
+        <source>an essay question (no answers)</source>
+        <translation>سؤال مقالي (بلا إجابات)</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>سؤال عددي</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>سؤال صح/خطأ</translation>
+    </message>
+    <message>
+        <source>the answers do not start with &quot;=&quot; or &quot;~&quot;</source>
+        <translation>لا تبدأ الإجابات بـ &quot;=&quot; أو &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>سؤال مطابقة</translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation>عدة إجابات صحيحة</translation>
+    </message>
+    <message>
+        <source>a short answer with several accepted answers</source>
+        <translation>إجابة قصيرة تُقبل لها عدة إجابات</translation>
+    </message>
+    <message>
+        <source>several right answers, each of partial credit</source>
+        <translation>عدة إجابات صحيحة، لكل منها جزء من الدرجة</translation>
+    </message>
+    <message>
+        <source>no answer of full credit, only one of partial credit</source>
+        <translation>لا إجابة بالدرجة الكاملة، بل واحدة فقط بجزء من الدرجة</translation>
+    </message>
+    <message>
+        <source>no right answer (&quot;=&quot;)</source>
+        <translation>لا إجابة صحيحة (&quot;=&quot;)</translation>
+    </message>
+    <message>
+        <source>the title&apos;s &quot;::&quot; is not closed</source>
+        <translation>علامة &quot;::&quot; الخاصة بالعنوان غير مغلقة</translation>
+    </message>
+    <message>
+        <source>no answers in braces: a description, not a question</source>
+        <translation>لا إجابات بين الأقواس المعقوصة: وصف وليس سؤالًا</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the answers is not closed</source>
+        <translation>القوس &quot;{&quot; الخاص بالإجابات غير مغلق</translation>
+    </message>
+    <message>
+        <source>a &quot;{&quot; inside the answers (written \{ as text)</source>
+        <translation>قوس &quot;{&quot; داخل الإجابات (يُكتب \{ إذا كان نصًّا)</translation>
+    </message>
+    <message>
+        <source>the question of line %1 follows it without a blank line between them; GIFT parts questions by blank lines</source>
+        <translation>يليه السؤال الذي في السطر %1 بلا سطر فارغ بينهما؛ يفصل GIFT بين الأسئلة بأسطر فارغة</translation>
+    </message>
+    <message>
+        <source>several answer blocks: an embedded-answers question</source>
+        <translation>عدة كتل إجابات: سؤال بإجابات مضمّنة</translation>
+    </message>
+    <message>
+        <source>held in the file</source>
+        <comment>a picture without a name, in: the picture %1 is not shown</comment>
+        <translation>المضمّنة في الملف</translation>
+    </message>
+    <message>
+        <source>its HTML nests elements more than %1 deep; it is not read</source>
+        <translation>يتداخل فيه HTML بعمق يزيد على %1 مستوى؛ فلا يُقرأ</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>سؤال مقالي</translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation>وصف وليس سؤالًا</translation>
+    </message>
+    <message>
+        <source>an embedded-answers (Cloze) question</source>
+        <translation>سؤال بإجابات مضمّنة (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>سؤال من النوع &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no answer of fraction 100</source>
+        <translation>لا إجابة قيمة fraction فيها 100</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>ليس للسؤال نص</translation>
+    </message>
+    <message>
+        <source>the question has no right answer</source>
+        <translation>ليس للسؤال إجابة صحيحة</translation>
+    </message>
+    <message>
+        <source>a text that is exactly &quot;EOT&quot; would end the test there</source>
+        <translation>نص هو &quot;EOT&quot; بالضبط سيُنهي الاختبار عنده</translation>
+    </message>
+    <message>
+        <source>the TeX %1 is kept as written; the program shows it as it stands, not as a formula</source>
+        <translation>يُبقى TeX %1 كما كُتب؛ يعرضه البرنامج كما هو، لا في صورة معادلة</translation>
+    </message>
+    <message>
+        <source>the question has %1 different wrong answers; the first %2 are kept: %3</source>
+        <translation>للسؤال إجابات خاطئة مختلفة عددها %1؛ يُبقى منها الأول وعددها %2: %3</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; one answer of partial credit counted as wrong</source>
+        <translation>تُعدّ الإجابة ذات الدرجة الكاملة هي الصحيحة؛ وتُحسب إجابة واحدة ذات جزء من الدرجة خاطئة</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; %1 answers of partial credit counted as wrong</source>
+        <translation>تُعدّ الإجابة ذات الدرجة الكاملة هي الصحيحة؛ وتُحسب الإجابات ذات جزء من الدرجة خاطئة، وعددها %1</translation>
+    </message>
+    <message>
+        <source>the picture %1 is not shown; the question may need it</source>
+        <translation>الصورة %1 لا تُعرض؛ وقد يحتاج إليها السؤال</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cells, not %2</source>
+        <translation>عدد خلايا الصف %1 وليس %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>

@@ -198,6 +198,183 @@ Ihre Liste der Tests bleibt erhalten; drücken Sie erneut auf Laden, sobald die 
     </message>
 </context>
 <context>
+    <name>ImportReasons</name>
+    <message>
+        <source>%1; the question of line %2 is left out</source>
+        <comment>%1 is why, said of another line</comment>
+        <translation>%1; die Frage in Zeile %2 wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>the question has fewer than two choices (&quot;A. ...&quot;)</source>
+        <translation>die Frage hat weniger als zwei Antwortmöglichkeiten (&quot;A. ...&quot;)</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice letter</source>
+        <translation>die ANSWER-Zeile nennt keinen Buchstaben einer Antwortmöglichkeit</translation>
+    </message>
+    <message>
+        <source>several right answers (%1)</source>
+        <comment>%1: the letters the ANSWER line names</comment>
+        <translation>mehrere richtige Antworten (%1)</translation>
+    </message>
+    <message>
+        <source>the ANSWER %1 is none of the choices</source>
+        <translation>ANSWER %1 bezeichnet keine der Antwortmöglichkeiten</translation>
+    </message>
+    <message>
+        <source>an ANSWER line without a question</source>
+        <translation>eine ANSWER-Zeile ohne Frage</translation>
+    </message>
+    <message>
+        <source>the choice %1 is given twice</source>
+        <translation>die Antwortmöglichkeit %1 steht zweimal da</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line before the next question (line %1)</source>
+        <translation>die Frage hat keine ANSWER-Zeile vor der nächsten Frage (Zeile %1)</translation>
+    </message>
+    <message>
+        <source>the line is neither a choice (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>die Zeile ist weder eine Antwortmöglichkeit (&quot;A. ...&quot;) noch die ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>die Frage hat keine ANSWER-Zeile</translation>
+    </message>
+    <message>
+        <source>an essay question (no answers)</source>
+        <translation>eine Freitextfrage (ohne Antworten)</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>eine numerische Frage</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>eine Wahr/Falsch-Frage</translation>
+    </message>
+    <message>
+        <source>the answers do not start with &quot;=&quot; or &quot;~&quot;</source>
+        <translation>die Antworten beginnen nicht mit &quot;=&quot; oder &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>eine Zuordnungsfrage</translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation>mehrere richtige Antworten</translation>
+    </message>
+    <message>
+        <source>a short answer with several accepted answers</source>
+        <translation>eine Kurzantwort mit mehreren akzeptierten Antworten</translation>
+    </message>
+    <message>
+        <source>several right answers, each of partial credit</source>
+        <translation>mehrere richtige Antworten, jede mit Teilpunkten</translation>
+    </message>
+    <message>
+        <source>no answer of full credit, only one of partial credit</source>
+        <translation>keine Antwort mit voller Punktzahl, nur eine mit Teilpunkten</translation>
+    </message>
+    <message>
+        <source>no right answer (&quot;=&quot;)</source>
+        <translation>keine richtige Antwort (&quot;=&quot;)</translation>
+    </message>
+    <message>
+        <source>the title&apos;s &quot;::&quot; is not closed</source>
+        <translation>das &quot;::&quot; des Titels wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>no answers in braces: a description, not a question</source>
+        <translation>keine Antworten in geschweiften Klammern: eine Beschreibung, keine Frage</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the answers is not closed</source>
+        <translation>die &quot;{&quot; der Antworten wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;{&quot; inside the answers (written \{ as text)</source>
+        <translation>eine &quot;{&quot; innerhalb der Antworten (als Text \{ geschrieben)</translation>
+    </message>
+    <message>
+        <source>the question of line %1 follows it without a blank line between them; GIFT parts questions by blank lines</source>
+        <translation>die Frage in Zeile %1 folgt ihr ohne Leerzeile dazwischen; GIFT trennt Fragen durch Leerzeilen</translation>
+    </message>
+    <message>
+        <source>several answer blocks: an embedded-answers question</source>
+        <translation>mehrere Antwortblöcke: eine Frage mit eingebetteten Antworten</translation>
+    </message>
+    <message>
+        <source>held in the file</source>
+        <comment>a picture without a name, in: the picture %1 is not shown</comment>
+        <translation>aus der Datei</translation>
+    </message>
+    <message>
+        <source>its HTML nests elements more than %1 deep; it is not read</source>
+        <translation>sein HTML verschachtelt Elemente mehr als %1 Ebenen tief; es wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>eine Freitextfrage</translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation>eine Beschreibung, keine Frage</translation>
+    </message>
+    <message>
+        <source>an embedded-answers (Cloze) question</source>
+        <translation>eine Frage mit eingebetteten Antworten (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>eine Frage vom Typ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no answer of fraction 100</source>
+        <translation>keine Antwort mit fraction 100</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>die Frage hat keinen Text</translation>
+    </message>
+    <message>
+        <source>the question has no right answer</source>
+        <translation>die Frage hat keine richtige Antwort</translation>
+    </message>
+    <message>
+        <source>a text that is exactly &quot;EOT&quot; would end the test there</source>
+        <translation>ein Text, der genau &quot;EOT&quot; lautet, würde den Test dort beenden</translation>
+    </message>
+    <message>
+        <source>the TeX %1 is kept as written; the program shows it as it stands, not as a formula</source>
+        <translation>das TeX %1 bleibt, wie es geschrieben ist; das Programm zeigt es so, wie es dasteht, nicht als Formel</translation>
+    </message>
+    <message>
+        <source>the question has %1 different wrong answers; the first %2 are kept: %3</source>
+        <translation>die Frage hat %1 verschiedene falsche Antworten; die ersten %2 werden behalten: %3</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; one answer of partial credit counted as wrong</source>
+        <translation>die Antwort mit voller Punktzahl gilt als die richtige; eine Antwort mit Teilpunkten wird als falsch gezählt</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; %1 answers of partial credit counted as wrong</source>
+        <translation>die Antwort mit voller Punktzahl gilt als die richtige; %1 Antworten mit Teilpunkten werden als falsch gezählt</translation>
+    </message>
+    <message>
+        <source>the picture %1 is not shown; the question may need it</source>
+        <translation>das Bild %1 wird nicht angezeigt; die Frage braucht es vielleicht</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cells, not %2</source>
+        <translation>die Zeile enthält %1 Zellen, nicht %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>

@@ -198,6 +198,183 @@ Su lista de pruebas se conserva; pulse Cargar de nuevo cuando se pueda escribir 
     </message>
 </context>
 <context>
+    <name>ImportReasons</name>
+    <message>
+        <source>%1; the question of line %2 is left out</source>
+        <comment>%1 is why, said of another line</comment>
+        <translation>%1; la pregunta de la línea %2 se deja fuera</translation>
+    </message>
+    <message>
+        <source>the question has fewer than two choices (&quot;A. ...&quot;)</source>
+        <translation>la pregunta tiene menos de dos opciones (&quot;A. ...&quot;)</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice letter</source>
+        <translation>la línea ANSWER no indica ninguna letra de opción</translation>
+    </message>
+    <message>
+        <source>several right answers (%1)</source>
+        <comment>%1: the letters the ANSWER line names</comment>
+        <translation>varias respuestas correctas (%1)</translation>
+    </message>
+    <message>
+        <source>the ANSWER %1 is none of the choices</source>
+        <translation>ANSWER %1 no corresponde a ninguna de las opciones</translation>
+    </message>
+    <message>
+        <source>an ANSWER line without a question</source>
+        <translation>una línea ANSWER sin pregunta</translation>
+    </message>
+    <message>
+        <source>the choice %1 is given twice</source>
+        <translation>la opción %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line before the next question (line %1)</source>
+        <translation>la pregunta no tiene línea ANSWER antes de la pregunta siguiente (línea %1)</translation>
+    </message>
+    <message>
+        <source>the line is neither a choice (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>la línea no es ni una opción (&quot;A. ...&quot;) ni la línea ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>la pregunta no tiene línea ANSWER</translation>
+    </message>
+    <message>
+        <source>an essay question (no answers)</source>
+        <translation>una pregunta de ensayo (sin respuestas)</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>una pregunta numérica</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>una pregunta de verdadero/falso</translation>
+    </message>
+    <message>
+        <source>the answers do not start with &quot;=&quot; or &quot;~&quot;</source>
+        <translation>las respuestas no empiezan por &quot;=&quot; ni por &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>una pregunta de emparejamiento</translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation>varias respuestas correctas</translation>
+    </message>
+    <message>
+        <source>a short answer with several accepted answers</source>
+        <translation>una respuesta corta con varias respuestas aceptadas</translation>
+    </message>
+    <message>
+        <source>several right answers, each of partial credit</source>
+        <translation>varias respuestas correctas, cada una con puntuación parcial</translation>
+    </message>
+    <message>
+        <source>no answer of full credit, only one of partial credit</source>
+        <translation>ninguna respuesta con puntuación completa, solo una con puntuación parcial</translation>
+    </message>
+    <message>
+        <source>no right answer (&quot;=&quot;)</source>
+        <translation>ninguna respuesta correcta (&quot;=&quot;)</translation>
+    </message>
+    <message>
+        <source>the title&apos;s &quot;::&quot; is not closed</source>
+        <translation>el &quot;::&quot; del título no se cierra</translation>
+    </message>
+    <message>
+        <source>no answers in braces: a description, not a question</source>
+        <translation>ninguna respuesta entre llaves: una descripción, no una pregunta</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the answers is not closed</source>
+        <translation>la &quot;{&quot; de las respuestas no se cierra</translation>
+    </message>
+    <message>
+        <source>a &quot;{&quot; inside the answers (written \{ as text)</source>
+        <translation>una &quot;{&quot; dentro de las respuestas (como texto se escribe \{)</translation>
+    </message>
+    <message>
+        <source>the question of line %1 follows it without a blank line between them; GIFT parts questions by blank lines</source>
+        <translation>la pregunta de la línea %1 la sigue sin una línea en blanco entre ambas; GIFT separa las preguntas con líneas en blanco</translation>
+    </message>
+    <message>
+        <source>several answer blocks: an embedded-answers question</source>
+        <translation>varios bloques de respuestas: una pregunta de respuestas incrustadas</translation>
+    </message>
+    <message>
+        <source>held in the file</source>
+        <comment>a picture without a name, in: the picture %1 is not shown</comment>
+        <translation>contenida en el archivo</translation>
+    </message>
+    <message>
+        <source>its HTML nests elements more than %1 deep; it is not read</source>
+        <translation>su HTML anida elementos a más de %1 niveles; no se lee</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>una pregunta de ensayo</translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation>una descripción, no una pregunta</translation>
+    </message>
+    <message>
+        <source>an embedded-answers (Cloze) question</source>
+        <translation>una pregunta de respuestas incrustadas (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>una pregunta de tipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no answer of fraction 100</source>
+        <translation>ninguna respuesta con fraction 100</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>la pregunta no tiene texto</translation>
+    </message>
+    <message>
+        <source>the question has no right answer</source>
+        <translation>la pregunta no tiene respuesta correcta</translation>
+    </message>
+    <message>
+        <source>a text that is exactly &quot;EOT&quot; would end the test there</source>
+        <translation>un texto que sea exactamente &quot;EOT&quot; terminaría la prueba ahí</translation>
+    </message>
+    <message>
+        <source>the TeX %1 is kept as written; the program shows it as it stands, not as a formula</source>
+        <translation>el TeX %1 se conserva tal como está escrito; el programa lo muestra tal cual, no como una fórmula</translation>
+    </message>
+    <message>
+        <source>the question has %1 different wrong answers; the first %2 are kept: %3</source>
+        <translation>la pregunta tiene %1 respuestas incorrectas distintas; se conservan las %2 primeras: %3</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; one answer of partial credit counted as wrong</source>
+        <translation>la respuesta con puntuación completa se toma como la correcta; una respuesta con puntuación parcial se cuenta como incorrecta</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; %1 answers of partial credit counted as wrong</source>
+        <translation>la respuesta con puntuación completa se toma como la correcta; %1 respuestas con puntuación parcial se cuentan como incorrectas</translation>
+    </message>
+    <message>
+        <source>the picture %1 is not shown; the question may need it</source>
+        <translation>la imagen %1 no se muestra; la pregunta puede necesitarla</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cells, not %2</source>
+        <translation>la fila tiene %1 celdas, no %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>

@@ -198,6 +198,183 @@ Votre liste de tests est conservée ; appuyez de nouveau sur Charger dès que le
     </message>
 </context>
 <context>
+    <name>ImportReasons</name>
+    <message>
+        <source>%1; the question of line %2 is left out</source>
+        <comment>%1 is why, said of another line</comment>
+        <translation>%1 ; la question de la ligne %2 est laissée de côté</translation>
+    </message>
+    <message>
+        <source>the question has fewer than two choices (&quot;A. ...&quot;)</source>
+        <translation>la question a moins de deux choix (&quot;A. ...&quot;)</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice letter</source>
+        <translation>la ligne ANSWER ne nomme aucune lettre de choix</translation>
+    </message>
+    <message>
+        <source>several right answers (%1)</source>
+        <comment>%1: the letters the ANSWER line names</comment>
+        <translation>plusieurs bonnes réponses (%1)</translation>
+    </message>
+    <message>
+        <source>the ANSWER %1 is none of the choices</source>
+        <translation>ANSWER %1 ne désigne aucun des choix</translation>
+    </message>
+    <message>
+        <source>an ANSWER line without a question</source>
+        <translation>une ligne ANSWER sans question</translation>
+    </message>
+    <message>
+        <source>the choice %1 is given twice</source>
+        <translation>le choix %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line before the next question (line %1)</source>
+        <translation>la question n’a pas de ligne ANSWER avant la question suivante (ligne %1)</translation>
+    </message>
+    <message>
+        <source>the line is neither a choice (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>la ligne n’est ni un choix (&quot;A. ...&quot;) ni la ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>la question n’a pas de ligne ANSWER</translation>
+    </message>
+    <message>
+        <source>an essay question (no answers)</source>
+        <translation>une question de rédaction (sans réponses)</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>une question numérique</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>une question vrai/faux</translation>
+    </message>
+    <message>
+        <source>the answers do not start with &quot;=&quot; or &quot;~&quot;</source>
+        <translation>les réponses ne commencent pas par &quot;=&quot; ou &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>une question d’appariement</translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation>plusieurs bonnes réponses</translation>
+    </message>
+    <message>
+        <source>a short answer with several accepted answers</source>
+        <translation>une réponse courte avec plusieurs réponses acceptées</translation>
+    </message>
+    <message>
+        <source>several right answers, each of partial credit</source>
+        <translation>plusieurs bonnes réponses, chacune donnant une partie des points</translation>
+    </message>
+    <message>
+        <source>no answer of full credit, only one of partial credit</source>
+        <translation>aucune réponse ne donne tous les points, une seule en donne une partie</translation>
+    </message>
+    <message>
+        <source>no right answer (&quot;=&quot;)</source>
+        <translation>aucune bonne réponse (&quot;=&quot;)</translation>
+    </message>
+    <message>
+        <source>the title&apos;s &quot;::&quot; is not closed</source>
+        <translation>le &quot;::&quot; du titre n’est pas refermé</translation>
+    </message>
+    <message>
+        <source>no answers in braces: a description, not a question</source>
+        <translation>aucune réponse entre accolades : une description, pas une question</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the answers is not closed</source>
+        <translation>le &quot;{&quot; des réponses n’est pas refermé</translation>
+    </message>
+    <message>
+        <source>a &quot;{&quot; inside the answers (written \{ as text)</source>
+        <translation>un &quot;{&quot; à l’intérieur des réponses (écrit \{ quand c’est du texte)</translation>
+    </message>
+    <message>
+        <source>the question of line %1 follows it without a blank line between them; GIFT parts questions by blank lines</source>
+        <translation>la question de la ligne %1 la suit sans ligne vide entre elles ; GIFT sépare les questions par des lignes vides</translation>
+    </message>
+    <message>
+        <source>several answer blocks: an embedded-answers question</source>
+        <translation>plusieurs blocs de réponses : une question à réponses intégrées</translation>
+    </message>
+    <message>
+        <source>held in the file</source>
+        <comment>a picture without a name, in: the picture %1 is not shown</comment>
+        <translation>contenue dans le fichier</translation>
+    </message>
+    <message>
+        <source>its HTML nests elements more than %1 deep; it is not read</source>
+        <translation>son HTML imbrique des éléments sur plus de %1 niveaux ; il n’est pas lu</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>une question de rédaction</translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation>une description, pas une question</translation>
+    </message>
+    <message>
+        <source>an embedded-answers (Cloze) question</source>
+        <translation>une question à réponses intégrées (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>une question de type &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no answer of fraction 100</source>
+        <translation>aucune réponse de fraction 100</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>la question n’a pas de texte</translation>
+    </message>
+    <message>
+        <source>the question has no right answer</source>
+        <translation>la question n’a pas de bonne réponse</translation>
+    </message>
+    <message>
+        <source>a text that is exactly &quot;EOT&quot; would end the test there</source>
+        <translation>un texte qui est exactement &quot;EOT&quot; terminerait le test à cet endroit</translation>
+    </message>
+    <message>
+        <source>the TeX %1 is kept as written; the program shows it as it stands, not as a formula</source>
+        <translation>le TeX %1 est gardé tel qu’il est écrit ; le programme l’affiche tel quel, pas comme une formule</translation>
+    </message>
+    <message>
+        <source>the question has %1 different wrong answers; the first %2 are kept: %3</source>
+        <translation>la question a %1 mauvaises réponses différentes ; les %2 premières sont gardées : %3</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; one answer of partial credit counted as wrong</source>
+        <translation>la réponse qui donne tous les points est prise comme la bonne ; une réponse qui en donne une partie est comptée comme mauvaise</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; %1 answers of partial credit counted as wrong</source>
+        <translation>la réponse qui donne tous les points est prise comme la bonne ; %1 réponses qui en donnent une partie sont comptées comme mauvaises</translation>
+    </message>
+    <message>
+        <source>the picture %1 is not shown; the question may need it</source>
+        <translation>l’image %1 n’est pas affichée ; la question peut en avoir besoin</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cells, not %2</source>
+        <translation>la ligne contient %1 cellules, pas %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>

@@ -198,6 +198,183 @@ Sua lista de provas foi mantida; pressione Carregar novamente quando o arquivo p
     </message>
 </context>
 <context>
+    <name>ImportReasons</name>
+    <message>
+        <source>%1; the question of line %2 is left out</source>
+        <comment>%1 is why, said of another line</comment>
+        <translation>%1; a pergunta da linha %2 fica de fora</translation>
+    </message>
+    <message>
+        <source>the question has fewer than two choices (&quot;A. ...&quot;)</source>
+        <translation>a pergunta tem menos de duas alternativas (&quot;A. ...&quot;)</translation>
+    </message>
+    <message>
+        <source>the ANSWER line names no choice letter</source>
+        <translation>a linha ANSWER não indica nenhuma letra de alternativa</translation>
+    </message>
+    <message>
+        <source>several right answers (%1)</source>
+        <comment>%1: the letters the ANSWER line names</comment>
+        <translation>várias respostas certas (%1)</translation>
+    </message>
+    <message>
+        <source>the ANSWER %1 is none of the choices</source>
+        <translation>ANSWER %1 não corresponde a nenhuma das alternativas</translation>
+    </message>
+    <message>
+        <source>an ANSWER line without a question</source>
+        <translation>uma linha ANSWER sem pergunta</translation>
+    </message>
+    <message>
+        <source>the choice %1 is given twice</source>
+        <translation>a alternativa %1 aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line before the next question (line %1)</source>
+        <translation>a pergunta não tem linha ANSWER antes da próxima pergunta (linha %1)</translation>
+    </message>
+    <message>
+        <source>the line is neither a choice (&quot;A. ...&quot;) nor the ANSWER line</source>
+        <translation>a linha não é nem uma alternativa (&quot;A. ...&quot;) nem a linha ANSWER</translation>
+    </message>
+    <message>
+        <source>the question has no ANSWER line</source>
+        <translation>a pergunta não tem linha ANSWER</translation>
+    </message>
+    <message>
+        <source>an essay question (no answers)</source>
+        <translation>uma pergunta dissertativa (sem respostas)</translation>
+    </message>
+    <message>
+        <source>a numerical question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>uma pergunta numérica</translation>
+    </message>
+    <message>
+        <source>a true/false question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>uma pergunta de verdadeiro/falso</translation>
+    </message>
+    <message>
+        <source>the answers do not start with &quot;=&quot; or &quot;~&quot;</source>
+        <translation>as respostas não começam com &quot;=&quot; ou &quot;~&quot;</translation>
+    </message>
+    <message>
+        <source>a matching question</source>
+        <comment>why a question is left out: its kind</comment>
+        <translation>uma pergunta de associação</translation>
+    </message>
+    <message>
+        <source>several right answers</source>
+        <translation>várias respostas certas</translation>
+    </message>
+    <message>
+        <source>a short answer with several accepted answers</source>
+        <translation>uma resposta curta com várias respostas aceitas</translation>
+    </message>
+    <message>
+        <source>several right answers, each of partial credit</source>
+        <translation>várias respostas certas, cada uma com pontuação parcial</translation>
+    </message>
+    <message>
+        <source>no answer of full credit, only one of partial credit</source>
+        <translation>nenhuma resposta com pontuação total, só uma com pontuação parcial</translation>
+    </message>
+    <message>
+        <source>no right answer (&quot;=&quot;)</source>
+        <translation>nenhuma resposta certa (&quot;=&quot;)</translation>
+    </message>
+    <message>
+        <source>the title&apos;s &quot;::&quot; is not closed</source>
+        <translation>o &quot;::&quot; do título não é fechado</translation>
+    </message>
+    <message>
+        <source>no answers in braces: a description, not a question</source>
+        <translation>nenhuma resposta entre chaves: uma descrição, não uma pergunta</translation>
+    </message>
+    <message>
+        <source>the &quot;{&quot; of the answers is not closed</source>
+        <translation>a &quot;{&quot; das respostas não é fechada</translation>
+    </message>
+    <message>
+        <source>a &quot;{&quot; inside the answers (written \{ as text)</source>
+        <translation>uma &quot;{&quot; dentro das respostas (como texto, escreve-se \{)</translation>
+    </message>
+    <message>
+        <source>the question of line %1 follows it without a blank line between them; GIFT parts questions by blank lines</source>
+        <translation>a pergunta da linha %1 vem logo depois, sem uma linha em branco entre elas; o GIFT separa as perguntas por linhas em branco</translation>
+    </message>
+    <message>
+        <source>several answer blocks: an embedded-answers question</source>
+        <translation>vários blocos de respostas: uma pergunta de respostas incorporadas</translation>
+    </message>
+    <message>
+        <source>held in the file</source>
+        <comment>a picture without a name, in: the picture %1 is not shown</comment>
+        <translation>contida no arquivo</translation>
+    </message>
+    <message>
+        <source>its HTML nests elements more than %1 deep; it is not read</source>
+        <translation>seu HTML aninha elementos em mais de %1 níveis; ele não é lido</translation>
+    </message>
+    <message>
+        <source>an essay question</source>
+        <translation>uma pergunta dissertativa</translation>
+    </message>
+    <message>
+        <source>a description, not a question</source>
+        <translation>uma descrição, não uma pergunta</translation>
+    </message>
+    <message>
+        <source>an embedded-answers (Cloze) question</source>
+        <translation>uma pergunta de respostas incorporadas (Cloze)</translation>
+    </message>
+    <message>
+        <source>a question of type &quot;%1&quot;</source>
+        <translation>uma pergunta do tipo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no answer of fraction 100</source>
+        <translation>nenhuma resposta com fraction 100</translation>
+    </message>
+    <message>
+        <source>the question has no text</source>
+        <translation>a pergunta não tem texto</translation>
+    </message>
+    <message>
+        <source>the question has no right answer</source>
+        <translation>a pergunta não tem resposta certa</translation>
+    </message>
+    <message>
+        <source>a text that is exactly &quot;EOT&quot; would end the test there</source>
+        <translation>um texto que seja exatamente &quot;EOT&quot; encerraria a prova ali</translation>
+    </message>
+    <message>
+        <source>the TeX %1 is kept as written; the program shows it as it stands, not as a formula</source>
+        <translation>o TeX %1 é mantido como foi escrito; o programa o mostra como está, não como fórmula</translation>
+    </message>
+    <message>
+        <source>the question has %1 different wrong answers; the first %2 are kept: %3</source>
+        <translation>a pergunta tem %1 respostas erradas diferentes; as %2 primeiras são mantidas: %3</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; one answer of partial credit counted as wrong</source>
+        <translation>a resposta com pontuação total é tomada como a certa; uma resposta com pontuação parcial é contada como errada</translation>
+    </message>
+    <message>
+        <source>the answer of full credit is taken as the right one; %1 answers of partial credit counted as wrong</source>
+        <translation>a resposta com pontuação total é tomada como a certa; %1 respostas com pontuação parcial são contadas como erradas</translation>
+    </message>
+    <message>
+        <source>the picture %1 is not shown; the question may need it</source>
+        <translation>a imagem %1 não é exibida; a pergunta pode precisar dela</translation>
+    </message>
+    <message>
+        <source>the row holds %1 cells, not %2</source>
+        <translation>a linha tem %1 células, não %2</translation>
+    </message>
+</context>
+<context>
     <name>LoadTestFile</name>
     <message>
         <source>Load Test File</source>

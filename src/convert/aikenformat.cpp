@@ -4,6 +4,7 @@
 #include "convert/questiontext.h"
 #include "convert/textlines.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <map>
@@ -32,7 +33,10 @@ struct Pending {
 ImportIssue issueOf(const Pending& q) {
     if (q.brokenLine == q.line) return {q.line, q.broken};
     return {q.brokenLine,
-            QStringLiteral("%1; the question of line %2 is left out").arg(q.broken).arg(q.line)};
+            QCoreApplication::translate("ImportReasons", "%1; the question of line %2 is left out",
+                                        "%1 is why, said of another line")
+                .arg(q.broken)
+                .arg(q.line)};
 }
 
 // The ANSWER line at `line`, naming `named`, ends the question: it is taken, or left out with
@@ -40,16 +44,23 @@ ImportIssue issueOf(const Pending& q) {
 void endAtAnswer(Pending& q, int line, const QString& named, ImportResult& result) {
     static const QRegularExpression letters(QStringLiteral("^[A-Za-z](?:[\\s,;]+[A-Za-z])*$"));
     if (q.choices.size() < 2) {
-        q.fault(q.line, QStringLiteral("the question has fewer than two choices (\"A. ...\")"));
+        q.fault(q.line,
+                QCoreApplication::translate(
+                    "ImportReasons", "the question has fewer than two choices (\"A. ...\")"));
     }
     if (!letters.match(named).hasMatch()) {
-        q.fault(line, QStringLiteral("the ANSWER line names no choice letter"));
+        q.fault(line, QCoreApplication::translate("ImportReasons",
+                                                  "the ANSWER line names no choice letter"));
     } else if (named.size() > 1) {
-        q.fault(line, QStringLiteral("several right answers (%1)").arg(named));
+        q.fault(line, QCoreApplication::translate("ImportReasons", "several right answers (%1)",
+                                                  "%1: the letters the ANSWER line names")
+                          .arg(named));
     }
     const QChar letter = named.isEmpty() ? QChar() : named.at(0).toUpper();
     if (!q.choices.count(letter)) {
-        q.fault(line, QStringLiteral("the ANSWER %1 is none of the choices").arg(letter));
+        q.fault(line,
+                QCoreApplication::translate("ImportReasons", "the ANSWER %1 is none of the choices")
+                    .arg(letter));
     }
     if (q.broken.isEmpty()) {
         QStringList wrong;
@@ -87,7 +98,8 @@ ImportResult readAiken(const TextPass& text, QuestionStream* stream) {
         if (const auto m = answerLine.match(l); m.hasMatch()) {
             if (!q.started()) {
                 result.leftOut.push_back(
-                    {line, QStringLiteral("an ANSWER line without a question")});
+                    {line, QCoreApplication::translate("ImportReasons",
+                                                       "an ANSWER line without a question")});
                 return;
             }
             endAtAnswer(q, line, m.captured(1).trimmed(), result);
@@ -98,7 +110,9 @@ ImportResult readAiken(const TextPass& text, QuestionStream* stream) {
         if (m.hasMatch() && !q.question.isEmpty()) {
             const QChar letter = m.captured(1).at(0);
             if (q.choices.count(letter)) {
-                q.fault(line, QStringLiteral("the choice %1 is given twice").arg(letter));
+                q.fault(line,
+                        QCoreApplication::translate("ImportReasons", "the choice %1 is given twice")
+                            .arg(letter));
             }
             q.choices[letter] = m.captured(2);
             return;
@@ -106,22 +120,26 @@ ImportResult readAiken(const TextPass& text, QuestionStream* stream) {
         // A question text after a blank line, where an unfinished question's choices stand,
         // starts the next question; the unfinished one is told.
         if (newParagraph && !q.choices.empty()) {
-            result.leftOut.push_back(
-                {q.line, QStringLiteral("the question has no ANSWER line before the next "
-                                        "question (line %1)")
-                             .arg(line)});
+            result.leftOut.push_back({q.line, QCoreApplication::translate(
+                                                  "ImportReasons",
+                                                  "the question has no ANSWER line before the next "
+                                                  "question (line %1)")
+                                                  .arg(line)});
             q = Pending();
         }
         if (!q.started()) q.line = line;
         if (q.choices.empty()) {
             q.question += QLatin1Char(' ') + l;
         } else {
-            q.fault(line, QStringLiteral("the line is neither a choice (\"A. ...\") nor the "
-                                         "ANSWER line"));
+            q.fault(line,
+                    QCoreApplication::translate("ImportReasons",
+                                                "the line is neither a choice (\"A. ...\") nor the "
+                                                "ANSWER line"));
         }
     });
     if (q.started()) {
-        result.leftOut.push_back({q.line, QStringLiteral("the question has no ANSWER line")});
+        result.leftOut.push_back({q.line, QCoreApplication::translate(
+                                              "ImportReasons", "the question has no ANSWER line")});
     }
     if (!read) result.error = QStringLiteral("reading it failed");
     return result;

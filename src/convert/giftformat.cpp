@@ -6,6 +6,7 @@
 
 #include "convert/textlines.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -108,14 +109,20 @@ struct Parsed {
 // they may.
 std::optional<QString> otherKind(const Marked& block, qsizetype start) {
     const QString whole = block.text.trimmed();
-    if (whole.isEmpty()) return QStringLiteral("an essay question (no answers)");
+    if (whole.isEmpty())
+        return QCoreApplication::translate("ImportReasons", "an essay question (no answers)");
     // Everything after an unescaped "#" at the start is numerical.
-    if (block.is(start, '#')) return QStringLiteral("a numerical question");
+    if (block.is(start, '#'))
+        return QCoreApplication::translate("ImportReasons", "a numerical question",
+                                           "why a question is left out: its kind");
     static const QRegularExpression truth(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    if (truth.match(whole).hasMatch()) return QStringLiteral("a true/false question");
+    if (truth.match(whole).hasMatch())
+        return QCoreApplication::translate("ImportReasons", "a true/false question",
+                                           "why a question is left out: its kind");
     if (!block.is(start, '=') && !block.is(start, '~')) {
-        return QStringLiteral("the answers do not start with \"=\" or \"~\"");
+        return QCoreApplication::translate("ImportReasons",
+                                           "the answers do not start with \"=\" or \"~\"");
     }
     return std::nullopt;
 }
@@ -150,7 +157,10 @@ Answer readAnswer(const Marked& block, qsizetype& i, const QString& format) {
 Parsed judged(const std::vector<Answer>& answers, bool anyWrong) {
     // Pairs "a -> b" in every answer make a matching question; one "->" alone is text.
     if (std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.matching; })) {
-        return {{}, QStringLiteral("a matching question"), {}};
+        return {{},
+                QCoreApplication::translate("ImportReasons", "a matching question",
+                                            "why a question is left out: its kind"),
+                {}};
     }
     Parsed p;
     int rights = 0;
@@ -167,16 +177,20 @@ Parsed judged(const std::vector<Answer>& answers, bool anyWrong) {
     }
     if (rights > 1) {
         return {{},
-                anyWrong ? QStringLiteral("several right answers")
-                         : QStringLiteral("a short answer with several accepted answers"),
+                anyWrong ? QCoreApplication::translate("ImportReasons", "several right answers")
+                         : QCoreApplication::translate(
+                               "ImportReasons", "a short answer with several accepted answers"),
                 {}};
     }
     if (rights == 0) {
         return {{},
-                partial > 1    ? QStringLiteral("several right answers, each of partial credit")
-                : partial == 1 ? QStringLiteral("no answer of full credit, only one of partial "
-                                                "credit")
-                               : QStringLiteral("no right answer (\"=\")"),
+                partial > 1 ? QCoreApplication::translate(
+                                  "ImportReasons", "several right answers, each of partial credit")
+                : partial == 1
+                    ? QCoreApplication::translate("ImportReasons",
+                                                  "no answer of full credit, only one of partial "
+                                                  "credit")
+                    : QCoreApplication::translate("ImportReasons", "no right answer (\"=\")"),
                 {}};
     }
     // One answer of full credit: it is the right one, whatever others earn a part of.
@@ -209,7 +223,9 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
     if (m.isAt(from, "::")) {
         const qsizetype close = m.find("::", from + 2);
         if (close < 0) {
-            result.leftOut.push_back({line, QStringLiteral("the title's \"::\" is not closed")});
+            result.leftOut.push_back(
+                {line,
+                 QCoreApplication::translate("ImportReasons", "the title's \"::\" is not closed")});
             return;
         }
         titleLines = int(m.text.left(close + 2).count(QLatin1Char('\n')));
@@ -218,19 +234,22 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
     const qsizetype open = m.find("{", 0);
     if (open < 0) {
         result.leftOut.push_back(
-            {line, QStringLiteral("no answers in braces: a description, not a question")});
+            {line, QCoreApplication::translate(
+                       "ImportReasons", "no answers in braces: a description, not a question")});
         return;
     }
     const int openLine = line + titleLines + int(m.text.left(open).count(QLatin1Char('\n')));
     const qsizetype close = m.find("}", open + 1);
     if (close < 0) {
         result.leftOut.push_back(
-            {openLine, QStringLiteral("the \"{\" of the answers is not closed")});
+            {openLine, QCoreApplication::translate("ImportReasons",
+                                                   "the \"{\" of the answers is not closed")});
         return;
     }
     if (m.find("{", open + 1) >= 0 && m.find("{", open + 1) < close) {
         result.leftOut.push_back(
-            {openLine, QStringLiteral("a \"{\" inside the answers (written \\{ as text)")});
+            {openLine, QCoreApplication::translate(
+                           "ImportReasons", "a \"{\" inside the answers (written \\{ as text)")});
         return;
     }
     const QString after = m.mid(close + 1).text.trimmed();
@@ -243,12 +262,16 @@ void readBlock(const QString& raw, int line, ImportResult& result) {
             const int secondLine =
                 line + titleLines + int(m.text.left(second).count(QLatin1Char('\n')));
             result.leftOut.push_back(
-                {line, QStringLiteral("the question of line %1 follows it without a blank line "
-                                      "between them; GIFT parts questions by blank lines")
+                {line, QCoreApplication::translate(
+                           "ImportReasons",
+                           "the question of line %1 follows it without a blank line "
+                           "between them; GIFT parts questions by blank lines")
                            .arg(secondLine)});
         } else {
             result.leftOut.push_back(
-                {line, QStringLiteral("several answer blocks: an embedded-answers question")});
+                {line,
+                 QCoreApplication::translate(
+                     "ImportReasons", "several answer blocks: an embedded-answers question")});
         }
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/htmltext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
@@ -58,7 +59,9 @@ QString pictureName(const GumboElement& e) {
     const QString src = attribute(e, "src").trimmed();
     const QString alt = attribute(e, "alt").simplified();
     if (src.isEmpty() || src.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        return alt.isEmpty() ? QStringLiteral("held in the file")
+        return alt.isEmpty() ? QCoreApplication::translate(
+                                   "ImportReasons", "held in the file",
+                                   "a picture without a name, in: the picture %1 is not shown")
                              : QStringLiteral("\"%1\"").arg(alt);
     }
     QString path = src.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0);
@@ -218,7 +221,8 @@ ShownText htmlToText(const QString& html) {
     if (mayNestTooDeep(html)) {
         return {{},
                 {},
-                QStringLiteral("its HTML nests elements more than %1 deep; it is not read")
+                QCoreApplication::translate(
+                    "ImportReasons", "its HTML nests elements more than %1 deep; it is not read")
                     .arg(MostHtmlDepth)};
     }
     // Control characters show nothing in a browser; the parser would make them U+FFFD.

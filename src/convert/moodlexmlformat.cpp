@@ -4,6 +4,7 @@
 #include "convert/htmltext.h"
 #include "convert/questiontext.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -127,17 +128,24 @@ XmlQuestion readQuestion(QXmlStreamReader& xml) {
 }
 
 QString whyLeftOut(const QString& type) {
-    if (type == QLatin1String("truefalse")) return QStringLiteral("a true/false question");
-    if (type == QLatin1String("matching")) return QStringLiteral("a matching question");
-    if (type == QLatin1String("numerical")) return QStringLiteral("a numerical question");
-    if (type == QLatin1String("essay")) return QStringLiteral("an essay question");
+    if (type == QLatin1String("truefalse"))
+        return QCoreApplication::translate("ImportReasons", "a true/false question",
+                                           "why a question is left out: its kind");
+    if (type == QLatin1String("matching"))
+        return QCoreApplication::translate("ImportReasons", "a matching question",
+                                           "why a question is left out: its kind");
+    if (type == QLatin1String("numerical"))
+        return QCoreApplication::translate("ImportReasons", "a numerical question",
+                                           "why a question is left out: its kind");
+    if (type == QLatin1String("essay"))
+        return QCoreApplication::translate("ImportReasons", "an essay question");
     if (type == QLatin1String("description")) {
-        return QStringLiteral("a description, not a question");
+        return QCoreApplication::translate("ImportReasons", "a description, not a question");
     }
     if (type == QLatin1String("cloze") || type == QLatin1String("multianswer")) {
-        return QStringLiteral("an embedded-answers (Cloze) question");
+        return QCoreApplication::translate("ImportReasons", "an embedded-answers (Cloze) question");
     }
-    return QStringLiteral("a question of type \"%1\"").arg(type);
+    return QCoreApplication::translate("ImportReasons", "a question of type \"%1\"").arg(type);
 }
 
 void addQuestion(const XmlQuestion& q, ImportResult& result) {
@@ -163,13 +171,15 @@ void addQuestion(const XmlQuestion& q, ImportResult& result) {
     }
     QString why;
     if (full > 1) {
-        why = choice ? QStringLiteral("several right answers")
-                     : QStringLiteral("a short answer with several accepted answers");
+        why = choice ? QCoreApplication::translate("ImportReasons", "several right answers")
+                     : QCoreApplication::translate("ImportReasons",
+                                                   "a short answer with several accepted answers");
     } else if (full == 0) {
-        why = credited > 1 && choice ? QStringLiteral(
-                                           "several right answers, each of partial "
-                                           "credit")
-                                     : QStringLiteral("no answer of fraction 100");
+        why = credited > 1 && choice
+                  ? QCoreApplication::translate("ImportReasons",
+                                                "several right answers, each of partial "
+                                                "credit")
+                  : QCoreApplication::translate("ImportReasons", "no answer of fraction 100");
     }
     if (why.isEmpty()) why = q.text.unread.isEmpty() ? right->text.unread : q.text.unread;
     if (!why.isEmpty()) {

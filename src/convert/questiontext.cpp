@@ -4,6 +4,8 @@
 #include "convert/htmltext.h"
 #include "convert/packedquestions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace velmora {
@@ -14,12 +16,14 @@ QString oneLine(const QString& text) {
 
 std::optional<QString> whyNotStorable(const ImportedQuestion& q) {
     if (q.question.isEmpty() && q.stationary.isEmpty())
-        return QStringLiteral("the question has no text");
-    if (q.answer.isEmpty()) return QStringLiteral("the question has no right answer");
+        return QCoreApplication::translate("ImportReasons", "the question has no text");
+    if (q.answer.isEmpty())
+        return QCoreApplication::translate("ImportReasons", "the question has no right answer");
     const QLatin1StringView end("EOT");
     // A field that is exactly "EOT" ends every reader's questions at that record.
     if (q.stationary == end || q.question == end || q.answer == end) {
-        return QStringLiteral("a text that is exactly \"EOT\" would end the test there");
+        return QCoreApplication::translate(
+            "ImportReasons", "a text that is exactly \"EOT\" would end the test there");
     }
     return std::nullopt;
 }
@@ -30,10 +34,11 @@ namespace {
 void warnOfTex(const ImportedQuestion& q, std::vector<ImportIssue>& warnings) {
     for (const QString* text : {&q.stationary, &q.question, &q.answer}) {
         if (const auto tex = texIn(*text)) {
-            warnings.push_back(
-                {q.line, QStringLiteral("the TeX %1 is kept as written; the program shows it "
-                                        "as it stands, not as a formula")
-                             .arg(*tex)});
+            warnings.push_back({q.line, QCoreApplication::translate(
+                                            "ImportReasons",
+                                            "the TeX %1 is kept as written; the program shows it "
+                                            "as it stands, not as a formula")
+                                            .arg(*tex)});
             break;
         }
     }
@@ -57,8 +62,9 @@ void settleWrongAnswers(ImportedQuestion& q, std::vector<ImportIssue>& notes) {
     }
     if (kept.size() > OwnWrongAnswerCount) {
         notes.push_back(
-            {q.line, QStringLiteral("the question has %1 different wrong answers; "
-                                    "the first %2 are kept: %3")
+            {q.line, QCoreApplication::translate("ImportReasons",
+                                                 "the question has %1 different wrong answers; "
+                                                 "the first %2 are kept: %3")
                          .arg(kept.size())
                          .arg(OwnWrongAnswerCount)
                          .arg(kept.mid(0, OwnWrongAnswerCount).join(QStringLiteral("; ")))});
@@ -68,18 +74,24 @@ void settleWrongAnswers(ImportedQuestion& q, std::vector<ImportIssue>& notes) {
 }
 
 QString partialCreditNote(int partial) {
-    return QStringLiteral(
-               "the answer of full credit is taken as the right one; %1 of partial "
-               "credit counted as wrong")
-        .arg(partial == 1 ? QStringLiteral("one answer")
-                          : QStringLiteral("%1 answers").arg(partial));
+    // Whole sentences for one and for several, so that each language words its own.
+    if (partial == 1) {
+        return QCoreApplication::translate("ImportReasons",
+                                           "the answer of full credit is taken as the right one; "
+                                           "one answer of partial credit counted as wrong");
+    }
+    return QCoreApplication::translate("ImportReasons",
+                                       "the answer of full credit is taken as the right one; %1 "
+                                       "answers of partial credit counted as wrong")
+        .arg(partial);
 }
 
 void warnOfPictures(const std::vector<QString>& pictures, int line, ImportResult& result) {
     for (const QString& picture : pictures) {
         result.warnings.push_back(
-            {line,
-             QStringLiteral("the picture %1 is not shown; the question may need it").arg(picture)});
+            {line, QCoreApplication::translate(
+                       "ImportReasons", "the picture %1 is not shown; the question may need it")
+                       .arg(picture)});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "convert/questiontext.h"
 #include "terminal/spreadsheettext.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -103,8 +104,10 @@ void takeRow(SheetRow& row, qsizetype width, ImportResult& result) {
     QStringList& c = row.cells;
     const qsizetype used = usedWidth(c);
     if (used > width) {
-        result.leftOut.push_back(
-            {row.line, QStringLiteral("the row holds %1 cells, not %2").arg(used).arg(width)});
+        result.leftOut.push_back({row.line, QCoreApplication::translate(
+                                                "ImportReasons", "the row holds %1 cells, not %2")
+                                                .arg(used)
+                                                .arg(width)});
         return;
     }
     while (c.size() < width) c << QString();
