@@ -2,6 +2,7 @@
 #include "convert/packedquestions.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
@@ -27,6 +28,13 @@ std::uint64_t takeNumber(const char*& from) {
         n |= std::uint64_t(b & 0x7F) << shift;
         if (b < 0x80) return n;
     }
+}
+
+// A packed text as it went in: a U+FEFF at its start is a character of the text, which
+// QString::fromUtf8 would take for a byte-order mark and drop.
+QString textOf(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 QByteArrayView takeText(const char*& from) {
@@ -58,7 +66,7 @@ void putTexts(char*& to, const std::vector<QByteArray>& texts) {
 QStringList wrongFrom(const char*& from) {
     QStringList wrong;
     const int n = static_cast<unsigned char>(*from++);
-    for (int w = 0; w < n; ++w) wrong << QString::fromUtf8(takeText(from));
+    for (int w = 0; w < n; ++w) wrong << textOf(takeText(from));
     return wrong;
 }
 
@@ -131,9 +139,9 @@ ImportedQuestion PackedQuestions::at(qsizetype i) const {
     const char* from = recordAt(records_[size_t(i)]);
     ImportedQuestion q;
     q.line = int(takeNumber(from));
-    q.stationary = QString::fromUtf8(takeText(from));
-    q.question = QString::fromUtf8(takeText(from));
-    q.answer = QString::fromUtf8(takeText(from));
+    q.stationary = textOf(takeText(from));
+    q.question = textOf(takeText(from));
+    q.answer = textOf(takeText(from));
     if (const char* late = lateWrong(i)) from = late;
     q.wrong = wrongFrom(from);
     return q;
@@ -148,7 +156,7 @@ QByteArrayView PackedQuestions::answerBytes(qsizetype i) const {
 }
 
 QString PackedQuestions::answer(qsizetype i) const {
-    return QString::fromUtf8(answerBytes(i));
+    return textOf(answerBytes(i));
 }
 
 int PackedQuestions::line(qsizetype i) const {

@@ -123,6 +123,24 @@ TEST(PackedQuestions, GiveBackWhatWasPacked) {
     EXPECT_FALSE(packed.anyStationary());
 }
 
+// A text that starts with U+FEFF keeps it: there it is a character of the text, not a
+// byte-order mark.
+TEST(PackedQuestions, KeepAZeroWidthNoBreakSpaceAtATextsStart) {
+    const QString mark(QChar(0xFEFF));
+    PackedQuestions packed;
+    packed.append(ImportedQuestion{mark + QStringLiteral("s"),
+                                   mark + QStringLiteral("q"),
+                                   mark + QStringLiteral("a"),
+                                   1,
+                                   {mark + QStringLiteral("w")}});
+    const ImportedQuestion got = packed.at(0);
+    EXPECT_EQ(got.stationary, mark + QStringLiteral("s"));
+    EXPECT_EQ(got.question, mark + QStringLiteral("q"));
+    EXPECT_EQ(got.answer, mark + QStringLiteral("a"));
+    EXPECT_EQ(got.wrong, QStringList{mark + QStringLiteral("w")});
+    EXPECT_EQ(packed.answer(0), mark + QStringLiteral("a"));
+}
+
 std::vector<std::string> findingsOf(const ImportResult& r) {
     std::vector<std::string> out;
     for (const auto* list : {&r.leftOut, &r.warnings, &r.notes}) {
