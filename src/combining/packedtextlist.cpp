@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "combining/packedtextlist.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -152,7 +153,12 @@ PackedTextList::Stored PackedTextList::storedAt(const Blocks& blocks, std::uint6
 
 QString PackedTextList::item(qsizetype i) const {
     const Stored s = stored(i);
-    if (!s.utf16) return QString::fromUtf8(s.data, s.bytes);
+    if (!s.utf16) {
+        // A U+FEFF at the start is the text's own character, which QString::fromUtf8 would take
+        // for a byte-order mark and drop.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(QByteArrayView(s.data, s.bytes));
+    }
     // Copied, as the units need not lie on an even address.
     QString text(s.bytes / 2, Qt::Uninitialized);
     std::memcpy(text.data(), s.data, size_t(s.bytes));

@@ -12,14 +12,15 @@ namespace velmora {
 
 namespace {
 
-// Texts of every kind a test file gives: empty, plain, wide, beyond the basic plane, a lone
-// surrogate (from a broken UTF-16 file), at the lengths where the length tag grows a byte, and
-// longer than a block of the list.
+// Texts of every kind a test file gives: empty, plain, wide, beyond the basic plane, starting
+// with U+FEFF, a lone surrogate (from a broken UTF-16 file), at the lengths where the length tag
+// grows a byte, and longer than a block of the list.
 QStringList kinds() {
     QStringList texts{QString(),
                       QStringLiteral("a"),
                       QStringLiteral("He said \"hi\""),
                       QString::fromUtf8("Жёлтый 😀 ß"),
+                      QString(QChar(0xfeff)) + QStringLiteral("t"),
                       QString(QChar(0xd800)) + QStringLiteral("x"),
                       QStringLiteral("x") + QChar(0xdc00)};
     for (const qsizetype n : {21, 22, 63, 64, 2730, 2731}) texts << QString(n, QChar(u'q'));
